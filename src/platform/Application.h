@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// Application services: the screen mode the game asks for, quitting, opening a web
+// page in the system browser, and what platform this is.
+class Application {
+public:
+    struct Resolution {
+        int width = 450;
+        int height = 800;
+        bool fullscreen = false;
+    };
+
+    void requestResolution(int width, int height, bool fullscreen);
+    const Resolution& requestedResolution() const { return resolution_; }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Opens http and https addresses with xdg-open (no shell); anything else is
+    // refused with a log line. Returns whether a browser was asked.
+    bool openUrl(const std::string& url);
+    bool runsOnIOS() const { return false; }
+    // Last address handed to the browser (for tests and the trace).
+    const std::string& lastOpenedUrl() const { return lastUrl_; }
+    // With this off (tests, headless runs) openUrl only logs.
+    void setBrowserEnabled(bool enabled) { browserEnabled_ = enabled; }
+
+private:
+    Resolution resolution_;
+    bool quitRequested_ = false;
+    bool browserEnabled_ = true;
+    std::string lastUrl_;
+};

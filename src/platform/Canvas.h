@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/Component.h"
+
+// Marks a root whose subtree is laid out in screen pixels and drawn over the world,
+// whatever the camera does (menus, texts, buttons).
+class Canvas : public Component {};

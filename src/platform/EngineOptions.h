@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// What the command line tells the engine.
+struct EngineOptions {
+    bool headless = false;         // no window, no sound device; every frame lasts 1/60 s
+    long maxFrames = -1;           // stop after this many frames (-1: run until quit)
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir; // settings.db, hexpop.log, the device identifier
+    std::filesystem::path screenshot;  // PNG of the screen after the last frame
+    bool fullscreen = false;
+    bool hasSettingsFile = true;   // false: an in-memory store (tests)
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// Game time. Fixed steps of fixedDeltaTime run from an accumulator of the frames'
+// durations times the time scale; a time scale of 0 stops fixed steps and every wait in
+// game time while frames go on. `time` is the scaled time since the application
+// started (play time); it does not restart with a scene.
+class Time {
+public:
+    static constexpr double FixedDeltaTime = 0.02;
+    // At most this much real time is fed to the accumulator per frame, so a stall
+    // (a blocking lookup, a debugger) cannot make the steps spiral.
+    static constexpr double MaxFrameTime = 0.25;
+
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    float fixedDeltaTime() const { return static_cast<float>(FixedDeltaTime); }
+    // This frame's duration in game time (scaled) and in real time.
+    float deltaTime() const { return static_cast<float>(deltaTime_); }
+    float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
+    // Scaled time since the application started, at the start of this frame.
+    float time() const { return static_cast<float>(time_); }
+    double preciseTime() const { return time_; }
+    long frameCount() const { return frameCount_; }
+    long fixedStepCount() const { return fixedStepCount_; }
+
+    // Engine side: start a frame of `realSeconds`; returns how many fixed steps it runs.
+    int beginFrame(double realSeconds);
+    void countFixedStep() { ++fixedStepCount_; }
+
+private:
+    float timeScale_ = 1.0f;
+    double deltaTime_ = 0.0;
+    double unscaledDeltaTime_ = 0.0;
+    double time_ = 0.0;
+    double accumulator_ = 0.0;
+    long frameCount_ = 0;
+    long fixedStepCount_ = 0;
+};
