@@ -1,0 +1,35 @@
+#include "ui/Score.h"
+
+#include <string>
+
+#include "board/Common.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+
+Ref<Score> Score::instance;
+
+void Score::onCreate() { instance = gameObject().getRef<Score>(); }
+
+void Score::AddPoint() {
+    ++score;
+    if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
+}
+
+int Score::countPandas() const {
+    int count = 0;
+    for (GameObject* o : engine().findAllWithTag(Common::TAG_BALL))
+        if (o->layer() == layer) ++count;
+    return count;
+}
+
+void Score::onStart() {
+    if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
+    int pandas = countPandas();
+    if (auto* t = pandaTxt.get()) t->text = std::to_string(pandas);
+    if (auto* t = finalPandaTxt.get()) t->text = "Panda Saved: " + std::to_string(pandas);
+}
+
+void Score::onFrame() {
+    if (auto* t = pandaTxt.get()) t->text = std::to_string(countPandas());
+    if (auto* t = finalTxt.get()) t->text = std::to_string(score);
+}
