@@ -33,5 +33,6 @@ protected:
 
 private:
     friend class Engine;
+    bool created_ = false;
     bool started_ = false;
 };

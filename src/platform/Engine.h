@@ -136,6 +136,7 @@ private:
     struct RunningRoutine {
         Ref<GameObject> owner;
         Routine::Handle handle;
+        long startedFrame = 0;
     };
 
     static bool live(const GameObject& o) { return !o.destroyRequested_ && o.activeInHierarchy(); }

@@ -31,8 +31,11 @@ private:
     float timeScale_ = 1.0f;
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;
+    static constexpr long long TicksPerSecond = 6000;
+    static constexpr long long TicksPerStep = 120;
     double time_ = 0.0;
-    double accumulator_ = 0.0;
+    long long totalTicks_ = 0;
+    long long accumulatorTicks_ = 0;
     long frameCount_ = 0;
     long fixedStepCount_ = 0;
 };

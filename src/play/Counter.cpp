@@ -46,15 +46,15 @@ void Counter::Advance(float dt) {
     if (currentState != CounterState::RUN) return;
     timer = timer - dt * step;
     // Callbacks may restart this timer and so replace themselves: call copies.
-    if (updating) UpdatingPercentage(updating)(1.0f - timer / maxTimer);
+    if (auto fn = updating) fn(1.0f - timer / maxTimer);
     if (std::fabs(timer - preTimer) >= 1.0f) {
         preTimer = timer;
         // Halfway values go to the even neighbour (2.5 gives 2).
-        if (endEverySeconds) EndEverySeconds(endEverySeconds)(static_cast<int>(std::nearbyint(timer)));
+        if (auto fn = endEverySeconds) fn(static_cast<int>(std::nearbyint(timer)));
     }
     if (timer < 0.0f) {
         currentState = CounterState::STOP;
         timer = maxTimer;
-        if (endTimerFunction) EndTimer(endTimerFunction)();
+        if (auto fn = endTimerFunction) fn();
     }
 }

@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace {
+template <class T>
+T parseNumber(const std::string& flag, const std::string& value, T min) {
+    T out{};
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (ec != std::errc() || end != value.data() + value.size() || out < min)
+        throw std::invalid_argument(flag + ": not a valid number: '" + value + "'");
+    return out;
+}
+
+using ValueFlag = std::function<void(LaunchOptions&, const std::string& flag, const std::string& value)>;
+using SwitchFlag = std::function<void(LaunchOptions&)>;
+
+const std::map<std::string, ValueFlag>& valueFlags() {
+    static const std::map<std::string, ValueFlag> flags = {
+        {"--frames", [](LaunchOptions& o, auto& f, auto& v) { o.engine.maxFrames = parseNumber<long>(f, v, 0); }},
+        {"--seed", [](LaunchOptions& o, auto& f, auto& v) { o.engine.seed = parseNumber<unsigned long long>(f, v, 0); }},
+        {"--scene", [](LaunchOptions& o, auto&, auto& v) { o.scene = v; }},
+        {"--data-dir", [](LaunchOptions& o, auto&, auto& v) { o.engine.dataDir = v; }},
+        {"--config", [](LaunchOptions& o, auto&, auto& v) { o.config = v; }},
+        {"--screenshot", [](LaunchOptions& o, auto&, auto& v) { o.engine.screenshot = v; }},
+    };
+    return flags;
+}
+
+const std::map<std::string, SwitchFlag>& switchFlags() {
+    static const std::map<std::string, SwitchFlag> flags = {
+        {"--headless", [](LaunchOptions& o) { o.engine.headless = true; }},
+        {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = true; }},
+        {"--windowed", [](LaunchOptions& o) { o.engine.fullscreen = false; }},
+        {"--help", [](LaunchOptions& o) { o.help = true; }},
+        {"--version", [](LaunchOptions& o) { o.version = true; }},
+    };
+    return flags;
+}
+}  // namespace
+
+LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
+    LaunchOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            inlineValue = true;
+        }
+        if (auto s = switchFlags().find(flag); s != switchFlags().end() && !inlineValue) {
+            s->second(options);
+        } else if (auto v = valueFlags().find(flag); v != valueFlags().end()) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) throw std::invalid_argument(flag + ": needs a value");
+                value = args[++i];
+            }
+            if (value.empty()) throw std::invalid_argument(flag + ": needs a value");
+            v->second(options, flag, value);
+        } else {
+            throw std::invalid_argument("unknown argument '" + args[i] + "' (see --help)");
+        }
+    }
+    if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
+    return options;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hexpop";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "hexpop";
+    return std::filesystem::current_path() / "hexpop-data";
+}
+
+std::string UsageText() {
+    return "usage: hexpop [options]\n"
+           "  --headless          no window and no sound; every frame lasts 1/60 s (deterministic)\n"
+           "  --frames N          stop after N frames\n"
+           "  --scene NAME        start in scene NAME instead of \"_StartMenu\"\n"
+           "  --seed S            seed of the game's random numbers (default 1)\n"
+           "  --data-dir DIR      settings, log and device identifier (default $XDG_DATA_HOME/hexpop)\n"
+           "  --config FILE       JSON settings over the built-in defaults (see README)\n"
+           "  --screenshot FILE   write a PNG of the screen after the last frame\n"
+           "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
+           "  --windowed          start in a window (the default)\n"
+           "  --help              this text\n"
+           "  --version           the version\n";
+}

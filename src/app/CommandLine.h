@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/EngineOptions.h"
+
+// What `hexpop` was asked to do.
+struct LaunchOptions {
+    EngineOptions engine;
+    std::string scene = "_StartMenu";
+    std::filesystem::path config;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the command line. A bad flag or value throws std::invalid_argument whose
+// message names it.
+LaunchOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string UsageText();
+
+// $XDG_DATA_HOME/hexpop, else ~/.local/share/hexpop.
+std::filesystem::path DefaultDataDir();

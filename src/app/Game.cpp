@@ -1,0 +1,72 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "platform/ConfigSection.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+constexpr int BadUsage = 2;
+
+int fail(const std::string& message, int code) {
+    std::cerr << "hexpop: " << message << "\n";
+    return code;
+}
+
+// The data directory must exist and take a write before anything starts.
+std::string checkDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot create data directory " + dir.string() + ": " + ec.message();
+    auto probe = dir / ".write-test";
+    {
+        std::ofstream out(probe);
+        if (!(out << "ok")) return "cannot write in data directory " + dir.string();
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
+}
+}  // namespace
+
+int RunGame(const std::vector<std::string>& args) {
+    LaunchOptions launch;
+    try {
+        launch = ParseCommandLine(args);
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what(), BadUsage);
+    }
+    if (launch.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (launch.version) {
+        std::cout << "hexpop " << HEXPOP_VERSION << "\n";
+        return 0;
+    }
+    GameConfig config;
+    try {
+        if (!launch.config.empty()) config = GameConfig::Load(launch.config);
+    } catch (const ConfigError& e) {
+        return fail(std::string("bad configuration: ") + e.what(), BadUsage);
+    }
+    if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
+    if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
+        return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
+
+    try {
+        Engine engine(launch.engine);
+        RegisterGameScenes(engine, config);
+        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
+        engine.loadSceneNow(launch.scene);
+        return engine.run();
+    } catch (const std::runtime_error& e) {
+        return fail(e.what(), 1);
+    }
+}

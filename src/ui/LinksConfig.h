@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+class ConfigSection;
+
+// "links": the studio's web pages opened from the menu screen.
+struct LinksConfig {
+    std::string website = "https://example.com/hexpop";
+    std::string facebook = "https://example.com/hexpop/social";
+    std::string instagram = "https://example.com/hexpop/photos";
+
+    void read(ConfigSection& section);
+};
