@@ -374,7 +374,7 @@ void Engine::buildScene(int index) {
 void Engine::runFrame(double realSeconds) {
     input_.beginFrame();
     if (display_) display_->pumpEvents(input_, application_);
-    if (frameHook_) frameHook_(*this);
+    for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
     frameCalls();

@@ -104,8 +104,9 @@ public:
     void runFrame(double realSeconds);
     // Runs frames until quit or options().maxFrames; returns the exit code.
     int run();
-    // Called in step 1 of every frame, after the platform's events (scripted input).
-    void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+    // Called in step 1 of every frame, after the platform's events, in the order added
+    // (scripted input first, then whatever must filter it, such as an advert on screen).
+    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
     // Called after every scene load (the event trace).
     void setSceneLoadedHook(FrameHook hook) { sceneLoadedHook_ = std::move(hook); }
     // Orderly quit: onQuit for every behaviour (runs once).
@@ -178,7 +179,7 @@ private:
     std::vector<SceneEntry> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
-    FrameHook frameHook_;
+    std::vector<FrameHook> frameHooks_;
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
 };

@@ -29,6 +29,8 @@ public:
     bool keyWentDown(Key k) const { return keyDown_[index(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[index(k)]; }
 
+    // Hides this frame's pointer from the game (an advert over it has used it).
+    void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
     // While blocked (an advert over the game), pointer events are swallowed.
     void setPointerBlocked(bool blocked) { blocked_ = blocked; }
     bool pointerBlocked() const { return blocked_; }

@@ -1,0 +1,5 @@
+#include "scenes/Backdrop.h"
+
+#include "platform/Engine.h"
+
+void AddLevelBackdrop(Engine&, int) {}
