@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppRunSupport.h"
+#include "app/CommandLine.h"
+
+TEST(CommandLineParsing, ReadsEveryFlagAndRefusesBadOnesByName) {
+    auto o = ParseCommandLine({"--headless", "--frames", "120", "--scene", "Level1", "--seed=9", "--data-dir", "/tmp/x",
+                               "--screenshot", "shot.png", "--fullscreen"});
+    EXPECT_TRUE(o.engine.headless);
+    EXPECT_EQ(o.engine.maxFrames, 120);
+    EXPECT_EQ(o.scene, "Level1");
+    EXPECT_EQ(o.engine.seed, 9u);
+    EXPECT_EQ(o.engine.dataDir, "/tmp/x");
+    EXPECT_EQ(o.engine.screenshot, "shot.png");
+    EXPECT_TRUE(o.engine.fullscreen);
+
+    struct Bad {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Bad cases[] = {
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--seed", "1x"}, "--seed"},
+        {{"--bogus"}, "--bogus"},
+        {{"--scene", ""}, "--scene"},
+    };
+    for (const Bad& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << "accepted " << c.named;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(HexpopBinary, RunsHeadlessForAFixedNumberOfFrames) {
+    TempDir data("run");
+    std::string errors;
+    EXPECT_EQ(RunHexpop("--headless --frames 120 --data-dir " + data.path.string(), &errors), 0) << errors;
+    EXPECT_TRUE(std::filesystem::exists(data.path / "settings.db"));
+    EXPECT_TRUE(std::filesystem::exists(data.path / "hexpop.log"));
+}
+
+TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
+    TempDir data("bad");
+    auto badConfig = data.path / "bad.json";
+    std::ofstream(badConfig) << R"({"tracking": {"nonsense": 1}})";
+    auto notJson = data.path / "broken.json";
+    std::ofstream(notJson) << "{";
+    auto blocker = data.path / "file";
+    std::ofstream(blocker) << "x";
+    struct Case {
+        std::string args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"--frames nope", "--frames"},
+        {"--headless --frames 1 --scene NoSuchScene --data-dir " + data.path.string(), "NoSuchScene"},
+        {"--headless --frames 1 --config " + badConfig.string() + " --data-dir " + data.path.string(),
+         "tracking.nonsense"},
+        {"--headless --frames 1 --config " + notJson.string() + " --data-dir " + data.path.string(), "broken.json"},
+        {"--headless --frames 1 --data-dir " + (blocker / "sub").string(), (blocker / "sub").string()},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(RunHexpop(c.args, &errors), 2) << c.args;
+        EXPECT_NE(errors.find(c.named), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line: " << errors;
+    }
+}
