@@ -27,6 +27,9 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--data-dir", [](LaunchOptions& o, auto&, auto& v) { o.engine.dataDir = v; }},
         {"--config", [](LaunchOptions& o, auto&, auto& v) { o.config = v; }},
         {"--screenshot", [](LaunchOptions& o, auto&, auto& v) { o.engine.screenshot = v; }},
+        {"--input", [](LaunchOptions& o, auto&, auto& v) { o.input = v; }},
+        {"--record", [](LaunchOptions& o, auto&, auto& v) { o.record = v; }},
+        {"--replay", [](LaunchOptions& o, auto&, auto& v) { o.replay = v; }},
     };
     return flags;
 }
@@ -67,6 +70,8 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown argument '" + args[i] + "' (see --help)");
         }
     }
+    if (!options.input.empty() && !options.replay.empty())
+        throw std::invalid_argument("--input and --replay cannot be used together");
     if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
     return options;
 }
@@ -87,6 +92,9 @@ std::string UsageText() {
            "  --data-dir DIR      settings, log and device identifier (default $XDG_DATA_HOME/hexpop)\n"
            "  --config FILE       JSON settings over the built-in defaults (see README)\n"
            "  --screenshot FILE   write a PNG of the screen after the last frame\n"
+           "  --input FILE        scripted input: 'FRAME down|move|up X Y' or 'FRAME key NAME' per line\n"
+           "  --record FILE       write the run's seed, start scene and every input event to FILE\n"
+           "  --replay FILE       run a recording back (its seed, scene and input)\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  --help              this text\n"

@@ -11,6 +11,9 @@ struct LaunchOptions {
     EngineOptions engine;
     std::string scene = "_StartMenu";
     std::filesystem::path config;
+    std::filesystem::path input;   // scripted input to feed
+    std::filesystem::path record;  // where to write the run's seed, scene and input
+    std::filesystem::path replay;  // a recording to run back
     bool help = false;
     bool version = false;
 };

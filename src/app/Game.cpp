@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "platform/ConfigSection.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -50,6 +52,17 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << "hexpop " << HEXPOP_VERSION << "\n";
         return 0;
     }
+    std::optional<InputScript> script;
+    try {
+        if (!launch.input.empty()) script = InputScript::Load(launch.input);
+        if (!launch.replay.empty()) {
+            script = InputScript::Load(launch.replay);
+            if (script->seed) launch.engine.seed = *script->seed;
+            if (script->scene) launch.scene = *script->scene;
+        }
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what(), BadUsage);
+    }
     GameConfig config;
     try {
         if (!launch.config.empty()) config = GameConfig::Load(launch.config);
@@ -64,8 +77,20 @@ int RunGame(const std::vector<std::string>& args) {
         Engine engine(launch.engine);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
+        if (script) script->attach(engine);
+        std::ofstream recording;
+        if (!launch.record.empty()) {
+            recording.open(launch.record);
+            if (!recording) return fail("--record: cannot write " + launch.record.string(), BadUsage);
+            recording << "# hexpop recording\nseed " << launch.engine.seed << "\nscene " << launch.scene << "\n";
+            engine.input().setEventTap([&recording, &engine](const InputEvent& event) {
+                recording << FormatInputEvent(engine.time().frameCount(), event) << "\n";
+            });
+        }
         engine.loadSceneNow(launch.scene);
-        return engine.run();
+        int code = engine.run();
+        engine.input().setEventTap(nullptr);
+        return code;
     } catch (const std::runtime_error& e) {
         return fail(e.what(), 1);
     }

@@ -14,6 +14,7 @@ void Input::beginFrame() {
 }
 
 void Input::pointerDown(Vec3 position) {
+    if (tap_) tap_(InputEvent{InputEvent::Type::Down, position});
     if (blocked_) return;
     wentDown_ = held_ = true;
     position_ = position;
@@ -22,7 +23,9 @@ void Input::pointerDown(Vec3 position) {
 }
 
 void Input::pointerMove(Vec3 position) {
-    if (blocked_ || !held_) return;
+    if (!held_) return;
+    if (tap_) tap_(InputEvent{InputEvent::Type::Move, position});
+    if (blocked_) return;
     if (!touches_.empty()) {
         Touch& t = touches_.front();
         t.deltaPosition = t.deltaPosition + (position - t.position);
@@ -34,6 +37,7 @@ void Input::pointerMove(Vec3 position) {
 
 void Input::pointerUp(Vec3 position) {
     if (!held_) return;
+    if (tap_) tap_(InputEvent{InputEvent::Type::Up, position});
     held_ = false;
     // A finger lifted under an advert ends its touch without releasing into the game.
     if (blocked_) {
@@ -51,6 +55,7 @@ void Input::pointerUp(Vec3 position) {
 }
 
 void Input::keyDown(Key k) {
+    if (tap_ && !keyHeld_[index(k)]) tap_(InputEvent{InputEvent::Type::Key, {}, k});
     if (!keyHeld_[index(k)]) keyDown_[index(k)] = true;
     keyHeld_[index(k)] = true;
 }

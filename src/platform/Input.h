@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "platform/InputEvent.h"
 #include "platform/Key.h"
 #include "platform/Vec3.h"
 
@@ -35,6 +37,9 @@ public:
     void setPointerBlocked(bool blocked) { blocked_ = blocked; }
     bool pointerBlocked() const { return blocked_; }
 
+    // Sees every pointer press, move, release and key press as it is fed (recording).
+    void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
+
     // Feeding side.
     void beginFrame();
     void pointerDown(Vec3 position);
@@ -55,4 +60,5 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, KeyCount> keyDown_{};
     std::array<bool, KeyCount> keyHeld_{};
+    std::function<void(const InputEvent&)> tap_;
 };
