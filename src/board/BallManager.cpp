@@ -1,0 +1,204 @@
+#include "board/BallManager.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "play/Ball.h"
+#include "ui/AudioManager.h"
+
+using Common::BallColors;
+
+namespace {
+// Pandas hang only in columns [2, 6) of rows [3, 7): one chance in 16 for each of those cells.
+constexpr int PandaColumnFrom = 2, PandaColumnTo = 6;
+constexpr int PandaRowFrom = 3, PandaRowTo = 7;
+// A new ball waits here, off the visible board, until it is placed.
+constexpr Vec3 ParkingPosition{-1000.0f, 0.0f, 0.0f};
+constexpr Vec3 UnitScale{1.0f, 1.0f, 1.0f};
+}  // namespace
+
+void BallManager::onStart() {
+    if (GameObject* pivot = PivotGrid.get()) _originalPosition = pivot->localPosition();
+}
+
+void BallManager::onFixedStep() {
+    if (isExploded) removeAllUnHoldBall();
+}
+
+void BallManager::FallBall() { onFixedStep(); }
+
+// --- Making balls --------------------------------------------------------------------
+
+void BallManager::InitBalls(const LevelProfile& level) {
+    if (!_gridManager) {
+        _gridManager = std::make_unique<GridManager>(GridColumns, GridRows, CellSizeX, CellSizeY);
+        _numberOfInitRow = level.GetInitRow();
+        _numberOfDiffColor = level.GetNumColor();
+    }
+    Random& random = engine().random();
+    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
+        for (int y = 0; y < _numberOfInitRow; ++y) {
+            if (!_gridManager->IsValidGridPosition(x, y)) continue;
+            // The draws come in this order on every cell, panda or not, so a seed gives one board.
+            int pandaColumn = random.range(PandaColumnFrom, PandaColumnTo);
+            int pandaRow = random.range(PandaRowFrom, PandaRowTo);
+            Ball* ball = x == pandaColumn && y == pandaRow
+                             ? instantiatePandaBall()
+                             : instantiateNewBall(static_cast<BallColors>(random.range(1, _numberOfDiffColor + 1)));
+            if (!ball) continue;
+            assignBallToGrid(*ball, x, y);
+            ball->FixPosition();
+        }
+}
+
+Ball* BallManager::GenerateBallAsBullet() {
+    // Before the first fill there are no colours yet: the empty range gives Red.
+    auto color = static_cast<BallColors>(engine().random().range(1, _numberOfDiffColor + 1));
+    Ball* ball = instantiateNewBall(color);
+    if (!ball) return nullptr;
+    ball->gameObject().setTag(Common::TAG_BULLET);
+    ball->SetNewLayer(Common::LAYER_BULLET);
+    return ball;
+}
+
+Ball* BallManager::instantiateNewBall(BallColors color) {
+    Ball* ball = instantiateFrom(BallTemplate);
+    if (ball) ball->SetBallColor(color);
+    return ball;
+}
+
+Ball* BallManager::instantiatePandaBall() { return instantiateFrom(PandaTemplate); }
+
+Ball* BallManager::instantiateFrom(const Template& recipe) {
+    GameObject& object = engine().instantiate(recipe, PivotGrid.get());
+    Ball* ball = object.getComponent<Ball>();
+    if (!ball) {
+        Log::Write("ball template '" + recipe.name + "' makes no Ball; copy removed");
+        engine().destroy(object);
+        return nullptr;
+    }
+    object.setLocalScale(UnitScale);
+    object.setLocalPosition(ParkingPosition);
+    ball->Init(*this);
+    return ball;
+}
+
+void BallManager::assignBallToGrid(Ball& ball, int x, int y) {
+    GridCell* cell = _gridManager->RegisterBall(x, y, ball.gameObject().getRef<Ball>());
+    ball.SetGridPosition(cell);
+    ball.gameObject().setLocalPosition(cell->Position);
+    // A label only: column 1 row 12 and column 11 row 2 share it, and nothing looks it up.
+    ball.gameObject().setName("Ball_" + std::to_string(x) + std::to_string(y));
+}
+
+// --- Snap ----------------------------------------------------------------------------
+
+Vec3 BallManager::moveUnderPivot(Ball& bullet) {
+    GameObject& object = bullet.gameObject();
+    object.setParent(PivotGrid.get(), true);
+    object.setLocalScale(UnitScale);
+    return object.localPosition();
+}
+
+bool BallManager::AssignBulletToGrid(Ball& bullet, const GridCell* gridCellClue) {
+    Vec3 p = moveUnderPivot(bullet);
+    GridCell* cell = _gridManager && gridCellClue ? _gridManager->FindNearestGridCell(*gridCellClue, p) : nullptr;
+    return snapInto(bullet, cell);
+}
+
+bool BallManager::AssignBulletToGrid(Ball& bullet, Vec3) {
+    Vec3 p = moveUnderPivot(bullet);
+    GridCell* cell = _gridManager ? _gridManager->FindNearestGridCell(p) : nullptr;
+    return snapInto(bullet, cell);
+}
+
+bool BallManager::snapInto(Ball& bullet, GridCell* cell) {
+    if (!cell) {
+        // The shot has stopped and has nowhere to go: take it away rather than leave a
+        // ball hanging outside the grid, where no search could ever reach it.
+        Log::Write("snap found no free cell: shot ball removed");
+        bullet.RemoveBall();
+        return false;
+    }
+    assignBallToGrid(bullet, cell->X, cell->Y);
+    return true;
+}
+
+// --- Explosions and falls ------------------------------------------------------------
+
+void BallManager::ExplodeSameColorBall(Ball& ball) {
+    if (!checkAndExplodeSameColorBall(ball)) return;
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->success);
+    checkClearBalls();
+}
+
+bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
+    if (!_gridManager) return false;
+    std::vector<GridCell*> group = _gridManager->GetListNeighborsSameColorRecursive(bullet);
+    // A pair never explodes: the shot needs two others of its colour.
+    isExploded = group.size() > 1;
+    if (group.size() < 2) return false;
+    group.push_back(bullet.GetGridPosition());
+    for (GridCell* cell : group) {
+        if (Ball* ball = cell->Ball.get()) ball->EffectExplodeBall();
+        removeBallFromGrid(*cell);
+    }
+    removeAllUnHoldBall();
+    return isExploded;
+}
+
+int BallManager::removeAllUnHoldBall() {
+    if (!_gridManager) return 0;
+    std::vector<Ball*> dropped = _gridManager->GetListUnHoldBallsAndUnHoldFromGridRecursive();
+    for (Ball* ball : dropped) ball->EffectFallingBall();
+    return static_cast<int>(dropped.size());
+}
+
+void BallManager::removeBallFromGrid(const GridCell& cell) {
+    if (_gridManager) _gridManager->RemoveBallFromGridCell(cell);
+}
+
+void BallManager::removeBallFromGame(Ball* ball) {
+    if (ball) ball->RemoveBall();
+}
+
+// --- Board state ---------------------------------------------------------------------
+
+int BallManager::countRemainingBalls() const {
+    if (!_gridManager) return 0;
+    int count = 0;
+    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
+        for (int y = 0; y < _gridManager->GetGridSizeY(); ++y)
+            if (_gridManager->IsOccupiedBall(x, y)) ++count;
+    return count;
+}
+
+void BallManager::checkClearBalls() {
+    if (countRemainingBalls() == 0 && _clearBallEvent) _clearBallEvent();
+}
+
+void BallManager::RegisterEventClearBall(Common::SimpleEvent e) { _clearBallEvent = std::move(e); }
+
+float BallManager::PushDown() {
+    if (GameObject* pivot = PivotGrid.get()) {
+        Vec3 p = pivot->localPosition();
+        p.y -= static_cast<float>(CellSizeY);
+        pivot->setLocalPosition(p);
+    }
+    return static_cast<float>(CellSizeY);
+}
+
+void BallManager::ClearBalls() {
+    if (!_gridManager) return;
+    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
+        for (int y = 0; y < _gridManager->GetGridSizeY(); ++y) {
+            GridCell& cell = *_gridManager->GetGridCell(x, y);
+            removeBallFromGame(cell.Ball.get());
+            removeBallFromGrid(cell);
+        }
+}
+
+void BallManager::Reset() {
+    if (GameObject* pivot = PivotGrid.get()) pivot->setLocalPosition(_originalPosition);
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+
+#include "board/Common.h"
+#include "board/GridManager.h"
+#include "board/LevelProfile.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Vec3.h"
+
+class Ball;
+
+// Owns the board of a level scene: fills the grid at level start, makes the balls the
+// gun shoots, snaps a stopped shot into the grid, explodes same-colour groups, drops
+// balls left without support, reports a cleared board, pushes the board down a row and
+// empties it for a restart. Holds balls only through the grid cells' references.
+class BallManager : public Behaviour {
+public:
+    static constexpr int GridColumns = 13;
+    static constexpr int GridRows = 30;
+    static constexpr int CellSizeX = 80;
+    static constexpr int CellSizeY = 75;
+
+    Template BallTemplate;
+    Template PandaTemplate;
+    // Every ball of the board hangs under it; its local frame is the grid frame.
+    Ref<GameObject> PivotGrid;
+    // While set, the support check runs every fixed step.
+    bool isExploded = false;
+
+    void onStart() override;
+    void onFixedStep() override;
+
+    void FallBall();
+    // The first call creates the grid and takes the level's rows and colours; later
+    // calls refill the same grid with the same numbers.
+    void InitBalls(const LevelProfile& level);
+    Ball* GenerateBallAsBullet();
+    Ball* instantiateNewBall(Common::BallColors color);
+    Ball* instantiatePandaBall();
+    void assignBallToGrid(Ball& ball, int x, int y);
+    // Snap after touching a grid ball: the free neighbour of its cell nearest to the
+    // bullet. False when there is none; the bullet is then removed.
+    bool AssignBulletToGrid(Ball& bullet, const GridCell* gridCellClue);
+    // Snap after touching the top boundary: the free top-row cell nearest to the bullet.
+    // The surface's position plays no part. False when there is none.
+    bool AssignBulletToGrid(Ball& bullet, Vec3 position);
+    void ExplodeSameColorBall(Ball& ball);
+    bool checkAndExplodeSameColorBall(Ball& bullet);
+    int removeAllUnHoldBall();
+    void removeBallFromGrid(const GridCell& cell);
+    void removeBallFromGame(Ball* ball);
+    float PushDown();
+    void ClearBalls();
+    int countRemainingBalls() const;
+    void checkClearBalls();
+    void RegisterEventClearBall(Common::SimpleEvent e);
+    void Reset();
+
+    // Null until the first InitBalls.
+    GridManager* GetGridManager() const { return _gridManager.get(); }
+    int GetNumberOfInitRow() const { return _numberOfInitRow; }
+    int GetNumberOfDiffColor() const { return _numberOfDiffColor; }
+
+private:
+    Ball* instantiateFrom(const Template& recipe);
+    bool snapInto(Ball& bullet, GridCell* cell);
+    Vec3 moveUnderPivot(Ball& bullet);
+
+    std::unique_ptr<GridManager> _gridManager;
+    int _numberOfInitRow = 0;
+    int _numberOfDiffColor = 0;
+    Vec3 _originalPosition;
+    Common::SimpleEvent _clearBallEvent;
+};

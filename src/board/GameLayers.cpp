@@ -1,0 +1,29 @@
+#include "board/GameLayers.h"
+
+#include "board/Common.h"
+#include "platform/Layers.h"
+
+namespace {
+struct LayerName {
+    int layer;
+    const char* name;
+};
+
+constexpr LayerName GameLayerTable[] = {
+    {0, "Default"},
+    {8, Common::LAYER_BALL},
+    {9, Common::LAYER_FALLBALL},
+    {10, Common::LAYER_BULLET},
+    {11, Common::LAYER_WALL},
+    {12, Common::LAYER_WALL_LINE},
+    {13, Common::LAYER_DEADLINE},
+    {14, Common::LAYER_NONE},
+    {15, Common::LAYER_PUSHER},
+    {16, Common::LAYER_PANDA},
+    {17, Common::LAYER_BUCKET},
+};
+}  // namespace
+
+void DefineGameLayers() {
+    for (const LayerName& entry : GameLayerTable) Layers::Define(entry.layer, entry.name);
+}

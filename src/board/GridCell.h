@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Ref.h"
+#include "platform/Vec3.h"
+
+class Ball;
+
+// One cell of the hexagonal grid. The grid makes exactly one cell per (X, Y) and keeps
+// it for its whole life, so cells are compared by identity, never by coordinates; a
+// cell made from coordinates alone is a short-lived probe. Not copyable, so a copy can
+// never pass for the grid's own cell.
+class GridCell {
+public:
+    GridCell(int gridX, int gridY, Vec3 realPos);
+    GridCell(int gridX, int gridY);
+    GridCell(const GridCell&) = delete;
+    GridCell& operator=(const GridCell&) = delete;
+
+    // Occupied while Ball reads a live ball: a ball destroyed elsewhere leaves its
+    // reference behind, and that reference reads empty.
+    bool IsOccupied() const { return Ball.get() != nullptr; }
+
+    int X;
+    int Y;
+    Vec3 Position;
+    Ref<::Ball> Ball;
+};

@@ -1,0 +1,87 @@
+#include "board/GridManager.h"
+
+#include <cmath>
+
+namespace {
+struct Offset {
+    int dx;
+    int dy;
+};
+
+// Neighbour candidates in their fixed order; only the last two depend on the row's
+// parity, because odd rows sit half a cell to the right of even ones.
+constexpr std::array<Offset, 6> EvenRowNeighbours{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {-1, 1}, {-1, -1}}};
+constexpr std::array<Offset, 6> OddRowNeighbours{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}}};
+
+bool isOddRow(int y) { return (y & 1) != 0; }
+
+// Farther than any point of the board: a cell this far away is never chosen.
+constexpr float NoCellDistance = 9999.0f;
+}  // namespace
+
+GridManager::GridManager(int gridSizeX, int gridSizeY, int cellSizeX, int cellSizeY)
+    : _gridSizeX(gridSizeX), _gridSizeY(gridSizeY), _cellSizeX(cellSizeX), _cellSizeY(cellSizeY) {
+    generatedGridWithBalls.reserve(static_cast<std::size_t>(gridSizeX) * gridSizeY);
+    for (int x = 0; x < gridSizeX; ++x)
+        for (int y = 0; y < gridSizeY; ++y)
+            generatedGridWithBalls.push_back(std::make_unique<GridCell>(x, y, transformGridToVectorPosition(x, y)));
+    undecided_.reserve(static_cast<std::size_t>(gridSizeX));
+}
+
+Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {
+    float halfX = static_cast<float>(_cellSizeX) * 0.5f;
+    float halfY = static_cast<float>(_cellSizeY) * 0.5f;
+    float px = static_cast<float>(_cellSizeX * x) + (isOddRow(y) ? halfX : 0.0f) + halfX;
+    float py = -static_cast<float>(_cellSizeY * y) - halfY;
+    return {px, py, 0.0f};
+}
+
+bool GridManager::IsValidGridPosition(int x, int y) const {
+    if (x < 0 || x >= _gridSizeX || y < 0 || y >= _gridSizeY) return false;
+    return !(isOddRow(y) && x >= _gridSizeX - 1);
+}
+
+GridCell* GridManager::RegisterBall(int x, int y, Ref<Ball> ball) {
+    GridCell* cell = GetGridCell(x, y);
+    cell->Ball = std::move(ball);
+    cell->Position = transformGridToVectorPosition(x, y);
+    return cell;
+}
+
+void GridManager::RemoveBallFromGridCell(const GridCell& cell) { GetGridCell(cell.X, cell.Y)->Ball.reset(); }
+
+std::vector<GridCell*> GridManager::GetNeighborCells(int x, int y) const {
+    const auto& offsets = isOddRow(y) ? OddRowNeighbours : EvenRowNeighbours;
+    std::vector<GridCell*> result;
+    result.reserve(offsets.size());
+    for (const Offset& o : offsets) {
+        int nx = x + o.dx, ny = y + o.dy;
+        if (IsValidGridPosition(nx, ny)) result.push_back(GetGridCell(nx, ny));
+    }
+    return result;
+}
+
+GridCell* GridManager::findNearestGridCellInList(const std::vector<GridCell*>& listNeighbors, Vec3 position) const {
+    GridCell* best = nullptr;
+    float bestDistance = NoCellDistance;
+    for (GridCell* cell : listNeighbors) {
+        if (IsOccupiedBall(cell->X, cell->Y)) continue;
+        float distance = Vec3::Distance(cell->Position, position);
+        if (distance < bestDistance) {
+            best = cell;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+GridCell* GridManager::FindNearestGridCell(Vec3 position) const {
+    std::vector<GridCell*> topRow;
+    topRow.reserve(static_cast<std::size_t>(_gridSizeX));
+    for (int x = 0; x < _gridSizeX; ++x) topRow.push_back(GetGridCell(x, 0));
+    return findNearestGridCellInList(topRow, position);
+}
+
+GridCell* GridManager::FindNearestGridCell(const GridCell& cellClue, Vec3 position) const {
+    return findNearestGridCellInList(GetNeighborCells(cellClue.X, cellClue.Y), position);
+}
