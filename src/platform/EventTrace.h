@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+// The game event trace: one JSON object per line, {"frame": N, "event": KIND, ...fields},
+// written when a trace file is open and skipped at no cost otherwise. Fields keep the
+// order they are given in, so the same run gives the same file byte for byte.
+class EventTrace {
+public:
+    using Fields = nlohmann::ordered_json;
+
+    // Opens (truncates) the trace file; `frame` tells the current frame number.
+    static bool Open(const std::filesystem::path& file, std::function<long()> frame);
+    static void Close();
+    static bool Enabled();
+    static void Emit(std::string_view event, const Fields& fields = Fields::object());
+};
