@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Vec2.h"
+#include "platform/Vec3.h"
 
+class b2Body;
 class b2Fixture;
+class Physics;
 
 // A collision shape on an object, in the object's local units (scaled with it).
 // A trigger (sensor) reports entries but pushes nothing. Switching a collider off and on
@@ -10,7 +13,6 @@ class b2Fixture;
 class Collider : public Component {
 public:
     enum class Shape { Circle, Box, Edge };
-
 
     Shape shape() const { return shape_; }
     void setCircle(float radius, Vec2 offset = {});
@@ -36,6 +38,8 @@ private:
     void onAttach() override;
     void onDetach() override;
     void changed();
+    // Physics side: builds this collider's fixture on `body`, sized by the object's world scale.
+    b2Fixture* createFixture(b2Body& body, Vec3 worldScale);
 
     Shape shape_ = Shape::Circle;
     float radius_ = 0.5f;
@@ -49,4 +53,5 @@ private:
     bool enabled_ = true;
     b2Fixture* fixture_ = nullptr;
     bool dirty_ = true;
+    Physics* physics_ = nullptr;
 };

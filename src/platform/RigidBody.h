@@ -3,6 +3,7 @@
 #include "platform/Vec2.h"
 
 class b2Body;
+class Physics;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -33,6 +34,11 @@ private:
     friend class Physics;
     void onAttach() override;
     void onDetach() override;
+    void changed();
+    // Physics side: puts type, gravity scale, bullet, rotation and mass on body_.
+    void applySettings();
+    // Box2D recomputes mass from the shapes whenever they change; this puts mass() back.
+    void applyMass();
 
     BodyType type_ = BodyType::Dynamic;
     float gravityScale_ = 1.0f;
@@ -43,4 +49,5 @@ private:
     Vec2 pendingVelocity_;
     bool velocityDirty_ = false;
     b2Body* body_ = nullptr;
+    Physics* physics_ = nullptr;
 };
