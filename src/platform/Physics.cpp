@@ -1,6 +1,7 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,13 @@ constexpr Vec2 DefaultGravity{0.0f, -9.81f};
 b2Vec2 toMetres(Vec2 pixels) { return {pixels.x / Physics::PixelsPerMetre, pixels.y / Physics::PixelsPerMetre}; }
 
 Vec2 toPixels(b2Vec2 metres) { return Vec2{metres.x, metres.y} * Physics::PixelsPerMetre; }
+
+// Re-parenting that keeps the world scale can still change it in the last bit; rebuilding
+// fixtures for that would report every overlap anew.
+bool sameScale(Vec3 a, Vec3 b) {
+    auto close = [](float x, float y) { return std::abs(x - y) <= 1e-5f * std::max(std::abs(x), std::abs(y)); };
+    return close(a.x, b.x) && close(a.y, b.y);
+}
 
 bool validLayer(int layer) { return layer >= 0 && layer < Layers::Count; }
 
@@ -183,7 +191,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             if (version == host->version) continue;
             host->version = version;
             Vec3 scale = object.lossyScale();
-            if (!(scale == host->scale)) rescale(*host, scale);
+            if (!sameScale(scale, host->scale)) rescale(*host, scale);
             body.SetTransform(toMetres(object.position().xy()), object.rotation());
             host->position = body.GetPosition();
             host->angle = body.GetAngle();

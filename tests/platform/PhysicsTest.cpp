@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Behaviour.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -58,6 +59,24 @@ protected:
     }
 
     Engine engine{headlessOptions()};
+};
+
+// Counts what the engine delivers; at its first entry it moves to `newLayer` and switches
+// its collider off and on, the way a ball leaving the board does inside a contact call.
+class EntryRecorder : public Behaviour {
+public:
+    explicit EntryRecorder(int newLayer) : newLayer_(newLayer) {}
+    void onTriggerEnter(GameObject&) override {
+        if (++entries > 1) return;
+        gameObject().setLayer(newLayer_);
+        auto& collider = *gameObject().getComponent<Collider>();
+        collider.setEnabled(false);
+        collider.setEnabled(true);
+    }
+    int entries = 0;
+
+private:
+    int newLayer_;
 };
 
 using PhysicsMotion = PhysicsWorld;
@@ -234,6 +253,24 @@ TEST_F(PhysicsContacts, ReenteringAnOverlapReportsANewBegin) {
     EXPECT_TRUE(steps(3).empty()) << "moved to a layer that does not meet";
     line.setLayer(1);
     EXPECT_EQ(steps(3).size(), 1u) << "back on a meeting layer";
+}
+
+TEST_F(PhysicsContacts, EngineDeliversEntriesAndARelayeredColliderIsJudgedAnew) {
+    physics().setLayersCollide(0, 2, false);
+    struct Case {
+        int newLayer;
+        int entries;
+    };
+    const Case cases[] = {{1, 2}, {2, 1}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("new layer " + std::to_string(c.newLayer));
+        sensorBox("deadline", {x, 0.0f}, {100.0f, 10.0f}, BodyType::Dynamic);
+        auto& recorder = ball("held", {x, 0.0f}, BodyType::Static).addComponent<EntryRecorder>(c.newLayer);
+        for (int frame = 0; frame < 12; ++frame) engine.runFrame(1.0 / 60.0);
+        EXPECT_EQ(recorder.entries, c.entries);
+        x += 1000.0f;
+    }
 }
 
 TEST_F(PhysicsRayCast, FindsTheClosestColliderOnTheAskedLayerOnly) {
