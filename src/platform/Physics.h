@@ -40,12 +40,14 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // Gravity in pixels per second squared (each body scales it by its gravity scale).
+    // Gravity in pixels per second squared (each body scales it by its gravity scale);
+    // (0, -9.81) until set. Box2D caps a body's speed at 5000 pixels per second.
     void setGravity(Vec2 gravity);
     Vec2 gravity() const;
     void setLayersCollide(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
-    // The first non-trigger collider on `layer` along the ray, up to `distance` pixels.
+    // The first non-trigger collider on `layer` along the ray, up to `distance` pixels;
+    // it sees objects where game code has put them since the last step.
     std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const;
 
     // Engine side: sync bodies from their objects, one Box2D step, write dynamic bodies
