@@ -1,8 +1,55 @@
 #include "tracking/TrackingConfig.h"
 
 #include "platform/ConfigSection.h"
+#include "tracking/Milestones.h"
+
+namespace {
+bool isWebAddress(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+void readAddress(ConfigSection& section, std::string_view key, std::string& out) {
+    std::string address = out;
+    section.read(key, address);
+    if (!isWebAddress(address))
+        throw ConfigError(section.path() + "." + std::string(key) + ": expected an http:// or https:// address");
+    // The paths are appended to it, so "http://host/" must not become "http://host//...".
+    while (address.ends_with('/')) address.pop_back();
+    out = address;
+}
+}  // namespace
+
+std::map<std::string, std::string, std::less<>> TrackingConfig::DefaultEventKeys() {
+    std::map<std::string, std::string, std::less<>> keys;
+    int number = 0;
+    auto placeholder = [&number] {
+        std::string digits = std::to_string(++number);
+        return "UnsetKey" + std::string(4 - digits.size(), '0') + digits;
+    };
+    for (const Milestone& m : Milestones()) keys.emplace(std::string(m.flag), placeholder());
+    keys.emplace(std::string(DemoEventName), placeholder());
+    return keys;
+}
+
+const std::string& TrackingConfig::eventKey(std::string_view name) const {
+    static const std::string none;
+    auto it = eventKeys.find(name);
+    return it == eventKeys.end() ? none : it->second;
+}
 
 void TrackingConfig::read(ConfigSection& section) {
-    section.read("server", server);
+    readAddress(section, "server", server);
+    readAddress(section, "postback_server", postbackServer);
+    readAddress(section, "address_echo", addressEcho);
+    std::map<std::string, std::string> keys;
+    section.read("event_keys", keys);
+    for (auto& [name, key] : keys) {
+        if (name != DemoEventName && !FindMilestone(name))
+            throw ConfigError(section.path() + ".event_keys." + name + ": not a milestone name");
+        eventKeys[name] = key;
+    }
+    section.read("interstitial_token", interstitialToken);
+    section.read("demo_token", demoToken);
+    section.read("test_token", testToken);
     section.finish();
 }

@@ -1,0 +1,55 @@
+#include "tracking/CustomAPI.h"
+
+#include "platform/DeviceInfo.h"
+#include "platform/Engine.h"
+#include "platform/HttpClient.h"
+#include "platform/Settings.h"
+#include "platform/UrlEncode.h"
+#include "tracking/DataHolder.h"
+
+Ref<CustomAPI> CustomAPI::instance;
+
+namespace {
+constexpr const char* ApiAlreadyHitKey = "ApiAlreadyHit";
+constexpr const char* UserAgentHead = "Mozilla/5.0(Linux; ";
+constexpr const char* UserAgentTail =
+    "; wv) AppleWebKit / 537.36(KHTML, like Gecko) Version / 4.0 Chrome / 95.0.4638.74 Mobile Safari/ 537.36";
+}  // namespace
+
+std::string CustomAPI::UserAgent(const std::string& operatingSystem, const std::string& model) {
+    return UserAgentHead + operatingSystem + "; " + model + UserAgentTail;
+}
+
+void CustomAPI::onStart() {
+    if (!instance)
+        instance = gameObject().getRef<CustomAPI>();
+    else
+        engine().destroy(gameObject());
+    // Every instance looks its address up, even one on its way out.
+    if (auto answer = DataHolder::GetNewIP(config)) ipAdd = *answer->ip;
+}
+
+void CustomAPI::Request(int offerid, int affid, const std::string& token) {
+    std::string userAgent = UserAgent(DeviceInfo::OperatingSystem(), DeviceInfo::Model());
+    QueryParams query{{"offerId", std::to_string(offerid)},
+                      {"affid", std::to_string(affid)},
+                      {"token", token},
+                      {"gaid", DeviceInfo::UniqueIdentifier(engine().options().dataDir)},
+                      {"userAgent", ""},
+                      {"s1", ""},
+                      {"s2", ""},
+                      {"s3", ""},
+                      {"s4", ""},
+                      {"s5", ""},
+                      {"isApk", "true"},
+                      {"ip", ipAdd}};
+    std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
+    startRoutine(OnResponse(HttpClient::Shared().get(url, {{"User-Agent", userAgent}})));
+}
+
+// Whatever the outcome, the postback is not sent again.
+Routine CustomAPI::OnResponse(std::shared_ptr<HttpRequest> req) {
+    co_await WaitUntil{[req] { return req->done(); }};
+    engine().settings().setInt(ApiAlreadyHitKey, 1);
+    if (respText) respText->text = req->response().body;
+}

@@ -1,0 +1,52 @@
+#include "tracking/DataHolder.h"
+
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/UrlEncode.h"
+
+namespace {
+constexpr int TestOfferId = 489;
+constexpr int TestAffiliateId = 316;
+
+// Names the failure only: the address and anything else configured stay out of the log.
+void logLookupFailure(const std::string& reason) { Log::Write("Address lookup failed: " + reason); }
+}  // namespace
+
+std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
+    HttpResponse response = HttpClient::Shared().getBlocking(config.addressEcho + "/?format=json");
+    if (!response.completed()) {
+        logLookupFailure(response.error);
+        return std::nullopt;
+    }
+    if (!response.ok()) {
+        logLookupFailure("HTTP status " + std::to_string(response.status));
+        return std::nullopt;
+    }
+    auto answer = TestIP::FromJson(response.body);
+    if (!answer) {
+        logLookupFailure("the answer is not a JSON object");
+        return std::nullopt;
+    }
+    if (!answer->ip) {
+        logLookupFailure("the answer has no text member \"ip\"");
+        return std::nullopt;
+    }
+    return answer;
+}
+
+std::string DataHolder::GetUserAgent(const TrackingConfig& config) {
+    QueryParams query{{"offerId", std::to_string(TestOfferId)},
+                      {"affid", std::to_string(TestAffiliateId)},
+                      {"token", config.testToken},
+                      {"gaid", ""},
+                      {"userAgent", ""},
+                      {"s1", ""},
+                      {"s2", ""},
+                      {"s3", ""},
+                      {"s4", ""},
+                      {"s5", ""},
+                      {"isApk", "true"},
+                      {"ip", ""}};
+    std::string url = config.server + "/track/testAttributionPostback?" + BuildQuery(query);
+    return HttpClient::Shared().getBlocking(url).body;
+}
