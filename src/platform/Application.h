@@ -18,7 +18,9 @@ public:
     // Opens http and https addresses with xdg-open (no shell); anything else is
     // refused with a log line. Returns whether a browser was asked.
     bool openUrl(const std::string& url);
-    bool runsOnIOS() const { return false; }
+    // A desktop build is never iOS; tests pretend to be, to check per-platform choices.
+    bool runsOnIOS() const { return runsOnIOS_; }
+    void setRunsOnIOS(bool ios) { runsOnIOS_ = ios; }
     // Last address handed to the browser (for tests and the trace).
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     // With this off (tests, headless runs) openUrl only logs.
@@ -28,5 +30,6 @@ private:
     Resolution resolution_;
     bool quitRequested_ = false;
     bool browserEnabled_ = true;
+    bool runsOnIOS_ = false;
     std::string lastUrl_;
 };
