@@ -229,3 +229,19 @@ TEST(BallContact, BoosterOnTheTopBoundaryIsSimplyRemoved) {
         EXPECT_TRUE(scene.manager->GetGridManager()->IsOccupiedBall(5, 0));
     }
 }
+
+TEST(BallContact, FiredShotSnapsWhenThePhysicsSeesItTouchABall) {
+    BoardScene scene;
+    GridManager& grid = scene.emptyGrid();
+    scene.place(4, 0, BallColors::Blue);
+    scene.place(5, 0, BallColors::Blue);
+    Ball& shot = scene.shot(BallColors::Red, Vec3{500, -400});
+    RigidBody& body = *shot.gameObject().getComponent<RigidBody>();
+    body.setGravityScale(0.0f);
+    body.setVelocity(Vec2{0, 900});
+    for (int frame = 0; frame < 60 && shot.gameObject().compareTag(Common::TAG_BULLET); ++frame) scene.frame();
+    EXPECT_EQ(shot.gameObject().tag(), Common::TAG_BALL);
+    EXPECT_EQ(shot.GetGridPosition(), grid.GetGridCell(5, 1));
+    EXPECT_EQ(body.type(), BodyType::Static);
+    EXPECT_EQ(scene.manager->countRemainingBalls(), 3);
+}

@@ -17,12 +17,12 @@ struct Countdown {
     int steps = 0;
 
     void start(float seconds) {
-        counter.StartTimerUpdateSeconds(
-            seconds,
-            [this] {
-                ++ends;
-                endedAt = steps;
-            }, [this](int secs) { reports.emplace_back(steps, secs); });
+        auto ended = [this] {
+            ++ends;
+            endedAt = steps;
+        };
+        auto reported = [this](int secs) { reports.emplace_back(steps, secs); };
+        counter.StartTimerUpdateSeconds(seconds, ended, reported);
     }
     void run(int limit) {
         for (int i = 0; i < limit; ++i) {
