@@ -61,7 +61,6 @@ public:
     // Null until the first InitBalls.
     GridManager* GetGridManager() const { return _gridManager.get(); }
     int GetNumberOfInitRow() const { return _numberOfInitRow; }
-    int GetNumberOfDiffColor() const { return _numberOfDiffColor; }
 
 private:
     Ball* instantiateFrom(const Template& recipe);
