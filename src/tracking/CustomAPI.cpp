@@ -49,7 +49,10 @@ void CustomAPI::Request(int offerid, int affid, const std::string& token) {
 
 // Whatever the outcome, the postback is not sent again.
 Routine CustomAPI::OnResponse(std::shared_ptr<HttpRequest> req) {
-    co_await WaitUntil{[req] { return req->done(); }};
+    // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
+    // the routine is dropped mid-wait (its object destroyed, the engine shut down).
+    WaitUntil finished{[req] { return req->done(); }};
+    co_await std::move(finished);
     engine().settings().setInt(ApiAlreadyHitKey, 1);
     if (respText) respText->text = req->response().body;
 }

@@ -98,7 +98,10 @@ Routine CustomAPIEvents::OnDAUResponse(std::shared_ptr<HttpRequest> req) {
 // Success, an error status and a failed connection are all an answer: the flags are
 // written either way and nothing is sent again.
 Routine CustomAPIEvents::awaitResponse(std::shared_ptr<HttpRequest> req, Record record) {
-    co_await WaitUntil{[req] { return req->done(); }};
+    // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
+    // the routine is dropped mid-wait (its object destroyed, the engine shut down).
+    WaitUntil finished{[req] { return req->done(); }};
+    co_await std::move(finished);
     (this->*record)();
     if (respText) respText->text = req->response().body;
 }
