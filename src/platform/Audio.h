@@ -19,4 +19,14 @@ public:
     virtual float clipLength(const std::string& clip) const = 0;
     // A short rumble on an attached game controller, otherwise a log line.
     virtual void vibrate() = 0;
+
+protected:
+    // A player's state lives on the player; the devices reach it through these.
+    static void markStarted(AudioSource& source, int channel);
+    static void markStopped(AudioSource& source);
+    static bool marked(const AudioSource& source);
+    static int channelOf(const AudioSource& source);
+    // Game time when the player last started (what the null device measures a clip by).
+    static double startedAt(const AudioSource& source);
+    static double now(const AudioSource& source);
 };

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Vec2.h"
+
 class Engine;
 class Input;
 class Application;
@@ -27,4 +29,16 @@ public:
     // Writes the last drawn screen (450 x 800) as PNG; false with a log line on failure.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
+
+    // Where the screen sits in a window of the given size: scaled to fit, centred, with
+    // bars on the rest. Any unit works (points for pointer events, pixels for drawing).
+    struct Viewport {
+        float x = 0.0f;
+        float y = 0.0f;
+        float scale = 1.0f;
+    };
+    static Viewport Letterbox(float windowWidth, float windowHeight);
+    // A window point (origin top-left, y down) to screen pixels of the game (origin
+    // bottom-left, y up). Points on the bars land outside 0..450 x 0..800.
+    static Vec2 WindowToGame(Vec2 windowPoint, float windowWidth, float windowHeight);
 };

@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+// Rendered lines of text on one renderer, in white so that a colour mod tints them, kept
+// until the cache grows past its bound (texts that change every frame, like a timer,
+// would otherwise pile up).
+class SdlTextCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Throws std::runtime_error if the font cannot be opened.
+    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path font);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // An empty line (no texture) for empty text or a text the font cannot render.
+    Line line(const std::string& text, int pixelSize);
+    void clear();
+
+private:
+    static constexpr std::size_t MaxLines = 256;
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path fontFile_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, Line> lines_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's sounds, made from notes (sine, square, triangle or noise with an attack and
+// a release) when the sound device starts: "click", "success", "shoot", "win",
+// "gameover", "warning", "bomb", and the looping themes "theme_menu" and "theme_game".
+class SynthClips {
+public:
+    static constexpr int SampleRate = 22050;
+
+    static bool contains(std::string_view clip);
+    static std::vector<std::string> names();
+    // Seconds; 0 for an unknown clip.
+    static float length(std::string_view clip);
+    // Mono samples in -1..1 at SampleRate; empty for an unknown clip.
+    static std::vector<float> samples(std::string_view clip);
+    // The clip as a 16-bit mono WAV file in memory, for the mixer to load.
+    static std::vector<unsigned char> wav(std::string_view clip);
+};
