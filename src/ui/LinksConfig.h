@@ -3,7 +3,8 @@
 
 class ConfigSection;
 
-// "links": the studio's web pages opened from the menu screen.
+// "links": the studio's web pages opened from the menu screens. Only http and https
+// addresses are taken: anything else (a file path, a script) is refused with its key.
 struct LinksConfig {
     std::string website = "https://example.com/hexpop";
     std::string facebook = "https://example.com/hexpop/social";

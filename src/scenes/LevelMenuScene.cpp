@@ -1,0 +1,102 @@
+#include "scenes/LevelMenuScene.h"
+
+#include <string>
+
+#include "platform/ArtNames.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "scenes/Backdrop.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuWidgets.h"
+#include "ui/LevelSelect.h"
+
+namespace {
+using MenuWidgets::AddButton;
+using MenuWidgets::AddText;
+
+constexpr int BackgroundSet = 1;
+
+// The row is a strip of pages, one screen wide each, of 4 x 5 buttons read line by line.
+struct RowLayout {
+    static constexpr int Columns = 4;
+    static constexpr int Lines = 5;
+    static constexpr float PageWidth = 450;
+    static constexpr float FirstX = 75;
+    static constexpr float TopY = 590;
+    static constexpr float Spacing = 100;
+    static constexpr float ButtonSize = 84;
+
+    static Vec3 place(int index) {
+        const int page = index / (Columns * Lines);
+        const int onPage = index % (Columns * Lines);
+        return {page * PageWidth + FirstX + static_cast<float>(onPage % Columns) * Spacing,
+                TopY - static_cast<float>(onPage / Columns) * Spacing, 0};
+    }
+};
+
+template <class Action>
+std::function<void()> on(const Ref<LevelSelect>& select, Action action) {
+    return [select, action] {
+        if (LevelSelect* s = select.get()) action(*s);
+    };
+}
+
+void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
+    select.LockSprite = MenuArt(ArtNames::ButtonLocked);
+    select.UnlockSprite = MenuArt(ArtNames::ButtonUnlocked);
+    for (int i = 0; i < LevelSelect::LevelCount; ++i) {
+        const int number = i + 1;
+        GameObject& button = AddButton(engine, select.gameObject(), "LevelButton_" + std::to_string(number),
+                                       RowLayout::place(i), {RowLayout::ButtonSize, RowLayout::ButtonSize},
+                                       select.UnlockSprite, std::to_string(number),
+                                       on(selectRef, [number](LevelSelect& s) { s.Level(number); }));
+        button.child(0)->getComponent<Text>()->fontSize = 32;
+        select.LevelButton[static_cast<std::size_t>(i)] = button.getRef<Button>();
+    }
+}
+
+void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
+    GameObject& panel = engine.createObject("OptionPanel", &canvas);
+    panel.setLocalPosition({225, 400, 0});
+    // A full-screen shade that takes the presses meant for nothing, so the level
+    // buttons behind the open panel cannot be hit through it.
+    Image& shade = panel.addComponent<Image>();
+    shade.picture = MenuArt(ArtNames::White);
+    shade.size = {450, 800};
+    shade.color = Color{0, 0, 0, 0.55f};
+    panel.addComponent<Button>().size = {450, 800};
+
+    MenuWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
+    GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
+    question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
+    AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, MenuArt(ArtNames::Button), "Reset",
+              on(selectRef, [](LevelSelect& s) { s.ResetLevel(); }));
+    AddButton(engine, panel, "CancelButton", {85, -60, 0}, {150, 64}, MenuArt(ArtNames::Button), "Cancel",
+              on(selectRef, [](LevelSelect& s) { s.Cancel(); }));
+    panel.setActive(false);
+    select.OptionObj = panel.ref();
+}
+}  // namespace
+
+void BuildLevelMenuScene(Engine& engine) {
+    AddMenuBackdrop(engine, BackgroundSet);
+    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
+
+    GameObject& row = engine.createObject("LevelRow", &canvas);
+    LevelSelect& select = row.addComponent<LevelSelect>();
+    Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
+    addLevelRow(engine, select, selectRef);
+
+    AddText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
+    GameObject& display = AddText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
+    select.LevelNumberDisplay = display.getRef<Text>();
+    AddText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
+
+    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, MenuArt(ArtNames::Button), "Menu",
+              on(selectRef, [](LevelSelect& s) { s.Menu(); }));
+    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, MenuArt(ArtNames::Button), "Options",
+              on(selectRef, [](LevelSelect& s) { s.Option(); }));
+    addOptionsPanel(engine, canvas, select, selectRef);
+}

@@ -1,0 +1,41 @@
+#include "scenes/MainMenuScene.h"
+
+#include "platform/ArtNames.h"
+#include "platform/Engine.h"
+#include "scenes/Backdrop.h"
+#include "scenes/GameConfig.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuWidgets.h"
+#include "ui/MainMenu.h"
+
+namespace {
+constexpr int BackgroundSet = 2;
+}
+
+void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
+    AddMenuBackdrop(engine, BackgroundSet);
+    GameObject& holder = engine.createObject("MainMenu");
+    holder.addComponent<MainMenu>().links = config.links;
+    Ref<MainMenu> menu = holder.getRef<MainMenu>();
+    auto bind = [menu](void (MainMenu::*action)()) {
+        return [menu, action] {
+            if (MainMenu* m = menu.get()) (m->*action)();
+        };
+    };
+
+    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
+    MenuWidgets::AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (MainMenu::*action)();
+        float y;
+    };
+    for (const Entry& entry : {Entry{"PlayButton", "Play", &MainMenu::PlayGame, 500},
+                               Entry{"WebsiteButton", "Website", &MainMenu::OpenLink, 390},
+                               Entry{"FacebookButton", "Facebook", &MainMenu::fbLink, 300},
+                               Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})
+        MenuWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, MenuArt(ArtNames::Button),
+                               entry.label, bind(entry.action));
+    MenuWidgets::AddText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
+}

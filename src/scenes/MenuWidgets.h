@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Picture.h"
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+class Engine;
+class GameObject;
+
+// Building blocks of the menu screens, all in screen pixels under a canvas root.
+namespace MenuWidgets {
+
+GameObject& AddCanvas(Engine& engine, std::string name, int sortingOrder = 0);
+GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
+                    int fontSize = 28, Vec2 size = {400, 48});
+// A pressable face with its label as first child (the level buttons count on that).
+GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
+                      const Picture& face, std::string label, std::function<void()> onClick);
+GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
+                     Color tint = Color{1, 1, 1, 0.92f});
+
+}  // namespace MenuWidgets

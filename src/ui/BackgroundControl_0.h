@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+
+class GameObject;
+
+// Switches a five-layer background between picture sets: the arrow keys step through
+// them, wrapping around at both ends. The layers are the objects "Layer_0" to
+// "Layer_4"; layers 1 to 4 each carry two copies as children that tile beside them.
+class BackgroundControl_0 : public Behaviour {
+public:
+    static constexpr int LayerCount = 5;
+
+    int backgroundNum = 0;
+    // Picture of layer i of set b at b * LayerCount + i.
+    std::vector<Picture> Layer_Sprites;
+    std::array<Ref<GameObject>, LayerCount> Layer_Object{};
+    int max_backgroundNum = 3;
+
+    void NextBG();
+    void BackBG();
+    void ChangeSprite();
+
+    void onStart() override;
+    void onFrame() override;
+};

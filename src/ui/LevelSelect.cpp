@@ -1,0 +1,107 @@
+#include "ui/LevelSelect.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+
+namespace {
+Text* labelOf(Button& button) {
+    GameObject* label = button.gameObject().child(0);
+    return label ? label->getComponent<Text>() : nullptr;
+}
+
+// Levels 51 to 60 never had an unlock key of their own, so the reset leaves them out.
+bool hasUnlockKey(int level) { return level >= 2 && !(level >= 51 && level <= 60); }
+}  // namespace
+
+void LevelSelect::onStart() {
+    int stored = engine().settings().getInt("LevelLock", 1);
+    // No level scene stands first in the list, so 0 or less only comes from a damaged
+    // store: open the first level rather than count the lock loop past button 0.
+    LevelLock = stored < 1 ? 1 : stored;
+
+    for (int i = 0; i < LevelCount; ++i) {
+        Button* button = LevelButton[static_cast<std::size_t>(i)].get();
+        if (!button) continue;
+        if (Text* label = labelOf(*button)) {
+            LevelNumber = label->gameObject().getRef<Text>();
+            label->text = std::to_string(i + 1);
+        }
+        button->interactable = true;
+        button->setFace(UnlockSprite);
+    }
+    if (LevelLock >= LevelCount) return;
+
+    for (int j = LevelCount - 1; j >= LevelLock; --j) {
+        Button* button = LevelButton[static_cast<std::size_t>(j)].get();
+        if (!button) continue;
+        if (Text* label = labelOf(*button)) label->text.clear();
+        button->interactable = false;
+        button->setFace(LockSprite);
+    }
+    if (Text* display = LevelNumberDisplay.get()) display->text = "Level " + std::to_string(LevelLock);
+}
+
+void LevelSelect::onFrame() {
+    const Input& input = engine().input();
+    if (input.keyWentDown(Key::Escape)) engine().loadScene("_StartMenu");
+
+    if (input.touches().empty()) {
+        // A touch an overlay swallowed ends without an Ended phase.
+        if (dragging_) setOpenButtonsPressable(true);
+        dragging_ = false;
+        return;
+    }
+    touch = input.touches().front();
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            dragDistance_ = 0.0f;
+            break;
+        case TouchPhase::Moved: {
+            GameObject& row = gameObject();
+            Vec3 p = row.position();
+            row.setPosition({p.x + touch.deltaPosition.x * speed, p.y, 0.0f});
+            dragDistance_ += std::abs(touch.deltaPosition.x);
+            if (!dragging_ && dragDistance_ > DragThreshold) {
+                dragging_ = true;
+                setOpenButtonsPressable(false);
+            }
+            break;
+        }
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+            // The release has been seen by the buttons already, this frame.
+            if (dragging_) setOpenButtonsPressable(true);
+            dragging_ = false;
+            dragDistance_ = 0.0f;
+            break;
+    }
+}
+
+void LevelSelect::setOpenButtonsPressable(bool pressable) {
+    for (int i = 0; i < LevelCount && i < LevelLock; ++i)
+        if (Button* button = LevelButton[static_cast<std::size_t>(i)].get()) button->interactable = pressable;
+}
+
+void LevelSelect::Level(int number) { engine().loadScene("Level" + std::to_string(number)); }
+
+void LevelSelect::Menu() { engine().loadScene("Main Menu"); }
+
+void LevelSelect::Option() {
+    if (GameObject* panel = OptionObj.get()) panel->setActive(true);
+}
+
+void LevelSelect::Cancel() {
+    if (GameObject* panel = OptionObj.get()) panel->setActive(false);
+}
+
+void LevelSelect::ResetLevel() {
+    for (int level = 2; level <= LevelCount; ++level)
+        if (hasUnlockKey(level)) engine().settings().setInt("Level" + std::to_string(level) + "Unlock", 0);
+    engine().settings().setInt("GameCompleted", 0);
+    engine().loadScene("Level1");
+}

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "ui/LevelTable.h"
+
+namespace {
+TEST(GameSceneList, StandsInTheOrderProgressionCountsOn) {
+    Engine engine(HeadlessOptions());
+    RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+    ASSERT_EQ(engine.sceneCount(), 104);
+    EXPECT_EQ(engine.sceneIndexOf("_StartMenu"), 0);
+    EXPECT_EQ(engine.sceneIndexOf("_LevelMenu"), 1);
+    EXPECT_EQ(engine.sceneIndexOf("Main Menu"), 2);
+    for (int level = 1; level <= 100; ++level)
+        EXPECT_EQ(engine.sceneIndexOf("Level" + std::to_string(level)), GameSceneNames::FirstLevelBuildIndex + level - 1);
+    EXPECT_EQ(engine.sceneIndexOf("_GameCompleted"), 103);
+}
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/EngineTestSupport.h"
+#include "platform/Text.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuTestSupport.h"
+#include "ui/AudioManager.h"
+#include "ui/LevelSelect.h"
+#include "ui/LevelTable.h"
+
+namespace {
+class MenuScenes : public ::testing::Test {
+protected:
+    MenuScenes() {
+        engine.application().setBrowserEnabled(false);
+        GameConfig config;
+        config.links.website = "https://studio.test/";
+        RegisterGameScenes(engine, config, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+    }
+
+    // A tap where the named button is drawn.
+    void tap(const char* name) {
+        GameObject* button = engine.findByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Vec3 at = button->position();
+        input.frame([at](Input& in) { in.pointerDown(at); });
+        input.frame([at](Input& in) { in.pointerUp(at); });
+    }
+    void press(Key key) {
+        input.frame([key](Input& in) { in.keyDown(key); });
+        input.frame([key](Input& in) { in.keyUp(key); });
+    }
+    std::string labelOf(const char* name) { return engine.findByName(name)->child(0)->getComponent<Text>()->text; }
+
+    Engine engine{HeadlessOptions()};
+    FrameInput input{engine};
+};
+
+TEST_F(MenuScenes, AFreshPlayerGoesFromTheStartScreenToTheFirstLevelOnly) {
+    engine.loadSceneNow("_StartMenu");
+    tap("PlayButton");
+    ASSERT_EQ(engine.activeSceneName(), "_LevelMenu");
+    const LevelSelect& select = *engine.findObjectOfType<LevelSelect>();
+    EXPECT_EQ(select.LevelLock, 1);
+    EXPECT_TRUE(select.LevelButton[0]->interactable);
+    EXPECT_FALSE(select.LevelButton[1]->interactable);
+
+    tap("LevelButton_2");
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "a locked level cannot be started";
+    tap("LevelButton_1");
+    EXPECT_EQ(engine.activeSceneName(), "Level1");
+}
+
+TEST_F(MenuScenes, TheMenuButtonsAndTheBackKeyGoWhereTheySay) {
+    engine.loadSceneNow("_LevelMenu");
+    press(Key::Escape);
+    EXPECT_EQ(engine.activeSceneName(), "_StartMenu");
+    EXPECT_FALSE(engine.application().quitRequested()) << "the start screen does not quit on back";
+
+    engine.loadSceneNow("_LevelMenu");
+    tap("MenuButton");
+    ASSERT_EQ(engine.activeSceneName(), "Main Menu");
+    tap("WebsiteButton");
+    EXPECT_EQ(engine.application().lastOpenedUrl(), "https://studio.test/");
+    tap("PlayButton");
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
+
+    engine.loadSceneNow("_GameCompleted");
+    tap("StartMenuButton");
+    EXPECT_EQ(engine.activeSceneName(), "_StartMenu");
+    tap("QuitButton");
+    EXPECT_TRUE(engine.application().quitRequested());
+}
+
+TEST_F(MenuScenes, TheOptionsPanelResetsProgressionAndShieldsTheRowBehindIt) {
+    engine.settings().setInt("LevelLock", 40);
+    engine.loadSceneNow("_LevelMenu");
+    tap("OptionButton");
+    GameObject* panel = engine.findByName("OptionPanel");
+    ASSERT_NE(panel, nullptr);
+    tap("LevelButton_10");
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "the open panel lets no press through";
+    tap("CancelButton");
+    EXPECT_FALSE(panel->activeSelf());
+
+    tap("OptionButton");
+    tap("ResetButton");
+    EXPECT_EQ(engine.activeSceneName(), "Level1");
+    EXPECT_EQ(engine.settings().getInt("Level2Unlock", -1), 0);
+}
+
+TEST_F(MenuScenes, TheStartScreenSwitchesFlipTheAudioManagersSwitches) {
+    engine.loadSceneNow("_StartMenu");
+    AudioManager* audio = AudioManager::Instance(engine);
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->themeGame->isPlaying());
+
+    tap("SoundButton");
+    EXPECT_FALSE(audio->isVolumeSound);
+    EXPECT_EQ(labelOf("SoundButton"), "Sound: off");
+    tap("MusicButton");
+    EXPECT_FALSE(audio->isVolumeMusic);
+    EXPECT_TRUE(audio->themeGame->mute());
+    EXPECT_EQ(labelOf("MusicButton"), "Music: off");
+    tap("VibrateButton");
+    tap("VibrateButton");
+    EXPECT_TRUE(audio->isVibrate);
+    EXPECT_EQ(labelOf("VibrateButton"), "Vibrate: on");
+}
+
+TEST_F(MenuScenes, TheMenuBackgroundDriftsWithItsLayers) {
+    engine.loadSceneNow("_StartMenu");
+    for (int layer = 0; layer < 5; ++layer) {
+        GameObject* object = engine.findByName("Layer_" + std::to_string(layer));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->children().size(), layer == 0 ? 0u : 2u);
+    }
+    const float before = engine.camera().position().x;
+    RunFrames(engine, 60);
+    EXPECT_GT(engine.camera().position().x, before);
+    press(Key::Right);
+    EXPECT_EQ(engine.findByName("Layer_0")->getComponent<Image>()->picture.name, "bg_1_0");
+}
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+
+// Feeds input to the engine inside a frame, where the platform's events would arrive,
+// so touches keep the phase they were given.
+class FrameInput {
+public:
+    explicit FrameInput(Engine& engine) : engine_(engine) {
+        engine.addFrameHook([this](Engine& e) {
+            if (!next_) return;
+            auto feed = std::exchange(next_, nullptr);
+            feed(e.input());
+        });
+    }
+
+    void frame(std::function<void(Input&)> feed = nullptr) {
+        next_ = std::move(feed);
+        engine_.runFrame(HeadlessFrame);
+    }
+
+private:
+    Engine& engine_;
+    std::function<void(Input&)> next_;
+};

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "platform/Text.h"
+#include "scenes/LevelMenuScene.h"
+#include "scenes/MenuTestSupport.h"
+#include "ui/LevelSelect.h"
+
+namespace {
+class LevelSelectScreen : public ::testing::Test {
+protected:
+    LevelSelectScreen() {
+        for (const char* name : {"_StartMenu", "Main Menu", "Level1"}) engine.addScene(name, [](Engine&) {});
+        engine.addScene("_LevelMenu", [](Engine& e) { BuildLevelMenuScene(e); });
+    }
+
+    LevelSelect& open(std::optional<int> storedLock) {
+        if (storedLock) engine.settings().setInt("LevelLock", *storedLock);
+        engine.loadSceneNow("_LevelMenu");
+        return *engine.findObjectOfType<LevelSelect>();
+    }
+
+    static const std::string& label(const LevelSelect& select, int index) {
+        return select.LevelButton[static_cast<std::size_t>(index)]->gameObject().child(0)->getComponent<Text>()->text;
+    }
+
+    Engine engine{HeadlessOptions()};
+};
+
+struct LockCase {
+    std::optional<int> stored;
+    int lock;
+    int open;
+    const char* display;
+};
+
+TEST_F(LevelSelectScreen, OpensTheLevelsUpToTheStoredLock) {
+    const LockCase cases[] = {
+        {std::nullopt, 1, 1, "Level 1"},   {0, 1, 1, "Level 1"},
+        {-5, 1, 1, "Level 1"},           {37, 37, 37, "Level 37"},
+        {100, 100, 100, "All levels open"}, {250, 250, 100, "All levels open"},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
+        LevelSelect& select = open(c.stored);
+        EXPECT_EQ(select.LevelLock, c.lock);
+        for (int i = 0; i < LevelSelect::LevelCount; ++i) {
+            const Button& button = *select.LevelButton[static_cast<std::size_t>(i)];
+            const bool expectOpen = i < c.open;
+            ASSERT_EQ(button.interactable, expectOpen) << "button " << i;
+            EXPECT_EQ(button.face(), expectOpen ? select.UnlockSprite : select.LockSprite) << "button " << i;
+            EXPECT_EQ(label(select, i), expectOpen ? std::to_string(i + 1) : "") << "button " << i;
+        }
+        EXPECT_EQ(select.LevelNumberDisplay->text, c.display);
+    }
+}
+
+TEST_F(LevelSelectScreen, ResetWritesTheUnlockKeysAndStartsLevelOne) {
+    engine.settings().setInt("LevelCleared", 9);
+    engine.settings().setInt("LevelClearedCount", 4);
+    open(30).ResetLevel();
+    engine.runFrame(HeadlessFrame);
+
+    EXPECT_EQ(engine.activeSceneName(), "Level1");
+    int written = 0;
+    for (int level = 1; level <= 100; ++level) {
+        const std::string key = "Level" + std::to_string(level) + "Unlock";
+        const bool expected = level >= 2 && (level <= 50 || level >= 61);
+        EXPECT_EQ(engine.settings().hasKey(key), expected) << key;
+        if (expected) {
+            EXPECT_EQ(engine.settings().getInt(key, -1), 0) << key;
+        }
+        written += expected;
+    }
+    EXPECT_EQ(written, 89);
+    EXPECT_TRUE(engine.settings().hasKey("GameCompleted"));
+    EXPECT_EQ(engine.settings().getInt("GameCompleted", -1), 0);
+    EXPECT_EQ(engine.settings().getInt("LevelCleared"), 9);
+    EXPECT_EQ(engine.settings().getInt("LevelClearedCount"), 4);
+}
+
+TEST_F(LevelSelectScreen, TheRowFollowsAMovingFingerOnly) {
+    LevelSelect& select = open(5);
+    GameObject& row = select.gameObject();
+    FrameInput input(engine);
+
+    input.frame([](Input& in) { in.pointerDown({300, 400}); });
+    input.frame();
+    EXPECT_EQ(row.position().x, 0.0f) << "a touch that begins or rests moves nothing";
+
+    input.frame([](Input& in) { in.pointerMove({288, 405}); });
+    EXPECT_FLOAT_EQ(row.position().x, -12.0f);
+    EXPECT_FLOAT_EQ(row.position().y, 0.0f);
+
+    select.speed = 2.0f;
+    input.frame([](Input& in) { in.pointerMove({298, 400}); });
+    EXPECT_FLOAT_EQ(row.position().x, 8.0f);
+}
+
+TEST_F(LevelSelectScreen, LettingGoAfterASlideStartsNoLevelButATapDoes) {
+    LevelSelect& select = open(1);
+    const Vec3 first = select.LevelButton[0]->gameObject().position();
+    FrameInput input(engine);
+
+    input.frame([&](Input& in) { in.pointerDown(first + Vec3{20, 0, 0}); });
+    input.frame([&](Input& in) { in.pointerMove(first); });
+    input.frame([&](Input& in) { in.pointerUp(first); });
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
+
+    const Vec3 moved = select.LevelButton[0]->gameObject().position();
+    input.frame([&](Input& in) { in.pointerDown(moved); });
+    input.frame([&](Input& in) { in.pointerUp(moved); });
+    EXPECT_EQ(engine.activeSceneName(), "Level1");
+}
+
+TEST_F(LevelSelectScreen, BackKeyAndButtonsGoWhereTheySay) {
+    open(3);
+    FrameInput input(engine);
+    input.frame([](Input& in) { in.keyDown(Key::Escape); });
+    EXPECT_EQ(engine.activeSceneName(), "_StartMenu");
+
+    LevelSelect& select = open(3);
+    select.Option();
+    EXPECT_TRUE(select.OptionObj->activeSelf());
+    select.Cancel();
+    EXPECT_FALSE(select.OptionObj->activeSelf());
+    select.Menu();
+    engine.runFrame(HeadlessFrame);
+    EXPECT_EQ(engine.activeSceneName(), "Main Menu");
+}
+}  // namespace

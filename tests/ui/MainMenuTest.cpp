@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "platform/ConfigSection.h"
+#include "ui/LinksConfig.h"
+#include "ui/MainMenu.h"
+
+namespace {
+class MenuScreen : public ::testing::Test {
+protected:
+    MenuScreen() {
+        engine.application().setBrowserEnabled(false);
+        engine.addScene("_LevelMenu", [](Engine&) {});
+        engine.addScene("Main Menu", [this](Engine& e) {
+            menu = &e.createObject("MainMenu").addComponent<MainMenu>();
+            menu->links.website = "https://studio.test/";
+            menu->links.facebook = "https://social.test/studio";
+            menu->links.instagram = "https://photos.test/studio";
+        });
+        engine.loadSceneNow("Main Menu");
+    }
+
+    Engine engine{HeadlessOptions()};
+    MainMenu* menu = nullptr;
+};
+
+TEST_F(MenuScreen, QuitsWhileTheBackKeyIsHeld) {
+    RunFrames(engine, 5);
+    EXPECT_FALSE(engine.application().quitRequested());
+
+    // Down since before this frame: held, though it did not go down now.
+    engine.input().keyDown(Key::Escape);
+    engine.runFrame(HeadlessFrame);
+    EXPECT_FALSE(engine.input().keyWentDown(Key::Escape));
+    EXPECT_TRUE(engine.application().quitRequested());
+}
+
+TEST_F(MenuScreen, LinksOpenTheirAddressesAndPlayGoesToTheLevelSelect) {
+    menu->OpenLink();
+    EXPECT_EQ(engine.application().lastOpenedUrl(), "https://studio.test/");
+    menu->fbLink();
+    EXPECT_EQ(engine.application().lastOpenedUrl(), "https://social.test/studio");
+    menu->instaLink();
+    EXPECT_EQ(engine.application().lastOpenedUrl(), "https://photos.test/studio");
+    menu->PlayGame();
+    engine.runFrame(HeadlessFrame);
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
+}
+}  // namespace
+
+namespace {
+TEST(MenuLinksConfig, TakesWebAddressesAndRefusesAnythingElseByKey) {
+    LinksConfig links;
+    ConfigSection good(nlohmann::json{{"website", "HTTPS://studio.test"}, {"instagram", "http://photos.test/x"}},
+                       "links");
+    links.read(good);
+    EXPECT_EQ(links.website, "HTTPS://studio.test");
+    EXPECT_EQ(links.instagram, "http://photos.test/x");
+    EXPECT_EQ(links.facebook, LinksConfig{}.facebook);
+
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", ""}) {
+        LinksConfig fresh;
+        ConfigSection section(nlohmann::json{{"facebook", bad}}, "links");
+        try {
+            fresh.read(section);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("links.facebook:", 0), 0u) << e.what();
+        }
+    }
+}
+}  // namespace
