@@ -52,7 +52,6 @@ TEST_F(TrackingClient, EachRequestKindHasItsPathAndItsKeysInOrder) {
     // The request is already built: changing the parameters now changes nothing.
     client->PreparefornewEvents();
 
-    ASSERT_TRUE(waitForRequests(5));
     struct Expected {
         const char* path;
         std::string query;
@@ -67,13 +66,11 @@ TEST_F(TrackingClient, EachRequestKindHasItsPathAndItsKeysInOrder) {
                                  "param4=&param5=%20&param6=&param7=&param8=&param9=&param10=a%26b%3Dc&" +
                                      deviceQuery()},
     };
-    auto seen = server.requests();
-    ASSERT_EQ(seen.size(), std::size(expected));
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].path, expected[i].path);
-        EXPECT_EQ(seen[i].query, expected[i].query) << expected[i].path;
-        EXPECT_EQ(seen[i].header("User-Agent"), "") << expected[i].path;
-    }
+    ASSERT_TRUE(Settle(engine));
+    std::vector<RecordedRequest> wanted;
+    for (const Expected& e : expected) wanted.push_back({e.path, e.query, {}});
+    EXPECT_EQ(Sorted(server.requests()), Sorted(wanted));
+    for (auto& r : server.requests()) EXPECT_EQ(r.header("User-Agent"), "") << r.path;
 }
 
 TEST_F(TrackingClient, ImpressionAndDailyActivityAreSentUntilTheFirstAnswerThenUntilQuit) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "LoopbackServer.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "tracking/TrackingConfig.h"
 
 inline EngineOptions HeadlessOptions() {
@@ -32,6 +34,21 @@ inline bool RunUntil(Engine& engine, const std::function<bool()>& ready) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return ready();
+}
+
+// Runs frames until every request started so far has its answer; the server has
+// recorded all of them by then.
+inline bool Settle(Engine& engine) {
+    return RunUntil(engine, [] { return HttpClient::Shared().inFlight() == 0; });
+}
+
+// Path and query of each request, sorted: requests in flight together may reach the
+// server in any order.
+inline std::vector<std::string> Sorted(const std::vector<RecordedRequest>& requests) {
+    std::vector<std::string> out;
+    for (const auto& r : requests) out.push_back(r.path + "?" + r.query);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Every address of the configuration pointing at the test server.
