@@ -133,6 +133,16 @@ std::vector<GameObject*> Engine::rootObjects() const {
     return out;
 }
 
+std::vector<GameObject*> Engine::rootsInDrawOrder() const {
+    std::vector<GameObject*> roots = rootObjects();
+    auto order = [](GameObject* o) {
+        auto* canvas = o->getComponent<Canvas>();
+        return canvas ? canvas->sortingOrder : 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](GameObject* a, GameObject* b) { return order(a) < order(b); });
+    return roots;
+}
+
 void Engine::removeObject(GameObject& o) {
     o.detachAll();
     if (o.parent_ && !o.parent_->destroyRequested_) std::erase(o.parent_->children_, &o);
@@ -225,7 +235,7 @@ void Engine::frameCalls() {
     runPendingStarts();
     if (input_.pointerReleased()) {
         std::vector<std::pair<GameObject*, Button*>> buttons;
-        for (GameObject* root : rootObjects()) collectButtons(*root, buttons);
+        for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
         Vec3 p = input_.pointerPosition();
         Vec3 cam = camera_->position();
         // The topmost pressable button under the pointer wins: the last one drawn.

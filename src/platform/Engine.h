@@ -82,6 +82,9 @@ public:
     // Every object in scene order, the dead-but-not-yet-destroyed included.
     std::vector<GameObject*> allObjects() const;
     std::vector<GameObject*> rootObjects() const;
+    // Roots as they are drawn (and so as buttons overlap): creation order, canvases with
+    // a higher sorting order later.
+    std::vector<GameObject*> rootsInDrawOrder() const;
 
     // --- Routines ------------------------------------------------------------------
     void startRoutine(GameObject& owner, Routine routine);

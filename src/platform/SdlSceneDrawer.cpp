@@ -34,17 +34,10 @@ SDL_RendererFlip flipOf(float scaleX, float scaleY) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
-int canvasOrder(const GameObject& root) {
-    const Canvas* canvas = root.getComponent<Canvas>();
-    return canvas ? canvas->sortingOrder : 0;
-}
-
 }  // namespace
 
 void SdlSceneDrawer::draw(Engine& engine, float detail) {
-    std::vector<GameObject*> roots = engine.rootObjects();
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const GameObject* a, const GameObject* b) { return canvasOrder(*a) < canvasOrder(*b); });
+    std::vector<GameObject*> roots = engine.rootsInDrawOrder();
     Vec3 camera = engine.camera().position();
     for (GameObject* root : roots) {
         bool screenSpace = root->getComponent<Canvas>() != nullptr;
