@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuArt.h"
+#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {
@@ -16,6 +16,6 @@ void BuildGameCompletedScene(Engine& engine) {
     GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
     MenuWidgets::AddText(engine, canvas, "Title", {225, 600, 0}, "Congratulations!", 48, {430, 80});
     MenuWidgets::AddText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
-    MenuWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, MenuArt(ArtNames::Button),
+    MenuWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
                            "Start screen", [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
 }

@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "scenes/Backdrop.h"
-#include "scenes/MenuArt.h"
+#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/LevelSelect.h"
 
@@ -44,8 +44,8 @@ std::function<void()> on(const Ref<LevelSelect>& select, Action action) {
 }
 
 void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
-    select.LockSprite = MenuArt(ArtNames::ButtonLocked);
-    select.UnlockSprite = MenuArt(ArtNames::ButtonUnlocked);
+    select.LockSprite = ArtBook::picture(ArtNames::ButtonLocked);
+    select.UnlockSprite = ArtBook::picture(ArtNames::ButtonUnlocked);
     for (int i = 0; i < LevelSelect::LevelCount; ++i) {
         const int number = i + 1;
         GameObject& button = AddButton(engine, select.gameObject(), "LevelButton_" + std::to_string(number),
@@ -63,7 +63,7 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
     // A full-screen shade that takes the presses meant for nothing, so the level
     // buttons behind the open panel cannot be hit through it.
     Image& shade = panel.addComponent<Image>();
-    shade.picture = MenuArt(ArtNames::White);
+    shade.picture = ArtBook::picture(ArtNames::White);
     shade.size = {450, 800};
     shade.color = Color{0, 0, 0, 0.55f};
     panel.addComponent<Button>().size = {450, 800};
@@ -71,9 +71,9 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
     MenuWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
     GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
     question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
-    AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, MenuArt(ArtNames::Button), "Reset",
+    AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Reset",
               on(selectRef, [](LevelSelect& s) { s.ResetLevel(); }));
-    AddButton(engine, panel, "CancelButton", {85, -60, 0}, {150, 64}, MenuArt(ArtNames::Button), "Cancel",
+    AddButton(engine, panel, "CancelButton", {85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Cancel",
               on(selectRef, [](LevelSelect& s) { s.Cancel(); }));
     panel.setActive(false);
     select.OptionObj = panel.ref();
@@ -94,9 +94,9 @@ void BuildLevelMenuScene(Engine& engine) {
     select.LevelNumberDisplay = display.getRef<Text>();
     AddText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
 
-    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, MenuArt(ArtNames::Button), "Menu",
+    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));
-    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, MenuArt(ArtNames::Button), "Options",
+    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Options",
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
     addOptionsPanel(engine, canvas, select, selectRef);
 }

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/MenuArt.h"
+#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/MainMenu.h"
 
@@ -35,7 +35,7 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
                                Entry{"WebsiteButton", "Website", &MainMenu::OpenLink, 390},
                                Entry{"FacebookButton", "Facebook", &MainMenu::fbLink, 300},
                                Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})
-        MenuWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, MenuArt(ArtNames::Button),
+        MenuWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
                                entry.label, bind(entry.action));
     MenuWidgets::AddText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
 }

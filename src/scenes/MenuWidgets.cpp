@@ -8,7 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "scenes/MenuArt.h"
+#include "platform/ArtBook.h"
 
 namespace MenuWidgets {
 
@@ -30,7 +30,7 @@ GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 p
 }
 
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
-                      const Picture& face, std::string label, std::function<void()> onClick) {
+                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize) {
     GameObject& object = engine.createObject(name, &parent);
     object.setLocalPosition(position);
     Image& image = object.addComponent<Image>();
@@ -39,7 +39,7 @@ GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3
     Button& button = object.addComponent<Button>();
     button.size = size;
     if (onClick) button.onClick.push_back(std::move(onClick));
-    GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), 26, size);
+    GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, size);
     text.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     return object;
 }
@@ -48,7 +48,7 @@ GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 
     GameObject& object = engine.createObject(std::move(name), &parent);
     object.setLocalPosition(position);
     Image& image = object.addComponent<Image>();
-    image.picture = MenuArt(ArtNames::Panel);
+    image.picture = ArtBook::picture(ArtNames::Panel);
     image.size = size;
     image.color = tint;
     return object;

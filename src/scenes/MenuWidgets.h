@@ -18,7 +18,7 @@ GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 p
                     int fontSize = 28, Vec2 size = {400, 48});
 // A pressable face with its label as first child (the level buttons count on that).
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
-                      const Picture& face, std::string label, std::function<void()> onClick);
+                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize = 26);
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
                      Color tint = Color{1, 1, 1, 0.92f});
 

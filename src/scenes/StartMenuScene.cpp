@@ -11,7 +11,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuArt.h"
+#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
@@ -21,6 +21,8 @@ using MenuWidgets::AddButton;
 using MenuWidgets::AddText;
 
 constexpr int BackgroundSet = 0;
+// Three buttons share a line: "Vibrate: off" must fit in a third of the screen.
+constexpr int SmallLabel = 21;
 
 struct Player {
     const char* name;
@@ -66,8 +68,8 @@ std::string switchLabel(const char* what, bool on) { return std::string(what) + 
 // A switch button whose label follows the switch it flips.
 void addSwitch(Engine& engine, GameObject& parent, const char* name, const char* what, float x,
                const Ref<AudioManager>& audio, void (AudioManager::*toggle)(), bool AudioManager::*state) {
-    GameObject& button = AddButton(engine, parent, name, {x, 330, 0}, {136, 60}, MenuArt(ArtNames::Button),
-                                   switchLabel(what, (*audio).*state), nullptr);
+    GameObject& button = AddButton(engine, parent, name, {x, 330, 0}, {136, 60}, ArtBook::picture(ArtNames::Button),
+                                   switchLabel(what, (*audio).*state), nullptr, SmallLabel);
     Ref<Text> label = button.child(0)->getRef<Text>();
     button.getComponent<Button>()->onClick.push_back([audio, label, toggle, state, what] {
         if (!audio || !label) return;
@@ -84,7 +86,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
     AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
-    AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, MenuArt(ArtNames::Button), "Play",
+    AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
 
     addSwitch(engine, canvas, "SoundButton", "Sound", 78, audio, &AudioManager::ToggleSound,
@@ -104,9 +106,9 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     for (const Link& link : {Link{"WebsiteButton", "Website", links.website, 78},
                              Link{"FacebookButton", "Facebook", links.facebook, 225},
                              Link{"InstagramButton", "Instagram", links.instagram, 372}})
-        AddButton(engine, canvas, link.name, {link.x, 220, 0}, {136, 60}, MenuArt(ArtNames::Button), link.label,
-                  [&engine, url = link.url] { engine.application().openUrl(url); });
+        AddButton(engine, canvas, link.name, {link.x, 220, 0}, {136, 60}, ArtBook::picture(ArtNames::Button), link.label,
+                  [&engine, url = link.url] { engine.application().openUrl(url); }, SmallLabel);
 
-    AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, MenuArt(ArtNames::Button), "Quit",
+    AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Quit",
               [&engine] { engine.application().quit(); });
 }
