@@ -1,0 +1,171 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "TrackingTestSupport.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/UrlEncode.h"
+#include "tracking/CustomAPI.h"
+#include "tracking/CustomAPIEvents.h"
+#include "tracking/DataHolder.h"
+#include "tracking/DemoAPIEvent.h"
+#include "tracking/TrackingObjects.h"
+
+namespace {
+constexpr const char* Postback = "/track/attributionPostback";
+
+class AttributionPostback : public ::testing::Test {
+protected:
+    // A scene with `senders` postback senders (and a label), started at once.
+    void start(int senders = 1) {
+        TrackingConfig wired = config;
+        engine.addScene("Level", [wired, senders](Engine& e) {
+            for (int i = 0; i < senders; ++i) AddPostbackSender(e, wired);
+            e.createObject("Label").addComponent<Text>();
+        });
+        engine.loadSceneNow("Level");
+        sender = CustomAPI::instance.get();
+        ASSERT_NE(sender, nullptr);
+    }
+    RecordedRequest sentPostback() {
+        EXPECT_TRUE(Settle(engine));
+        auto seen = server.requestsTo(Postback);
+        EXPECT_EQ(seen.size(), 1u);
+        return seen.empty() ? RecordedRequest{} : seen.back();
+    }
+
+    LoopbackServer server;
+    TrackingConfig config = ConfigFor(server);
+    Engine engine{HeadlessOptions()};
+    CustomAPI* sender = nullptr;
+};
+}  // namespace
+
+TEST_F(AttributionPostback, CarriesTwelveKeysInOrderTheLookedUpAddressAndTheUserAgent) {
+    server.answer("/", 200, R"({"ip": "203.0.113.7", "country": "NL"})");
+    server.answer(Postback, 200, "tracked");
+    start();
+    auto lookups = server.requestsTo("/");
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].query, "format=json");
+    EXPECT_EQ(sender->ipAdd, "203.0.113.7");
+
+    sender->respText = engine.findByName("Label")->getRef<Text>();
+    sender->Request(494, 316, "Tök en&=");
+    RecordedRequest postback = sentPostback();
+    EXPECT_EQ(postback.query, "offerId=494&affid=316&token=T%C3%B6k%20en%26%3D&gaid=" +
+                                  UrlEncode(DeviceInfo::UniqueIdentifier({})) +
+                                  "&userAgent=&s1=&s2=&s3=&s4=&s5=&isApk=true&ip=203.0.113.7");
+    const std::vector<std::string> keys{"offerId", "affid", "token", "gaid", "userAgent", "s1",
+                                        "s2",      "s3",    "s4",    "s5",   "isApk",     "ip"};
+    EXPECT_EQ(QueryKeys(postback.query), keys);
+    EXPECT_EQ(postback.header("User-Agent"),
+              "Mozilla/5.0(Linux; " + DeviceInfo::OperatingSystem() + "; " + DeviceInfo::Model() +
+                  "; wv) AppleWebKit / 537.36(KHTML, like Gecko) Version / 4.0 Chrome / 95.0.4638.74 Mobile Safari/ 537.36");
+    EXPECT_EQ(engine.settings().getInt("ApiAlreadyHit", 0), 1);
+    EXPECT_EQ(sender->respText->text, "tracked");
+}
+
+TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegistered) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+        bool serverDown;
+    };
+    const Case cases[] = {
+        {"no server", 200, "", true},
+        {"error status", 503, R"({"ip": "203.0.113.7"})", false},
+        {"not JSON", 200, "<html>203.0.113.7</html>", false},
+        {"no ip member", 200, R"({"address": "203.0.113.7"})", false},
+        {"ip not text", 200, R"({"ip": 7})", false},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer echo;
+        echo.answer("/", c.status, c.body);
+        TrackingConfig wired = config;
+        wired.addressEcho = c.serverDown ? "http://127.0.0.1:9" : echo.base();
+        wired.postbackServer = echo.base();
+        wired.interstitialToken = "SecretToken00016";
+        Engine device{HeadlessOptions()};
+        device.addScene("Level", [wired](Engine& e) { AddPostbackSender(e, wired); });
+        std::vector<std::string> lines;
+        int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+        device.loadSceneNow("Level");
+        Log::RemoveListener(listener);
+
+        CustomAPI* registered = CustomAPI::instance.get();
+        ASSERT_NE(registered, nullptr) << c.name;
+        EXPECT_EQ(registered->ipAdd, "") << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_TRUE(lines[0].starts_with("Address lookup failed: ")) << lines[0];
+        EXPECT_EQ(lines[0].find(echo.base()), std::string::npos) << lines[0];
+
+        registered->Request(494, 316, "");
+        ASSERT_TRUE(Settle(device)) << c.name;
+        auto postbacks = echo.requestsTo(Postback);
+        ASSERT_EQ(postbacks.size(), 1u) << c.name;
+        EXPECT_TRUE(postbacks[0].query.starts_with("offerId=494&affid=316&token=&gaid=")) << c.name;
+        EXPECT_TRUE(postbacks[0].query.ends_with("&isApk=true&ip=")) << c.name;
+    }
+}
+
+TEST_F(AttributionPostback, TwoSendersInOneSceneBothLookUpAndTheFirstStaysRegistered) {
+    server.answer("/", 200, R"({"ip": "198.51.100.2"})");
+    start(2);
+    auto senders = engine.findObjectsOfType<CustomAPI>();
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders[0], sender);
+    EXPECT_EQ(server.requestsTo("/").size(), 2u);
+    RunFrames(engine, 1);
+    EXPECT_EQ(CustomAPI::instance.get(), sender);
+    EXPECT_EQ(engine.findObjectsOfType<CustomAPI>().size(), 1u);
+}
+
+TEST_F(AttributionPostback, TheBlockingLookupGivesUpOnASilentServerWithinItsTimeLimit) {
+    server.hold();
+    auto begun = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DataHolder::GetNewIP(config).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, HttpClient::BlockingLimits.total + std::chrono::seconds(1));
+}
+
+TEST_F(AttributionPostback, TestPostbackGoesToTheTrackingServerWithFixedValues) {
+    server.answer("/track/testAttributionPostback", 200, "agent text");
+    config.testToken = "Test9 Tok";
+    EXPECT_EQ(DataHolder::GetUserAgent(config), "agent text");
+    auto seen = server.requestsTo("/track/testAttributionPostback");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].query, "offerId=489&affid=316&token=Test9%20Tok&gaid=&userAgent=&s1=&s2=&s3=&s4=&s5=&isApk=true&ip=");
+    EXPECT_EQ(seen[0].header("User-Agent"), "");
+}
+
+TEST_F(AttributionPostback, DemonstrationSendsTwoEventsAnInstallAndAPostbackEveryTime) {
+    config.eventKeys["demo"] = "DemoKey12345";
+    config.demoToken = "DemoToken00014";
+    TrackingConfig wired = config;
+    engine.addScene("Demo", [wired](Engine& e) {
+        e.createObject("TrackingClient").addComponent<CustomAPIEvents>().config = wired;
+        AddPostbackSender(e, wired);
+        e.createObject("Demo").addComponent<DemoAPIEvent>().config = wired;
+    });
+    engine.loadSceneNow("Demo");
+    ASSERT_TRUE(Settle(engine));
+    // Each request up to the values that do not depend on the demonstration.
+    std::vector<std::string> sent;
+    for (auto& r : server.requests()) {
+        if (r.path == "/") continue;
+        std::string head = r.query;
+        for (const char* tail : {"&param2=", "&os=", "&gaid="}) head = head.substr(0, head.find(tail));
+        sent.push_back(r.path + "?" + head);
+    }
+    std::sort(sent.begin(), sent.end());
+    const std::vector<std::string> expected{
+        "/event/saveUserEvent?eventKey=DemoKey12345&appId=3&param1=Level%20Completed",
+        "/event/saveUserEvent?eventKey=EventKey&appId=1&param1=Anything%20in%20String%20Format",
+        "/install/saveInstall?appId=5",
+        "/track/attributionPostback?offerId=1&affid=1&token=DemoToken00014",
+    };
+    EXPECT_EQ(sent, expected);
+}
