@@ -1,14 +1,66 @@
 #include "ads/InterstitialAds.h"
 
+#include "platform/AdService.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "tracking/CustomAPI.h"
 
 Ref<InterstitialAds> InterstitialAds::instance;
 
+namespace {
+constexpr const char* BeaconizedKey = "Beaconized";
+}  // namespace
+
+InterstitialAds::InterstitialAds()
+    : sendPostback([](int offer, int affiliate, const std::string& token) {
+          if (auto* api = CustomAPI::instance.get()) api->Request(offer, affiliate, token);
+      }) {}
+
 void InterstitialAds::onCreate() {
     if (!instance) instance = gameObject().getRef<InterstitialAds>();
+    _adUnitId = engine().application().runsOnIOS() ? _iOsAdUnitId : _androidAdUnitId;
 }
 
-void InterstitialAds::ShowAd() { Log::Write("Showing Ad: Interstitial_Android"); }
+void InterstitialAds::onStart() { LoadAd(); }
 
-void InterstitialAds::LoadAd() { Log::Write("Loading Ad: Interstitial_Android"); }
+void InterstitialAds::onFrame() {
+    if (!reloadDue_) return;
+    reloadDue_ = false;
+    LoadAd();
+}
+
+void InterstitialAds::LoadAd() {
+    Log::Write("Loading Ad: " + _adUnitId);
+    AdService::Of(engine()).load(_adUnitId, *this);
+}
+
+void InterstitialAds::ShowAd() {
+    Log::Write("Showing Ad: " + _adUnitId);
+    AdService::Of(engine()).show(_adUnitId, *this);
+    reloadDue_ = true;
+}
+
+void InterstitialAds::onAdLoaded(const std::string&) {}
+
+void InterstitialAds::onAdFailedToLoad(const std::string& unit, AdError error, const std::string& message) {
+    Log::Write("Error loading Ad Unit: " + unit + " - " + std::string(AdErrorName(error)) + " - " + message);
+}
+
+void InterstitialAds::onShowFailure(const std::string& unit, AdError error, const std::string& message) {
+    Log::Write("Error showing Ad Unit " + unit + ": " + std::string(AdErrorName(error)) + " - " + message);
+}
+
+void InterstitialAds::onShowStart(const std::string&) { SendPostbackOnce(); }
+
+void InterstitialAds::onShowClick(const std::string&) {}
+
+void InterstitialAds::onShowComplete(const std::string&, AdCompletion) { SendPostbackOnce(); }
+
+// The flag is stored before sending, so a postback lost on the way is never repeated.
+void InterstitialAds::SendPostbackOnce() {
+    Settings& settings = engine().settings();
+    if (settings.getInt(BeaconizedKey, 0) == 1) return;
+    settings.setInt(BeaconizedKey, 1);
+    if (sendPostback) sendPostback(PostbackOffer, PostbackAffiliate, campaignToken);
+}

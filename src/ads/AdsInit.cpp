@@ -1,0 +1,21 @@
+#include "ads/AdsInit.h"
+
+#include "platform/AdService.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+void AdsInit::onCreate() {
+    InitializeAds();
+    engine().dontDestroyOnLoad(gameObject());
+}
+
+void AdsInit::InitializeAds() {
+    _gameId = engine().application().runsOnIOS() ? _iOSGameId : _androidGameId;
+    AdService::Of(engine()).initialize(_gameId, _testMode, *this);
+}
+
+void AdsInit::onInitializationComplete() { Log::Write("Orvel Ads initialization complete."); }
+
+void AdsInit::onInitializationFailed(AdError error, const std::string& message) {
+    Log::Write("Orvel Ads Initialization Failed: " + std::string(AdErrorName(error)) + " - " + message);
+}

@@ -1,0 +1,36 @@
+#include "ads/RewardedAdsBase.h"
+
+#include "platform/AdService.h"
+#include "platform/Log.h"
+
+void RewardedAdsBase::onCreate() { _adUnitId = _androidAdUnitId; }
+
+void RewardedAdsBase::LoadAd() {
+    Log::Write("Loading Ad: " + _adUnitId);
+    AdService::Of(engine()).load(_adUnitId, *this);
+}
+
+void RewardedAdsBase::ShowAd() { AdService::Of(engine()).show(_adUnitId, *this); }
+
+void RewardedAdsBase::onAdLoaded(const std::string& unit) { Log::Write("Ad Loaded: " + unit); }
+
+void RewardedAdsBase::onAdFailedToLoad(const std::string& unit, AdError error, const std::string& message) {
+    Log::Write("Error loading Ad Unit " + unit + ": " + std::string(AdErrorName(error)) + " - " + message);
+}
+
+void RewardedAdsBase::onShowFailure(const std::string& unit, AdError error, const std::string& message) {
+    Log::Write("Error showing Ad Unit " + unit + ": " + std::string(AdErrorName(error)) + " - " + message);
+}
+
+void RewardedAdsBase::onShowStart(const std::string&) {}
+
+void RewardedAdsBase::onShowClick(const std::string&) {}
+
+// Only this object's own unit, watched to the end, pays; the name must match exactly.
+void RewardedAdsBase::onShowComplete(const std::string& unit, AdCompletion completion) {
+    if (unit != _adUnitId) return;
+    if (completion != AdCompletion::COMPLETED) return;
+    Log::Write("Orvel Ads Rewarded Ad Completed");
+    if (!GrantReward()) return;
+    AdService::Of(engine()).load(_adUnitId, *this);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/AdListeners.h"
+#include "platform/Behaviour.h"
+
+// A rewarded advert that grants one booster each time it is watched to its end, then
+// loads its unit again. The bomb and the freeze advert differ only in whether they load
+// when they start and in the booster they grant.
+class RewardedAdsBase : public Behaviour, public AdLoadListener, public AdShowListener {
+public:
+    // Set by the scene. The iOS unit is kept for the scene data's sake: both platforms
+    // use the Android unit.
+    std::string _androidAdUnitId = "Rewarded_Android";
+    std::string _iOSAdUnitId = "Rewarded_iOS";
+
+    void LoadAd();
+    void ShowAd();
+    const std::string& adUnitId() const { return _adUnitId; }
+
+    void onCreate() override;
+
+    void onAdLoaded(const std::string& unit) override;
+    void onAdFailedToLoad(const std::string& unit, AdError error, const std::string& message) override;
+    void onShowFailure(const std::string& unit, AdError error, const std::string& message) override;
+    void onShowStart(const std::string& unit) override;
+    void onShowClick(const std::string& unit) override;
+    void onShowComplete(const std::string& unit, AdCompletion completion) override;
+
+protected:
+    // Adds the booster through the running level's game manager; false when there is none.
+    virtual bool GrantReward() = 0;
+
+private:
+    std::string _adUnitId;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "ads/RewardedAdsBase.h"
+
+// The freeze advert: loads its unit when it starts and grants one freeze booster.
+class RewardedAdsFreeze : public RewardedAdsBase {
+public:
+    void onStart() override;
+
+protected:
+    bool GrantReward() override;
+};
