@@ -1,11 +1,13 @@
 #include "ui/AudioManager.h"
 
+#include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 
 Ref<AudioManager> AudioManager::_instance;
 
 AudioManager* AudioManager::Instance(Engine& engine) {
+    // The manager of an unloaded scene reads empty: look up the new scene's.
     if (!_instance) {
         GameObject* holder = engine.findByName("AudioManager");
         if (!holder) holder = engine.findByName("AudioTest");
@@ -21,9 +23,38 @@ void AudioManager::PlaySound(const Ref<AudioSource>& source) {
     if (auto* s = source.get()) s->play();
 }
 
-void AudioManager::PlaySoundDyn(const Ref<AudioSource>&) {}
-void AudioManager::PlaySoundDelay(const Ref<AudioSource>&, float) {}
-void AudioManager::PlaySoundDynDelay(const Ref<AudioSource>&, float) {}
+void AudioManager::PlaySoundDyn(const Ref<AudioSource>& source) {
+    if (auto* s = source.get()) CreateObjectWithSound(s->clip, s->gameObject().name());
+}
+
+void AudioManager::CreateObjectWithSound(const std::string& aClip, const std::string& goName) {
+    GameObject& holder = engine().createObject(goName);
+    holder.setPosition(Vec3{});
+    auto& player = holder.addComponent<AudioSource>();
+    player.rollOff = AudioSource::RollOff::Linear;
+    player.loop = false;
+    player.clip = aClip;
+    player.volume = 1.0f;
+    player.play();
+    engine().destroy(holder, engine().audio().clipLength(aClip));
+}
+
+Routine AudioManager::playAfter(Ref<AudioSource> source, float delay, bool detached) {
+    co_await WaitSeconds{delay};
+    if (!isVolumeSound) co_return;
+    if (detached)
+        PlaySoundDyn(source);
+    else if (auto* s = source.get())
+        s->play();
+}
+
+void AudioManager::PlaySoundDelay(const Ref<AudioSource>& source, float delay) {
+    startRoutine(playAfter(source, delay, false));
+}
+
+void AudioManager::PlaySoundDynDelay(const Ref<AudioSource>& source, float delay) {
+    startRoutine(playAfter(source, delay, true));
+}
 
 void AudioManager::PlayThemeGame() {
     if (!isVolumeMusic) return;
@@ -39,7 +70,20 @@ void AudioManager::PlayThemeMenu() {
     currentTheme = themeMenu;
 }
 
-void AudioManager::Vibrate() {}
+void AudioManager::Vibrate() {
+    if (isVibrate) engine().audio().vibrate();
+}
+
 void AudioManager::ToggleSound() { isVolumeSound = !isVolumeSound; }
-void AudioManager::ToggleMusic() { isVolumeMusic = !isVolumeMusic; }
-void AudioManager::ToggleVibrate() { isVibrate = !isVibrate; }
+
+void AudioManager::ToggleMusic() {
+    bool wasOn = isVolumeMusic;
+    isVolumeMusic = !isVolumeMusic;
+    if (auto* theme = currentTheme.get()) theme->setMute(wasOn);
+}
+
+void AudioManager::ToggleVibrate() {
+    bool wasOn = isVibrate;
+    isVibrate = !isVibrate;
+    if (!wasOn) engine().audio().vibrate();
+}

@@ -1,12 +1,17 @@
 #pragma once
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 
 class AudioSource;
 class Engine;
 
 // Plays the two music themes and the sound cues under three switches (sound, music,
 // vibration). Other code asks Instance() for the scene's audio manager when it needs one.
+// Each scene carries its own, with its own players and starting switches; nothing of it
+// outlives the scene. The in-game theme starts as soon as it is created.
 class AudioManager : public Behaviour {
 public:
     // The scene's audio manager: the object named "AudioManager", else "AudioTest";
@@ -28,18 +33,26 @@ public:
     Ref<AudioSource> currentTheme;
 
     void PlaySound(const Ref<AudioSource>& source);
+    // Plays the clip on a throw-away player, whatever the sound switch says.
     void PlaySoundDyn(const Ref<AudioSource>& source);
+    // A player object named `goName` at the origin that removes itself when the clip ends.
+    void CreateObjectWithSound(const std::string& aClip, const std::string& goName);
+    // The sound switch is asked when the wait (game time) is over, not when it starts.
     void PlaySoundDelay(const Ref<AudioSource>& source, float delay);
     void PlaySoundDynDelay(const Ref<AudioSource>& source, float delay);
     void PlayThemeGame();
     void PlayThemeMenu();
     void Vibrate();
     void ToggleSound();
+    // Mutes or unmutes the current theme; never starts or stops one.
     void ToggleMusic();
+    // Turning vibration on vibrates once as feedback.
     void ToggleVibrate();
 
     void onCreate() override;
 
 private:
+    Routine playAfter(Ref<AudioSource> source, float delay, bool detached);
+
     static Ref<AudioManager> _instance;
 };

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+// While the pointer is held, draws the path the shot will take: straight segments from
+// the gun, mirrored at the side boundaries, up to the first ball in the way. At the
+// release it hides the path and fires the gun. The path follows the gun's direction, not
+// the pointer.
+class AimingShotLine : public Behaviour {
+public:
+    struct Ray {
+        Vec2 origin;
+        Vec2 direction;
+    };
+
+    static constexpr float RayLength = 10000.0f;
+    static constexpr float SegmentWidth = 33.0f;
+
+    // The gun's node: its position starts the path, its up axis gives the first direction.
+    Ref<GameObject> gun;
+    // An image tagged "Trajectory"; one copy per segment.
+    Template segmentTemplate;
+    // Segments hang under it; the path is laid out in its local frame.
+    Ref<GameObject> linePivot;
+    // Made on demand and reused; spare ones stay hidden.
+    std::vector<Ref<GameObject>> lineSegments;
+
+    void calculateLineBasedPhysics();
+    std::vector<Vec2> raycastRecursive(Ray ray);
+    static Vec2 findOppositePoint(Vec2 p, Vec2 pline) { return {p.x, 2.0f * pline.y - p.y}; }
+    void prepareLines(int count);
+    void drawTextureBasedLine(GameObject& texture, Vec2 start, Vec2 end);
+
+    void onFrame() override;
+
+private:
+    void hideTrajectory();
+    void fireGun();
+};

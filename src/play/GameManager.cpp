@@ -1,0 +1,210 @@
+#include "play/GameManager.h"
+
+#include <string>
+
+#include "ads/InterstitialAds.h"
+#include "board/BallManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "play/Ball.h"
+#include "play/Deadline.h"
+#include "play/Gun.h"
+#include "play/InputController.h"
+#include "play/Pusher.h"
+#include "ui/AudioManager.h"
+
+using Common::BallColors;
+
+namespace {
+constexpr int ScreenWidth = 450;
+constexpr int ScreenHeight = 800;
+constexpr const char* KeyLevelCleared = "LevelCleared";
+constexpr const char* KeyLevelClearedCount = "LevelClearedCount";
+constexpr const char* KeyLevelLock = "LevelLock";
+
+void show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+}  // namespace
+
+Ref<GameManager> GameManager::instance;
+int GameManager::bombButtonChance = 0;
+int GameManager::freezeButtonChance = 0;
+
+void GameManager::onCreate() {
+    engine().application().requestResolution(ScreenWidth, ScreenHeight, true);
+    if (GameManager* live = instance.get(); live && live != this) {
+        engine().destroy(gameObject());
+        return;
+    }
+    instance = gameObject().getRef<GameManager>();
+}
+
+void GameManager::onStart() {
+    adshown = false;
+    if (Gun* g = gun.get()) g->InitGun(*this);
+    if (Pusher* p = pusher.get()) p->InitPusher(*this);
+    if (Deadline* d = deadline.get()) d->InitLine(*this);
+    registerEventTouch();
+    registerEventWin();
+    OnStartGame();
+    Settings& settings = engine().settings();
+    if (!settings.hasKey(KeyLevelCleared)) settings.setInt(KeyLevelCleared, 0);
+    if (!settings.hasKey(KeyLevelClearedCount)) settings.setInt(KeyLevelClearedCount, 0);
+    settings.setInt(KeyLevelLock, engine().activeSceneIndex() - 1);
+}
+
+void GameManager::registerEventTouch() {
+    if (InputController* input = inputController.get()) input->RegisterEventTouch([this](Vec3) { onTouch(); });
+}
+
+void GameManager::registerEventWin() {
+    if (BallManager* board = ballManager.get()) board->RegisterEventClearBall([this] { OnWin(); });
+}
+
+void GameManager::onTouch() {
+    // A loss leaves the state at Playing, so a touch never restarts a lost level in place:
+    // the game-over screen's buttons are the way out.
+    if (_gameState != Common::GameState::Gameover) return;
+    OnReset();
+    OnStartGame();
+}
+
+void GameManager::OnStartGame() {
+    _gameState = Common::GameState::Playing;
+    BallManager* board = ballManager.get();
+    Gun* g = gun.get();
+    if (board && g) {
+        // Made before the fill, so the board knows no colours yet: both come out red.
+        Ball* first = board->GenerateBallAsBullet();
+        Ball* second = board->GenerateBallAsBullet();
+        if (first && second) g->LoadDoneBullets(*first, *second);
+    }
+    if (g) g->UnBlockGun();
+    if (Pusher* p = pusher.get()) p->OnResume();
+    if (board) board->InitBalls(_level);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
+}
+
+void GameManager::onFrame() {
+    if (engine().findAllWithTag(Common::TAG_BALL).empty()) OnWin();
+    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) GunBlocker();
+    if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
+    if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
+}
+
+// --- What the other parts report ------------------------------------------------------
+
+void GameManager::OnShootAction() {
+    BallManager* board = ballManager.get();
+    Gun* g = gun.get();
+    if (board && g)
+        if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
+}
+
+float GameManager::OnPushDown() {
+    BallManager* board = ballManager.get();
+    return board ? board->PushDown() : 0.0f;
+}
+
+void GameManager::stopPlay() {
+    if (Pusher* p = pusher.get()) p->OnPause();
+    show(aimLine, false);
+    if (Gun* g = gun.get()) g->BlockGun();
+}
+
+void GameManager::showAdvert() {
+    if (InterstitialAds* ads = InterstitialAds::instance.get()) ads->ShowAd();
+}
+
+void GameManager::OnWin() {
+    // Only levels at an even place of the scene list show an advert at the win.
+    if (engine().activeSceneIndex() % 2 == 0 && !adshown && InterstitialAds::instance) {
+        showAdvert();
+        adshown = true;
+        startRoutine(TemporarilyDeactivateAds());
+    }
+    startRoutine(TemporarilyDeactivate(WinScreenDelay));
+    stopPlay();
+    if (!winSound) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
+        winSound = true;
+    }
+}
+
+void GameManager::OnGameover() {
+    showAdvert();
+    show(gameOverUI, true);
+    stopPlay();
+    if (auto* audio = AudioManager::Instance(engine())) {
+        audio->PlaySound(audio->gameover);
+        audio->PlayThemeMenu();
+    }
+}
+
+Routine GameManager::TemporarilyDeactivate(float seconds) {
+    co_await WaitSeconds{seconds};
+    show(gameWinUI, true);
+}
+
+Routine GameManager::TemporarilyDeactivateAds() {
+    co_await WaitSeconds{AdvertPauseSeconds};
+    adshown = false;
+}
+
+// --- Controls ------------------------------------------------------------------------
+
+Routine GameManager::GunBlock() {
+    if (Gun* g = gun.get()) g->BlockGun();
+    co_await WaitSeconds{GunBlockSeconds};
+    if (Gun* g = gun.get()) g->UnBlockGun();
+}
+
+void GameManager::GunBlocker() { startRoutine(GunBlock()); }
+
+void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColors::Black, &Ball::BombBall); }
+
+void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallColors::White, &Ball::FrozenBall); }
+
+void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
+    if (count < 1) return;
+    GunBlocker();
+    GameObject* holder = engine().findWithTag(Common::TAG_CURRENT_BALL);
+    GameObject* held = holder ? holder->child(0) : nullptr;
+    Ball* ball = held && !held->destroyRequested() ? held->getComponent<Ball>() : nullptr;
+    // Between a shot and the reload the holder is empty: nothing is spent.
+    if (!ball) return;
+    Currentball = held->ref();
+    ball->SetBallColor(color);
+    ball->*flag = true;
+    --count;
+}
+
+void GameManager::LevelCleared() {
+    Settings& settings = engine().settings();
+    int cleared = settings.getInt(KeyLevelCleared, 0);
+    int buildIndex = engine().activeSceneIndex();
+    int count = settings.getInt(KeyLevelClearedCount, 0);
+    if (buildIndex > cleared) {
+        settings.setInt(KeyLevelCleared, buildIndex);
+        settings.setInt(KeyLevelClearedCount, count + 1);
+        Log::Write("level cleared count " + std::to_string(count + 1));
+    }
+    engine().loadScene(buildIndex + 1);
+}
+
+void GameManager::OnReset() {
+    if (BallManager* board = ballManager.get()) {
+        board->ClearBalls();
+        board->Reset();
+    }
+    if (Gun* g = gun.get()) {
+        g->ClearBullets();
+        g->ResetGunDirection();
+    }
+    if (Pusher* p = pusher.get()) p->Reset();
+    if (Deadline* d = deadline.get()) d->Reset();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayThemeGame();
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+// Where the level's parts stand, in screen pixels of the 450 x 800 portrait screen
+// (origin bottom-left), and the numbers of their physics.
+namespace LevelLayout {
+
+inline constexpr float ScreenWidth = 450.0f;
+inline constexpr float ScreenHeight = 800.0f;
+
+// The 13-column grid frame is 1080 units wide; this fits it to the screen width, so one
+// push-down of 75 units lowers the board by one row on screen (31.25 pixels).
+inline constexpr float GridFrameWidth = 1080.0f;
+inline constexpr float BoardScale = ScreenWidth / GridFrameWidth;
+// The grid's top edge; the score bar sits above it.
+inline constexpr Vec3 BoardOrigin{0.0f, 750.0f, 0.0f};
+
+// Ball look and body, in grid units (an 80-unit cell).
+inline constexpr float BallPictureSize = 80.0f;
+inline constexpr float BallRadius = 38.0f;
+inline constexpr float BallRadiusOnScreen = BallRadius * BoardScale;
+
+// A shot leaves at Force x 2000 x 0.02 = 2000 pixels per second: a screen height in 0.4 s.
+inline constexpr float GunForce = 50.0f;
+inline constexpr Vec3 GunPosition{225.0f, 110.0f, 0.0f};
+inline constexpr Vec3 GunBasePosition{225.0f, 96.0f, 0.0f};
+inline constexpr Vec3 BarrelOffset{0.0f, 22.0f, 0.0f};
+inline constexpr Vec2 BarrelSize{30.0f, 64.0f};
+inline constexpr Vec2 GunBaseSize{96.0f, 56.0f};
+inline constexpr Vec3 NextBallPosition{165.0f, 92.0f, 0.0f};
+
+inline constexpr Vec3 DeadlinePosition{225.0f, 175.0f, 0.0f};
+inline constexpr Vec2 DeadlineSize{450.0f, 4.0f};
+inline constexpr Vec2 DeadlinePictureSize{450.0f, 8.0f};
+
+// The physical side walls stand just outside the screen; the aiming line's walls stand
+// one ball radius inside them, where the shot's centre turns.
+inline constexpr float SideWallThickness = 40.0f;
+inline constexpr float SideWallHeight = 2400.0f;
+inline constexpr float AimWallLeft = BallRadiusOnScreen;
+inline constexpr float AimWallRight = ScreenWidth - BallRadiusOnScreen;
+inline constexpr float AimWallBottom = -400.0f;
+inline constexpr float AimWallTop = 1600.0f;
+
+// The ceiling above the grid, in grid units under the pusher: its lower face is the
+// grid's top edge, and its picture reaches far above the screen so pushes never open a gap.
+inline constexpr Vec2 CeilingSize{GridFrameWidth + 400.0f, 400.0f};
+inline constexpr Vec2 CeilingPictureSize{GridFrameWidth, 3000.0f};
+
+inline constexpr int BucketCount = 6;
+inline constexpr float BucketWidth = ScreenWidth / BucketCount;
+inline constexpr float BucketY = 30.0f;
+inline constexpr Vec2 BucketPictureSize{72.0f, 60.0f};
+inline constexpr Vec2 BucketMouth{70.0f, 40.0f};
+
+inline constexpr float AimSegmentWidth = 33.0f;
+inline constexpr float BlastSize = 200.0f;
+inline constexpr float SplashSize = 64.0f;
+
+// The bar at the top.
+inline constexpr Vec3 ScoreLabelPosition{60.0f, 789.0f, 0.0f};
+inline constexpr Vec3 ScorePosition{60.0f, 767.0f, 0.0f};
+inline constexpr Vec3 PandaIconPosition{200.0f, 775.0f, 0.0f};
+inline constexpr Vec3 PandaCountPosition{240.0f, 775.0f, 0.0f};
+inline constexpr Vec3 PauseButtonPosition{415.0f, 775.0f, 0.0f};
+inline constexpr Vec2 PauseButtonSize{50.0f, 40.0f};
+
+// The boosters beside the gun; each count leaves room below it for a refill control.
+inline constexpr Vec3 BombButtonPosition{40.0f, 125.0f, 0.0f};
+inline constexpr Vec3 BombCountPosition{88.0f, 140.0f, 0.0f};
+inline constexpr Vec3 BombRefillRoom{88.0f, 105.0f, 0.0f};
+inline constexpr Vec3 FreezeButtonPosition{410.0f, 125.0f, 0.0f};
+inline constexpr Vec3 FreezeCountPosition{362.0f, 140.0f, 0.0f};
+inline constexpr Vec3 FreezeRefillRoom{362.0f, 105.0f, 0.0f};
+inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
+
+// The pause, win and game-over panels.
+inline constexpr Vec3 ScreenCentre{225.0f, 400.0f, 0.0f};
+inline constexpr Vec2 PanelSize{340.0f, 380.0f};
+inline constexpr float PanelTitleY = 540.0f;
+inline constexpr float PanelFirstButtonY = 470.0f;
+inline constexpr float PanelButtonSpacing = 66.0f;
+inline constexpr Vec2 PanelButtonSize{220.0f, 54.0f};
+
+}  // namespace LevelLayout

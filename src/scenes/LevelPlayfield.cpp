@@ -1,0 +1,214 @@
+#include "scenes/LevelPlayfield.h"
+
+#include <array>
+
+#include "board/BallManager.h"
+#include "board/Common.h"
+#include "platform/ArtNames.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "platform/Physics.h"
+#include "platform/RigidBody.h"
+#include "play/AimingShotLine.h"
+#include "play/Counter.h"
+#include "play/Deadline.h"
+#include "play/Gun.h"
+#include "play/InputController.h"
+#include "play/Pusher.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/LevelTemplates.h"
+#include "scenes/LevelWidgets.h"
+#include "ui/BucketScore.h"
+#include "ui/BucketScoreBlue.h"
+#include "ui/BucketScoreCyan.h"
+#include "ui/BucketScoreGreen.h"
+#include "ui/BucketScoreGrey.h"
+#include "ui/BucketScoreYellow.h"
+
+namespace L = LevelLayout;
+
+namespace {
+struct LayerPair {
+    const char* a;
+    const char* b;
+};
+
+constexpr std::array<const char*, 10> GameLayerNames{
+    Common::LAYER_BALL,     Common::LAYER_FALLBALL, Common::LAYER_BULLET, Common::LAYER_WALL,
+    Common::LAYER_WALL_LINE, Common::LAYER_DEADLINE, Common::LAYER_NONE,   Common::LAYER_PUSHER,
+    Common::LAYER_BUCKET,   Common::LAYER_PANDA,
+};
+
+// Every pair not listed here makes no contact: bullets pass each other, the aiming
+// line's walls exist for ray casts only, and a ball on "NoInteraction" touches nothing.
+constexpr LayerPair MeetingLayers[] = {
+    {Common::LAYER_BULLET, Common::LAYER_BALL},     {Common::LAYER_BULLET, Common::LAYER_PANDA},
+    {Common::LAYER_BULLET, Common::LAYER_WALL},     {Common::LAYER_DEADLINE, Common::LAYER_BALL},
+    {Common::LAYER_DEADLINE, Common::LAYER_PANDA},  {Common::LAYER_FALLBALL, Common::LAYER_BUCKET},
+};
+
+int layer(const char* name) { return Layers::NameToLayer(name); }
+
+Collider& addBox(GameObject& o, Vec2 size, Vec2 offset = {}) {
+    auto& collider = o.addComponent<Collider>();
+    collider.setBox(size, offset);
+    return collider;
+}
+
+// Shots rebound from the side walls without losing speed.
+void addSideWall(Engine& engine, const char* name, float centreX) {
+    GameObject& wall = engine.createObject(name);
+    wall.setLayer(layer(Common::LAYER_WALL));
+    wall.setLocalPosition(Vec3{centreX, L::ScreenHeight / 2.0f, 0.0f});
+    wall.addComponent<RigidBody>().setType(BodyType::Static);
+    Collider& collider = addBox(wall, Vec2{L::SideWallThickness, L::SideWallHeight});
+    collider.setFriction(0.0f);
+    collider.setRestitution(1.0f);
+}
+
+void addAimWall(Engine& engine, const char* name, float x) {
+    GameObject& wall = engine.createObject(name);
+    wall.setLayer(layer(Common::LAYER_WALL_LINE));
+    wall.addComponent<Collider>().setEdge(Vec2{x, L::AimWallBottom}, Vec2{x, L::AimWallTop});
+}
+
+void addWalls(Engine& engine) {
+    addSideWall(engine, "LeftWall", -L::SideWallThickness / 2.0f);
+    addSideWall(engine, "RightWall", L::ScreenWidth + L::SideWallThickness / 2.0f);
+    addAimWall(engine, "AimWallLeft", L::AimWallLeft);
+    addAimWall(engine, "AimWallRight", L::AimWallRight);
+}
+
+// The board root scales the grid frame to the screen; the pivot carries the balls and
+// the pusher carries the ceiling, whose touch stops a shot in the top row.
+GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
+    GameObject& root = engine.createObject("Board");
+    root.setLocalPosition(L::BoardOrigin);
+    root.setLocalScale(Vec3{L::BoardScale, L::BoardScale, 1.0f});
+    parts.pivot = &engine.createObject("PivotGrid", &root);
+
+    GameObject& pusher = engine.createObject("Pusher", &root);
+    pusher.setLayer(layer(Common::LAYER_PUSHER));
+    pusher.addComponent<Counter>();
+    parts.pusher = &pusher.addComponent<Pusher>();
+    LevelWidgets::AddPicture(engine, &pusher, "CeilingPicture", Vec3{L::GridFrameWidth / 2.0f, L::CeilingPictureSize.y / 2.0f, 0.0f},
+                             ArtNames::White, L::CeilingPictureSize, Color{0.22f, 0.2f, 0.3f, 1.0f});
+    GameObject& ceiling = engine.createObject("Ceiling", &pusher);
+    ceiling.setTag(Common::TAG_WALL);
+    ceiling.setLayer(layer(Common::LAYER_WALL));
+    ceiling.addComponent<RigidBody>().setType(BodyType::Static);
+    addBox(ceiling, L::CeilingSize, Vec2{L::GridFrameWidth / 2.0f, L::CeilingSize.y / 2.0f});
+    return root;
+}
+
+void addBallManager(Engine& engine, LevelPlayfield& parts) {
+    GameObject& object = engine.createObject("BallManager");
+    BallManager& board = object.addComponent<BallManager>();
+    Template blast = LevelTemplates::Blast();
+    board.BallTemplate = LevelTemplates::NormalBall(blast);
+    board.PandaTemplate = LevelTemplates::PandaBall(blast);
+    board.PivotGrid = parts.pivot->ref();
+    parts.board = &board;
+}
+
+// A dynamic body without gravity and a trigger: it meets the static balls of the board.
+void addDeadline(Engine& engine, LevelPlayfield& parts) {
+    GameObject& line = LevelWidgets::AddPicture(engine, nullptr, "Deadline", L::DeadlinePosition, ArtNames::Deadline,
+                                                L::DeadlinePictureSize);
+    line.setLayer(layer(Common::LAYER_DEADLINE));
+    auto& body = line.addComponent<RigidBody>();
+    body.setType(BodyType::Dynamic);
+    body.setGravityScale(0.0f);
+    addBox(line, L::DeadlineSize).setTrigger(true);
+    parts.deadline = &line.addComponent<Deadline>();
+}
+
+void addGun(Engine& engine, LevelPlayfield& parts) {
+    GameObject& input = engine.createObject("InputController");
+    input.addComponent<Counter>();
+    parts.input = &input.addComponent<InputController>();
+
+    LevelWidgets::AddPicture(engine, nullptr, "GunBase", L::GunBasePosition, ArtNames::GunBase, L::GunBaseSize);
+    GameObject& gunObject = engine.createObject("Gun");
+    gunObject.setLocalPosition(L::GunPosition);
+    gunObject.addComponent<Counter>();
+    Gun& gun = gunObject.addComponent<Gun>();
+    LevelWidgets::AddPicture(engine, &gunObject, "Barrel", L::BarrelOffset, ArtNames::GunBarrel, L::BarrelSize);
+    GameObject& current = engine.createObject("BulletTransform", &gunObject);
+    current.setTag(Common::TAG_CURRENT_BALL);
+    GameObject& next = engine.createObject("PreBulletTransform");
+    next.setLocalPosition(L::NextBallPosition);
+    GameObject& flying = engine.createObject("BulletsRoot");
+    gun.Controller = input.getRef<InputController>();
+    gun.Force = L::GunForce;
+    gun.BulletTransform = current.ref();
+    gun.PreBulletTransform = next.ref();
+    gun.BulletsRoot = flying.ref();
+    parts.gun = &gun;
+}
+
+void addAimingLine(Engine& engine, LevelPlayfield& parts) {
+    GameObject& root = engine.createObject("AimLine");
+    auto& line = root.addComponent<AimingShotLine>();
+    line.gun = parts.gun->gameObject().ref();
+    line.segmentTemplate = LevelTemplates::AimSegment();
+    line.linePivot = root.ref();
+    parts.aimLine = &root;
+}
+
+struct BucketKind {
+    const char* name;
+    std::string_view picture;
+    BucketScoreBase& (*add)(GameObject&);
+};
+
+template <class Bucket>
+BucketScoreBase& addBucketBehaviour(GameObject& o) {
+    return o.addComponent<Bucket>();
+}
+
+// Left to right under the board.
+const BucketKind Buckets[L::BucketCount] = {
+    {"BucketRed", ArtNames::BucketRed, addBucketBehaviour<BucketScore>},
+    {"BucketBlue", ArtNames::BucketBlue, addBucketBehaviour<BucketScoreBlue>},
+    {"BucketGreen", ArtNames::BucketGreen, addBucketBehaviour<BucketScoreGreen>},
+    {"BucketYellow", ArtNames::BucketYellow, addBucketBehaviour<BucketScoreYellow>},
+    {"BucketCyan", ArtNames::BucketCyan, addBucketBehaviour<BucketScoreCyan>},
+    {"BucketGrey", ArtNames::BucketGrey, addBucketBehaviour<BucketScoreGrey>},
+};
+
+void addBuckets(Engine& engine) {
+    GameObject& row = engine.createObject("Buckets");
+    Template drop = LevelTemplates::Drop();
+    for (int i = 0; i < L::BucketCount; ++i) {
+        const BucketKind& kind = Buckets[i];
+        Vec3 place{L::BucketWidth * (static_cast<float>(i) + 0.5f), L::BucketY, 0.0f};
+        GameObject& bucket = LevelWidgets::AddPicture(engine, &row, kind.name, place, kind.picture, L::BucketPictureSize);
+        bucket.setLayer(layer(Common::LAYER_BUCKET));
+        bucket.addComponent<RigidBody>().setType(BodyType::Static);
+        addBox(bucket, L::BucketMouth).setTrigger(true);
+        kind.add(bucket).dropEffect = drop;
+    }
+}
+}  // namespace
+
+void ApplyLevelCollisionTable(Engine& engine) {
+    Physics& physics = engine.physics();
+    for (const char* a : GameLayerNames)
+        for (const char* b : GameLayerNames) physics.setLayersCollide(layer(a), layer(b), false);
+    for (const LayerPair& pair : MeetingLayers) physics.setLayersCollide(layer(pair.a), layer(pair.b), true);
+}
+
+LevelPlayfield LevelPlayfield::Build(Engine& engine) {
+    LevelPlayfield parts;
+    addWalls(engine);
+    addBoard(engine, parts);
+    addBallManager(engine, parts);
+    addDeadline(engine, parts);
+    addGun(engine, parts);
+    addAimingLine(engine, parts);
+    addBuckets(engine);
+    return parts;
+}

@@ -1,0 +1,56 @@
+#include "scenes/LevelScene.h"
+
+#include "board/BallManager.h"
+#include "board/GameLayers.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Text.h"
+#include "play/Deadline.h"
+#include "play/Gun.h"
+#include "play/InputController.h"
+#include "play/Pusher.h"
+#include "play/GameManager.h"
+#include "scenes/Backdrop.h"
+#include "scenes/LevelPlayfield.h"
+#include "scenes/LevelScreens.h"
+#include "ui/Score.h"
+
+namespace {
+// Balls leaving the board have a gravity scale of 100: they fall at 981 pixels per second squared.
+constexpr Vec2 LevelGravity{0.0f, -9.81f};
+}  // namespace
+
+void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
+    DefineGameLayers();
+    ApplyLevelCollisionTable(engine);
+    engine.physics().setGravity(LevelGravity);
+    AddLevelBackdrop(engine, settings.backgroundSet);
+
+    LevelPlayfield field = LevelPlayfield::Build(engine);
+    AddLevelAudio(engine);
+
+    // Started before the score, so the board is full when the score counts its pandas.
+    GameObject& managerObject = engine.createObject("GameManager");
+    GameManager& manager = managerObject.addComponent<GameManager>();
+    LevelScreens screens = LevelScreens::Build(engine, manager);
+
+    manager.SetLevelProfile(settings.profile);
+    manager.gameWinUI = screens.win->ref();
+    manager.gameOverUI = screens.gameOver->ref();
+    manager.PauseScreen = screens.pause->ref();
+    manager.aimLine = field.aimLine->ref();
+    manager.ballManager = field.board->gameObject().getRef<BallManager>();
+    manager.inputController = field.input->gameObject().getRef<InputController>();
+    manager.bombTxt = screens.bombs->gameObject().getRef<Text>();
+    manager.freezeTxt = screens.freezes->gameObject().getRef<Text>();
+    manager.gun = field.gun->gameObject().getRef<Gun>();
+    manager.pusher = field.pusher->gameObject().getRef<Pusher>();
+    manager.deadline = field.deadline->gameObject().getRef<Deadline>();
+
+    GameObject& scoreObject = engine.createObject("Score");
+    Score& score = scoreObject.addComponent<Score>();
+    score.scoreTxt = screens.score->gameObject().getRef<Text>();
+    score.pandaTxt = screens.pandas->gameObject().getRef<Text>();
+    score.finalTxt = screens.finalScore->gameObject().getRef<Text>();
+    score.finalPandaTxt = screens.finalPandas->gameObject().getRef<Text>();
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "board/LevelProfile.h"
+
+class Engine;
+struct GameConfig;
+
+// What one level scene is made of beyond its fixed layout.
+struct LevelSceneSettings {
+    LevelProfile profile;
+    // The scrolling picture set behind the board (0..3; other values wrap).
+    int backgroundSet = 0;
+    // The game's configuration, for the objects that need it; null in tests.
+    const GameConfig* config = nullptr;
+};
+
+// Builds a playable level: the board and its ceiling, the gun with its two balls, the
+// aiming line, the deadline, six buckets, the audio manager, the score and booster texts,
+// and the pause, win and game-over screens, all wired to one game manager.
+void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings);

@@ -1,0 +1,146 @@
+#include "scenes/LevelScreens.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ArtNames.h"
+#include "platform/AudioSource.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+#include "play/GameManager.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/LevelWidgets.h"
+#include "ui/AudioManager.h"
+#include "ui/ButtonUI.h"
+
+namespace L = LevelLayout;
+namespace W = LevelWidgets;
+
+namespace {
+constexpr int HudCanvasOrder = 10;
+constexpr int ScreenCanvasOrder = 20;
+constexpr Color ButtonTint = Color::White();
+constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
+constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
+constexpr float ThemeVolume = 0.5f;
+
+struct PanelButton {
+    const char* name;
+    const char* label;
+    std::function<void()> action;
+};
+
+GameObject& addCanvas(Engine& engine, const char* name, int order) {
+    GameObject& root = engine.createObject(name);
+    root.addComponent<Canvas>().sortingOrder = order;
+    return root;
+}
+
+// A dimmed screen with a panel, a title and a column of buttons; hidden at first.
+GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
+                           const std::vector<PanelButton>& buttons) {
+    GameObject& screen = engine.createObject(name, &canvas);
+    W::AddPicture(engine, &screen, std::string(name) + " Shade", L::ScreenCentre, ArtNames::White,
+                  Vec2{L::ScreenWidth, L::ScreenHeight}, Shade);
+    W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre, ArtNames::Panel, L::PanelSize);
+    W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY, 0.0f}, title, 34,
+               Vec2{L::PanelSize.x, 48.0f})
+        .color = Color{0.15f, 0.1f, 0.3f, 1.0f};
+    float y = L::PanelFirstButtonY;
+    for (const PanelButton& b : buttons) {
+        W::AddButton(engine, screen, b.name, Vec3{L::ScreenCentre.x, y, 0.0f}, L::PanelButtonSize, ArtNames::Button,
+                     ButtonTint, b.label, b.action);
+        y -= L::PanelButtonSpacing;
+    }
+    screen.setActive(false);
+    return screen;
+}
+
+// The press that spends a booster must never also fire the ball: the gun is held for a
+// moment even when there is no booster left to spend.
+std::function<void()> boosterPress(GameManager& manager, void (GameManager::*spend)()) {
+    GameManager* target = &manager;
+    return [target, spend] {
+        target->GunBlocker();
+        (target->*spend)();
+    };
+}
+}  // namespace
+
+LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
+    LevelScreens parts;
+    GameObject& hud = addCanvas(engine, "HUD", HudCanvasOrder);
+    ButtonUI& buttons = hud.addComponent<ButtonUI>();
+    ButtonUI* ui = &buttons;
+
+    W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, "SCORE", 14, Vec2{100.0f, 18.0f});
+    parts.score = &W::AddText(engine, hud, "ScoreText", L::ScorePosition, "0", 26, Vec2{100.0f, 30.0f});
+    W::AddPicture(engine, &hud, "PandaIcon", L::PandaIconPosition, ArtNames::Panda, Vec2{32.0f, 32.0f});
+    parts.pandas = &W::AddText(engine, hud, "PandaText", L::PandaCountPosition, "0", 26, Vec2{50.0f, 30.0f});
+    W::AddButton(engine, hud, "PauseButton", L::PauseButtonPosition, L::PauseButtonSize, ArtNames::Button, ButtonTint,
+                 "II", [ui] { ui->PauseButton(); });
+
+    W::AddButton(engine, hud, "BombButton", L::BombButtonPosition, L::BoosterButtonSize, ArtNames::Ball, BombTint, "",
+                 boosterPress(manager, &GameManager::OnBombButtonClick));
+    parts.bombs = &W::AddText(engine, hud, "BombText", L::BombCountPosition, "0", 24, Vec2{40.0f, 30.0f});
+    W::AddButton(engine, hud, "FreezeButton", L::FreezeButtonPosition, L::BoosterButtonSize, ArtNames::Ball, FreezeTint,
+                 "", boosterPress(manager, &GameManager::OnFrozenButtonClick));
+    parts.freezes = &W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f});
+
+    GameObject& screens = addCanvas(engine, "Screens", ScreenCanvasOrder);
+    GameManager* gm = &manager;
+    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", "PAUSED",
+                                  {{"ResumeButton", "Resume", [ui] { ui->ResumeButton(); }},
+                                   {"RestartButton", "Restart", [ui] { ui->RestartButton(); }},
+                                   {"HomeButton", "Home", [ui] { ui->HomeButton(); }},
+                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+    parts.win = &addPanelScreen(engine, screens, "WinScreen", "LEVEL CLEARED",
+                                {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
+                                 {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
+                                 {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}});
+    parts.finalScore = &W::AddText(engine, *parts.win, "FinalScoreText", Vec3{L::ScreenCentre.x, 268.0f, 0.0f}, "0", 30);
+    parts.finalScore->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
+    parts.finalPandas = &W::AddText(engine, *parts.win, "FinalPandaText", Vec3{L::ScreenCentre.x, 236.0f, 0.0f}, "", 22,
+                                    Vec2{300.0f, 30.0f});
+    parts.finalPandas->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
+    parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
+                                     {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
+                                      {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
+                                      {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+    return parts;
+}
+
+namespace {
+struct Player {
+    const char* clip;
+    Ref<AudioSource> AudioManager::*slot;
+    bool theme;
+};
+
+const Player Players[] = {
+    {"theme_menu", &AudioManager::themeMenu, true}, {"theme_game", &AudioManager::themeGame, true},
+    {"click", &AudioManager::click, false},         {"success", &AudioManager::success, false},
+    {"shoot", &AudioManager::shoot, false},         {"win", &AudioManager::win, false},
+    {"gameover", &AudioManager::gameover, false},   {"warning", &AudioManager::warning, false},
+    {"bomb", &AudioManager::bomb, false},
+};
+}  // namespace
+
+void AddLevelAudio(Engine& engine) {
+    GameObject& holder = engine.createObject("AudioManager");
+    AudioManager& audio = holder.addComponent<AudioManager>();
+    audio.isVolumeSound = true;
+    audio.isVolumeMusic = true;
+    audio.isVibrate = true;
+    for (const Player& p : Players) {
+        GameObject& object = engine.createObject(p.clip, &holder);
+        auto& source = object.addComponent<AudioSource>();
+        source.clip = p.clip;
+        source.loop = p.theme;
+        source.volume = p.theme ? ThemeVolume : 1.0f;
+        audio.*p.slot = object.getRef<AudioSource>();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+class Engine;
+class GameManager;
+class GameObject;
+class Text;
+
+// What a level shows over the playfield: the score bar with the pause button, the two
+// booster buttons with their counts, and the pause, win and game-over screens (hidden
+// until wanted). Buttons act through the level's game manager and its ButtonUI.
+struct LevelScreens {
+    Text* score = nullptr;
+    Text* pandas = nullptr;
+    Text* finalScore = nullptr;
+    Text* finalPandas = nullptr;
+    Text* bombs = nullptr;
+    Text* freezes = nullptr;
+    GameObject* pause = nullptr;
+    GameObject* win = nullptr;
+    GameObject* gameOver = nullptr;
+
+    static LevelScreens Build(Engine& engine, GameManager& manager);
+};
+
+// The audio manager object, "AudioManager", with its nine players; every switch on.
+void AddLevelAudio(Engine& engine);

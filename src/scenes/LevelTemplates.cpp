@@ -1,0 +1,68 @@
+#include "scenes/LevelTemplates.h"
+
+#include <string_view>
+
+#include "board/Common.h"
+#include "platform/ArtBook.h"
+#include "platform/ArtNames.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "platform/RigidBody.h"
+#include "play/Ball.h"
+#include "play/Counter.h"
+#include "scenes/LevelLayout.h"
+
+namespace {
+Template ballRecipe(const char* name, const char* layer, std::string_view picture, const Template& blast) {
+    return Template{name, [layer, picture, blast](GameObject& o) {
+                        o.setTag(Common::TAG_BALL);
+                        o.setLayer(Layers::NameToLayer(layer));
+                        auto& body = o.addComponent<RigidBody>();
+                        body.setType(BodyType::Dynamic);
+                        body.setGravityScale(0.0f);
+                        body.setBullet(true);
+                        body.setMass(1.0f);
+                        auto& collider = o.addComponent<Collider>();
+                        collider.setCircle(LevelLayout::BallRadius);
+                        collider.setFriction(0.0f);
+                        collider.setRestitution(1.0f);
+                        auto& image = o.addComponent<Image>();
+                        image.picture = ArtBook::picture(picture);
+                        image.size = Vec2{LevelLayout::BallPictureSize, LevelLayout::BallPictureSize};
+                        image.outline = true;
+                        o.addComponent<Counter>();
+                        o.addComponent<Ball>().blastEffect = blast;
+                    }};
+}
+
+Template pictureRecipe(const char* name, std::string_view picture, float size) {
+    return Template{name, [picture, size](GameObject& o) {
+                        auto& image = o.addComponent<Image>();
+                        image.picture = ArtBook::picture(picture);
+                        image.size = Vec2{size, size};
+                    }};
+}
+}  // namespace
+
+Template LevelTemplates::NormalBall(const Template& blast) {
+    return ballRecipe("Ball", Common::LAYER_BALL, ArtNames::Ball, blast);
+}
+
+Template LevelTemplates::PandaBall(const Template& blast) {
+    return ballRecipe("Panda", Common::LAYER_PANDA, ArtNames::Panda, blast);
+}
+
+Template LevelTemplates::Blast() { return pictureRecipe("Blast", ArtNames::Blast, LevelLayout::BlastSize); }
+
+Template LevelTemplates::Drop() { return pictureRecipe("Drop", ArtNames::Splash, LevelLayout::SplashSize); }
+
+Template LevelTemplates::AimSegment() {
+    return Template{"AimSegment", [](GameObject& o) {
+                        o.setTag(Common::TAG_TRAJECTORY);
+                        auto& image = o.addComponent<Image>();
+                        image.picture = ArtBook::picture(ArtNames::AimSegment);
+                        image.size = Vec2{LevelLayout::AimSegmentWidth, LevelLayout::AimSegmentWidth};
+                    }};
+}

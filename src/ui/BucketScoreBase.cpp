@@ -1,0 +1,30 @@
+#include "ui/BucketScoreBase.h"
+
+#include "platform/Engine.h"
+#include "play/Ball.h"
+#include "ui/Score.h"
+
+namespace {
+// The splash shows a little above the bucket's mouth.
+constexpr Vec3 EffectOffset{0.0f, 50.0f, 50.0f};
+}  // namespace
+
+void BucketScoreBase::onTriggerEnter(GameObject& other) {
+    // Matched on the logical colour, so a booster's black or white never counts, nor a
+    // panda's "no colour".
+    const Ball* ball = other.getComponent<Ball>();
+    if (!ball || ball->GetBallColor() != color_) return;
+    if (Score* score = Score::instance.get()) score->AddPoint();
+    engine().destroy(other);
+    showDrop();
+}
+
+void BucketScoreBase::showDrop() {
+    if (!dropEffect) return;
+    GameObject& drop = engine().instantiate(dropEffect);
+    drop.setPosition(gameObject().position() + EffectOffset);
+    drop.setRotation(0.0f);
+    GameObject* parent = gameObject().parent();
+    drop.setParent(parent ? parent->parent() : nullptr, true);
+    engine().destroy(drop, EffectSeconds);
+}

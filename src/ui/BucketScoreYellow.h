@@ -1,0 +1,8 @@
+#pragma once
+#include "ui/BucketScoreBase.h"
+
+// The bucket that catches yellow balls.
+class BucketScoreYellow : public BucketScoreBase {
+public:
+    BucketScoreYellow() : BucketScoreBase(Common::BallColors::Yellow) {}
+};
