@@ -13,7 +13,7 @@
 
 namespace {
 constexpr Vec3 ScreenCentre{225, 400, 0};
-constexpr Vec3 TitlePlace{225, 650, 0};
+constexpr Vec3 TitlePlace{225, 635, 0};
 constexpr Vec3 CopyPlace{225, 400, 0};
 constexpr Vec3 CountdownPlace{225, 200, 0};
 constexpr Vec3 ClosePlace{405, 755, 0};
@@ -77,7 +77,7 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
         addImage(o, ArtNames::Ball, {BallSize, BallSize}, ball.tint);
     }
     addText(engine, root, "Advert Copy", CopyPlace,
-            rewarded ? "Watch to the end for a free booster!" : "Pop them all in hexpop!", 24);
+            rewarded ? "Watch it all for a free booster!" : "Pop them all in hexpop!", 24);
     countdown_ = addText(engine, root, "Advert Countdown", CountdownPlace, "", 28).gameObject().getRef<Text>();
 
     GameObject& close = engine.createObject("Advert Close", &root);
