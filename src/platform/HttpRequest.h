@@ -4,7 +4,7 @@
 class HttpClient;
 
 // One asynchronous GET in flight. A routine waits on it with
-// `co_await WaitUntil{[req] { return req->done(); }}`: asking done() drives the
+// `WaitUntil finished{[req] { return req->done(); }}; co_await finished;`: asking done() drives the
 // transfers forward without blocking, so no one else has to poll the client.
 class HttpRequest {
 public:

@@ -6,12 +6,16 @@
 
 // A resumable routine (a C++20 coroutine) that the engine steps once per frame.
 // Inside one, `co_await WaitSeconds{2.0f}` waits that long in game time (it stands still
-// while the time scale is 0), `co_await WaitUntil{pred}` waits until pred() is true, and
+// while the time scale is 0), `co_await until` (a named WaitUntil) waits until its
+// condition is true, and
 // `co_await NextFrame{}` waits for the next frame. Start one with Behaviour::startRoutine
 // or Engine::StartRoutine; its first step runs at once.
 struct WaitSeconds {
     float seconds;
 };
+// Await a named WaitUntil (`WaitUntil ready{[req] { return req->done(); }}; co_await ready;`):
+// g++ 12 frees the temporaries of a co_await expression twice when the routine is
+// destroyed while it waits there, so awaiting a temporary one does not compile.
 struct WaitUntil {
     std::function<bool()> condition;
 };
@@ -38,11 +42,12 @@ public:
             until = -1.0;  // the engine turns `seconds` into a deadline when it next looks
             return {};
         }
-        std::suspend_always await_transform(WaitUntil w) {
+        std::suspend_always await_transform(WaitUntil& w) {
             wait = Wait::Condition;
             condition = std::move(w.condition);
             return {};
         }
+        void await_transform(WaitUntil&&) = delete;
         std::suspend_always await_transform(NextFrame) {
             wait = Wait::None;
             return {};

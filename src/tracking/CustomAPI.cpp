@@ -52,7 +52,7 @@ Routine CustomAPI::OnResponse(std::shared_ptr<HttpRequest> req) {
     // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
     // the routine is dropped mid-wait (its object destroyed, the engine shut down).
     WaitUntil finished{[req] { return req->done(); }};
-    co_await std::move(finished);
+    co_await finished;
     engine().settings().setInt(ApiAlreadyHitKey, 1);
     if (respText) respText->text = req->response().body;
 }

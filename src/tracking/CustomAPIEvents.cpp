@@ -101,7 +101,7 @@ Routine CustomAPIEvents::awaitResponse(std::shared_ptr<HttpRequest> req, Record 
     // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
     // the routine is dropped mid-wait (its object destroyed, the engine shut down).
     WaitUntil finished{[req] { return req->done(); }};
-    co_await std::move(finished);
+    co_await finished;
     (this->*record)();
     if (respText) respText->text = req->response().body;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EngineTestSupport.h"
 #include "platform/Behaviour.h"
 
@@ -21,7 +23,8 @@ private:
         stage = 1;
         co_await WaitSeconds{1.0f};
         stage = 2;
-        co_await WaitUntil{[this] { return flag; }};
+        WaitUntil flagged{[this] { return flag; }};
+        co_await flagged;
         stage = 3;
         co_await NextFrame{};
         stage = 4;
@@ -75,12 +78,28 @@ TEST(EngineTime, TimeScaleZeroStopsStepsAndWaitsButNotFrames) {
     EXPECT_EQ(waiter.stage, 4);
 }
 
-TEST(EngineTime, RoutinesEndWithTheirObject) {
+namespace {
+class CapturingWaiter : public Behaviour {
+public:
+    void begin(std::shared_ptr<int> token) { startRoutine(run(std::move(token))); }
+
+private:
+    Routine run(std::shared_ptr<int> token) {
+        WaitUntil positive{[token] { return *token > 0; }};
+        co_await positive;
+    }
+};
+}  // namespace
+
+TEST(EngineTime, RoutinesEndWithTheirObjectAndReleaseWhatTheirWaitHeld) {
     Engine e(HeadlessOptions());
     auto& o = e.createObject("o");
-    auto& waiter = o.addComponent<Waiter>();
-    waiter.begin();
+    o.addComponent<Waiter>().begin();
+    auto token = std::make_shared<int>(0);
+    o.addComponent<CapturingWaiter>().begin(token);
+    RunFrames(e, 2);
+    EXPECT_EQ(token.use_count(), 3) << "the argument and the condition's capture";
     e.destroy(o);
     RunFrames(e, 120);  // must not resume into a destroyed behaviour
-    SUCCEED();
+    EXPECT_EQ(token.use_count(), 1) << "the routine's frame and its condition are freed exactly once";
 }
