@@ -15,8 +15,8 @@
 #include "play/GameManager.h"
 
 namespace {
-constexpr Vec2 PlusSize{44, 44};
-constexpr int PlusFontSize = 32;
+constexpr Vec2 PlusSize{36, 36};
+constexpr int PlusFontSize = 28;
 
 template <class Rewarded>
 Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config) {

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "AdsTestSupport.h"
+#include "ads/AdsObjects.h"
+#include "platform/AdService.h"
+#include "platform/Text.h"
+#include "play/GameManager.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/LevelScene.h"
+
+namespace {
+// A playable level at an odd place of the scene list (no advert at its win) with the
+// level's adverts, the "+" controls in the room the layout leaves below each count.
+struct PlayedLevel {
+    Engine engine{HeadlessOptions()};
+    PointerFeed pointer{engine};
+    LogCapture log;
+    LevelSceneSettings settings;
+
+    PlayedLevel() {
+        settings.profile = LevelProfile{15, 3, 3};
+        engine.addScene("_StartMenu", [](Engine&) {});
+        engine.addScene("Level1", [this](Engine& e) {
+            BuildLevelScene(e, settings);
+            AddLevelAdverts(e, {}, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
+                            LevelLayout::FreezeRefillRoom.xy());
+        });
+        engine.loadSceneNow("Level1");
+        RunFrames(engine, 3);
+    }
+    AdService& ads() { return AdService::Of(engine); }
+};
+}  // namespace
+
+TEST(LevelAdverts, LosingShowsTheInterstitialOverTheGame) {
+    PlayedLevel level;
+    GameManager::instance->OnGameover();
+    EXPECT_TRUE(level.log.has("Showing Ad: Interstitial_Android"));
+    RunFrames(level.engine, 1);
+    EXPECT_EQ(level.ads().showingUnit(), "Interstitial_Android");
+    GameObject* advert = level.engine.findByName("Advert");
+    ASSERT_NE(advert, nullptr);
+    // Drawn last: the root made after every object of the level.
+    EXPECT_EQ(level.engine.rootObjects().back(), advert);
+}
+
+TEST(LevelAdverts, WatchedBombAdvertRaisesTheBombCountOnScreen) {
+    PlayedLevel level;
+    Text& bombs = *GameManager::instance->bombTxt;
+    int before = std::stoi(bombs.text);
+
+    level.pointer.tap(LevelLayout::BombRefillRoom);
+    RunFrames(level.engine, 2);
+    ASSERT_EQ(level.ads().showingUnit(), "Rewarded_Android");
+    RunFrames(level.engine, static_cast<int>(AdService::RewardedLengthSeconds), 1.0);
+    level.pointer.tap({405, 755});
+    RunFrames(level.engine, 1);
+    ASSERT_FALSE(level.ads().showing());
+    EXPECT_EQ(bombs.text, std::to_string(before + 1));
+}
