@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+
+namespace {
+int layerOf(const char* name) { return Layers::NameToLayer(name); }
+
+constexpr Vec3 StraightUp{225.0f, 600.0f, 0.0f};
+
+// Where the shot ball ended up on the board, or (-1, -1) if it is not on it.
+std::pair<int, int> cellOf(const Ref<Ball>& ball) {
+    if (!ball || !ball->GetGridPosition()) return {-1, -1};
+    return {ball->GetGridPosition()->X, ball->GetGridPosition()->Y};
+}
+}  // namespace
+
+TEST(ShotLanding, SnapsBesideTheBallItTouchedAndJoinsTheBoard) {
+    LevelFixture level;
+    level.clearBoard();
+    for (int x = 0; x < 13; ++x) level.place(x, 0, BallColors::Blue);
+    Ref<Ball> shot = level.shoot(StraightUp, BallColors::Red).gameObject().getRef<Ball>();
+    ASSERT_TRUE(shot);
+    // Straight up from x = 225 the shot touches (6, 0) and is nearer (6, 1) than (5, 1).
+    EXPECT_EQ(cellOf(shot), std::make_pair(6, 1));
+    EXPECT_EQ(level.grid().GetGridCell(6, 1)->Ball.get(), shot.get());
+    EXPECT_TRUE(shot->gameObject().compareTag(Common::TAG_BALL));
+    EXPECT_EQ(shot->gameObject().layer(), layerOf(Common::LAYER_BALL));
+    EXPECT_EQ(shot->gameObject().getComponent<RigidBody>()->type(), BodyType::Static);
+    EXPECT_EQ(level.score().score, 0);
+}
+
+TEST(ShotLanding, ThreeOfAColourExplodeScoreThreeAndPlaySuccessOnce) {
+    LevelFixture level;
+    level.clearBoard();
+    for (int x = 0; x < 13; ++x) level.place(x, 0, x == 6 || x == 7 ? BallColors::Red : BallColors::Blue);
+    int before = level.cues(level.audio().success);
+    Ref<Ball> shot = level.shoot(StraightUp, BallColors::Red).gameObject().getRef<Ball>();
+    EXPECT_EQ(level.score().score, 3);
+    EXPECT_EQ(level.cues(level.audio().success), before + 1);
+    EXPECT_FALSE(level.grid().IsOccupiedBall(6, 0));
+    EXPECT_FALSE(level.grid().IsOccupiedBall(7, 0));
+    EXPECT_FALSE(level.grid().IsOccupiedBall(6, 1));
+    EXPECT_EQ(level.board().countRemainingBalls(), 11);
+}
+
+TEST(ShotLanding, UnheldBallsFallScoreAndTheirBucketAddsTheSecondPoint) {
+    LevelFixture level;
+    level.clearBoard();
+    // Black has no bucket, so the group's points stay at one each; the green ball that
+    // hangs from it drops straight into the green bucket (150..225 px).
+    level.place(4, 0, BallColors::Black);
+    level.place(5, 0, BallColors::Black);
+    Ref<Ball> green = level.place(4, 1, BallColors::Green).gameObject().getRef<Ball>();
+    level.place(12, 0, BallColors::Blue);
+    // Straight up the shot meets the ceiling and takes the free top cell (6, 0).
+    level.shoot(StraightUp, BallColors::Black);
+    EXPECT_EQ(level.score().score, 4) << "three explode, one falls";
+    level.seconds(1.8);
+    EXPECT_FALSE(green) << "caught by its bucket before its own 3-second removal";
+    EXPECT_EQ(level.score().score, 5);
+    EXPECT_EQ(level.board().countRemainingBalls(), 1);
+}
+
+TEST(ShotLanding, BoosterShotsKnockDownTheBallsAroundWhereTheyLand) {
+    struct Case {
+        const char* name;
+        void (GameManager::*press)();
+        int* count;
+        int bombCues;
+    };
+    const Case cases[] = {
+        {"bomb", &GameManager::OnBombButtonClick, &GameManager::bombButtonChance, 1},
+        {"freeze", &GameManager::OnFrozenButtonClick, &GameManager::freezeButtonChance, 0},
+    };
+    for (const Case& c : cases) {
+        LevelFixture level;
+        level.clearBoard();
+        for (int x = 0; x < 13; ++x) level.place(x, 0, BallColors::Blue);
+        *c.count = 1;
+        (level.manager().*c.press)();
+        level.seconds(0.2);
+        Ref<Ball> shot = level.gun().CurrentBullet()->gameObject().getRef<Ball>();
+        level.aimAndRelease(StraightUp);
+        level.seconds(0.6);
+        EXPECT_FALSE(shot) << c.name << ": the booster ball is spent where it lands";
+        EXPECT_GE(level.score().score, 3) << c.name << ": a point for every ball knocked down";
+        // Knocked-down balls leave their cells when they are removed, 2.5 s later.
+        level.seconds(2.6);
+        // (6, 0) and (7, 0) lie within 100 px of the landing point; (3, 0) and (10, 0) do not.
+        EXPECT_FALSE(level.grid().IsOccupiedBall(6, 0)) << c.name;
+        EXPECT_FALSE(level.grid().IsOccupiedBall(7, 0)) << c.name;
+        EXPECT_TRUE(level.grid().IsOccupiedBall(3, 0)) << c.name;
+        EXPECT_TRUE(level.grid().IsOccupiedBall(10, 0)) << c.name;
+        EXPECT_EQ(level.cues(level.audio().bomb), c.bombCues) << c.name;
+        *c.count = 0;
+    }
+}
+
+TEST(ShotLanding, SameCellAtTwentyAndSixtyFramesASecond) {
+    // Aimed at the left wall: the shot rebounds once and lands by the balls of row 3.
+    const Vec3 leftward{60.0f, 330.0f, 0.0f};
+    std::vector<std::pair<int, int>> landed;
+    for (double fps : {60.0, 20.0}) {
+        LevelFixture level;
+        level.frameSeconds = 1.0 / fps;
+        level.clearBoard();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 13; ++x)
+                if (level.grid().IsValidGridPosition(x, y)) level.place(x, y, static_cast<BallColors>(1 + (x + y) % 2 * 2));
+        Ref<Ball> shot = level.shoot(leftward, BallColors::Grey).gameObject().getRef<Ball>();
+        landed.push_back(cellOf(shot));
+        ASSERT_NE(landed.back(), std::make_pair(-1, -1)) << fps << " fps";
+        EXPECT_EQ(level.board().countRemainingBalls(), 51) << fps << " fps: one ball more, none lost";
+    }
+    EXPECT_EQ(landed[0], landed[1]);
+    EXPECT_EQ(landed[0].second, 4) << "below the lowest row, not through it";
+}
