@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "platform/Log.h"
 #include "play/Ball.h"
 #include "ui/AudioManager.h"
@@ -16,6 +17,14 @@ constexpr int PandaRowFrom = 3, PandaRowTo = 7;
 // A new ball waits here, off the visible board, until it is placed.
 constexpr Vec3 ParkingPosition{-1000.0f, 0.0f, 0.0f};
 constexpr Vec3 UnitScale{1.0f, 1.0f, 1.0f};
+
+EventTrace::Fields cellOf(const GridCell& cell) { return EventTrace::Fields::array({cell.X, cell.Y}); }
+
+EventTrace::Fields cellsOf(const std::vector<GridCell*>& cells) {
+    auto out = EventTrace::Fields::array();
+    for (const GridCell* c : cells) out.push_back(cellOf(*c));
+    return out;
+}
 }  // namespace
 
 void BallManager::onStart() {
@@ -50,6 +59,16 @@ void BallManager::InitBalls(const LevelProfile& level) {
             assignBallToGrid(*ball, x, y);
             ball->FixPosition();
         }
+    if (EventTrace::Enabled()) traceBoard();
+}
+
+void BallManager::traceBoard() const {
+    auto cells = EventTrace::Fields::array();
+    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
+        for (int y = 0; y < _gridManager->GetGridSizeY(); ++y)
+            if (Ball* ball = _gridManager->GetGridCell(x, y)->Ball.get())
+                cells.push_back({x, y, static_cast<int>(ball->GetBallColor())});
+    EventTrace::Emit("board_filled", {{"cells", cells}});
 }
 
 Ball* BallManager::GenerateBallAsBullet() {
@@ -104,16 +123,16 @@ Vec3 BallManager::moveUnderPivot(Ball& bullet) {
 bool BallManager::AssignBulletToGrid(Ball& bullet, const GridCell* gridCellClue) {
     Vec3 p = moveUnderPivot(bullet);
     GridCell* cell = _gridManager && gridCellClue ? _gridManager->FindNearestGridCell(*gridCellClue, p) : nullptr;
-    return snapInto(bullet, cell);
+    return snapInto(bullet, cell, "ball");
 }
 
 bool BallManager::AssignBulletToGrid(Ball& bullet, Vec3) {
     Vec3 p = moveUnderPivot(bullet);
     GridCell* cell = _gridManager ? _gridManager->FindNearestGridCell(p) : nullptr;
-    return snapInto(bullet, cell);
+    return snapInto(bullet, cell, "wall");
 }
 
-bool BallManager::snapInto(Ball& bullet, GridCell* cell) {
+bool BallManager::snapInto(Ball& bullet, GridCell* cell, const char* touched) {
     if (!cell) {
         // The shot has stopped and has nowhere to go: take it away rather than leave a
         // ball hanging outside the grid, where no search could ever reach it.
@@ -122,6 +141,7 @@ bool BallManager::snapInto(Ball& bullet, GridCell* cell) {
         return false;
     }
     assignBallToGrid(bullet, cell->X, cell->Y);
+    EventTrace::Emit("snap", {{"cell", cellOf(*cell)}, {"from", touched}});
     return true;
 }
 
@@ -140,6 +160,7 @@ bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
     isExploded = group.size() > 1;
     if (group.size() < 2) return false;
     group.push_back(bullet.GetGridPosition());
+    if (EventTrace::Enabled()) EventTrace::Emit("explosion", {{"cells", cellsOf(group)}});
     for (GridCell* cell : group) {
         if (Ball* ball = cell->Ball.get()) ball->EffectExplodeBall();
         removeBallFromGrid(*cell);
@@ -151,6 +172,11 @@ bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
 int BallManager::removeAllUnHoldBall() {
     if (!_gridManager) return 0;
     std::vector<Ball*> dropped = _gridManager->GetListUnHoldBallsAndUnHoldFromGridRecursive();
+    if (!dropped.empty() && EventTrace::Enabled()) {
+        std::vector<GridCell*> cells;
+        for (Ball* ball : dropped) cells.push_back(ball->GetGridPosition());
+        EventTrace::Emit("drop", {{"cells", cellsOf(cells)}});
+    }
     for (Ball* ball : dropped) ball->EffectFallingBall();
     return static_cast<int>(dropped.size());
 }
@@ -186,6 +212,7 @@ float BallManager::PushDown() {
         p.y -= static_cast<float>(CellSizeY);
         pivot->setLocalPosition(p);
     }
+    EventTrace::Emit("push_down");
     return static_cast<float>(CellSizeY);
 }
 

@@ -64,7 +64,9 @@ public:
 
 private:
     Ball* instantiateFrom(const Template& recipe);
-    bool snapInto(Ball& bullet, GridCell* cell);
+    // `touched` says what stopped the shot ("ball" or "wall"), for the event trace.
+    bool snapInto(Ball& bullet, GridCell* cell, const char* touched);
+    void traceBoard() const;
     Vec3 moveUnderPivot(Ball& bullet);
 
     std::unique_ptr<GridManager> _gridManager;
