@@ -1,10 +1,10 @@
 #include "scenes/GameCompletedScene.h"
 
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameScenes.h"
-#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "scenes/Backdrop.h"
-#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/LevelSelect.h"
 

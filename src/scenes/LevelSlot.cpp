@@ -1,16 +1,19 @@
 #include "scenes/LevelSlot.h"
 
+#include "ads/AdsObjects.h"
 #include "platform/Engine.h"
-#include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/LevelScene.h"
+#include "tracking/TrackingObjects.h"
 #include "ui/LevelTable.h"
 
-// Until the playable level lands, a level shows its backdrop and its numbers.
-void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig&) {
-    AddLevelBackdrop(engine, row.backgroundSet);
-    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
-    MenuWidgets::AddText(engine, canvas, "LevelInfo", {225, 400, 0},
-                         std::to_string(row.profile._initRows) + " rows, " +
-                             std::to_string(row.profile._numberOfDifferentColors) + " colours");
+void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
+    // The tracking objects come first, before anything in the level can send.
+    AddTrackingClient(engine, config.tracking);
+    AddPostbackSender(engine, config.tracking);
+    BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config});
+    // Last, so the refill controls are drawn over the level's own controls.
+    AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),
+                    LevelLayout::FreezeRefillRoom.xy());
 }

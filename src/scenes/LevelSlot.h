@@ -4,5 +4,6 @@ class Engine;
 struct GameConfig;
 struct LevelTableRow;
 
-// Builds one level scene from its row of the level table.
+// Builds one level scene from its row of the level table: the playable level, with the
+// tracking client and trigger, the postback sender and the adverts that every level holds.
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config);

@@ -1,10 +1,10 @@
 #include "scenes/MainMenuScene.h"
 
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/MainMenu.h"
 

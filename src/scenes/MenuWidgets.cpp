@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "platform/ArtBook.h"
 
 namespace MenuWidgets {
 

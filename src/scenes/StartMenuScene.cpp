@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "ads/AdsObjects.h"
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -11,7 +13,6 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "platform/ArtBook.h"
 #include "scenes/MenuWidgets.h"
 #include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
@@ -81,6 +82,7 @@ void addSwitch(Engine& engine, GameObject& parent, const char* name, const char*
 
 void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     AddTrackingClient(engine, config.tracking);
+    AddAdsInit(engine, config.ads);
     AddMenuBackdrop(engine, BackgroundSet);
     Ref<AudioManager> audio = addAudioManager(engine).gameObject().getRef<AudioManager>();
 
