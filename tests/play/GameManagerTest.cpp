@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "platform/Text.h"
+#include "ui/ButtonUI.h"
+
+namespace {
+bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// One low row whose balls overlap the deadline (row 18 sits at y ~ 172 on screen).
+void lowRow(LevelFixture& level) {
+    for (int x = 0; x < 13; ++x) level.place(x, 18, BallColors::Blue);
+}
+}  // namespace
+
+TEST(LevelStart, WritesProgressKeysWithoutOverwriting) {
+    {
+        LevelFixture level;
+        Settings& s = level.engine.settings();
+        EXPECT_EQ(s.getInt("LevelCleared", -1), 0);
+        EXPECT_EQ(s.getInt("LevelClearedCount", -1), 0);
+        EXPECT_EQ(s.getInt("LevelLock", -1), 2) << "build index 3 minus 1";
+        EXPECT_EQ(level.score().scoreTxt->text, "0");
+    }
+    LevelFixture level;
+    Settings& s = level.engine.settings();
+    s.setInt("LevelCleared", 7);
+    level.engine.loadScene("Level1");
+    level.frame();
+    EXPECT_EQ(s.getInt("LevelCleared", -1), 7);
+}
+
+TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
+    LevelFixture level;
+    int winCues = level.cues(level.audio().win);
+    level.board().ClearBalls();
+    level.frame();
+    EXPECT_TRUE(level.pusher().IsPaused());
+    EXPECT_TRUE(level.gun().IsBlocked());
+    EXPECT_FALSE(shown(level.manager().aimLine));
+    level.seconds(1.9);
+    EXPECT_FALSE(shown(level.manager().gameWinUI));
+    level.seconds(0.2);
+    EXPECT_TRUE(shown(level.manager().gameWinUI));
+    level.seconds(2.0);
+    EXPECT_EQ(level.cues(level.audio().win), winCues + 1);
+    Vec3 pivot = level.board().PivotGrid->localPosition();
+    level.seconds(15.0);
+    EXPECT_EQ(level.board().PivotGrid->localPosition(), pivot) << "no push after a win";
+}
+
+TEST(LevelWin, ContinueRecordsAHigherClearAndLoadsTheNextScene) {
+    struct Case {
+        int storedCleared;
+        int wantCleared;
+        int wantCount;
+    };
+    for (Case c : {Case{7, 7, 0}, Case{1, 3, 1}}) {
+        LevelFixture level;
+        level.engine.addScene("Level2", [](Engine&) {});
+        Settings& s = level.engine.settings();
+        s.setInt("LevelCleared", c.storedCleared);
+        level.manager().LevelCleared();
+        level.frame();
+        EXPECT_EQ(s.getInt("LevelCleared"), c.wantCleared);
+        EXPECT_EQ(s.getInt("LevelClearedCount"), c.wantCount);
+        EXPECT_EQ(level.engine.activeSceneName(), "Level2");
+    }
+}
+
+TEST(LevelLoss, BoardReachingTheDeadlineLosesOnce) {
+    LevelFixture level;
+    int overCues = level.cues(level.audio().gameover);
+    lowRow(level);
+    level.seconds(0.1);
+    EXPECT_TRUE(shown(level.manager().gameOverUI));
+    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1) << "a whole row at once still loses once";
+    EXPECT_TRUE(level.audio().themeMenu->isPlaying());
+    EXPECT_FALSE(level.audio().themeGame->isPlaying());
+    EXPECT_TRUE(level.pusher().IsPaused());
+    EXPECT_TRUE(level.gun().IsBlocked());
+    level.board().PushDown();
+    level.seconds(0.1);
+    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1);
+
+    // A loss leaves the state at Playing: a touch does not restart the level in place.
+    EXPECT_EQ(level.manager().GetGameState(), Common::GameState::Playing);
+    int balls = level.board().countRemainingBalls();
+    level.aimAndRelease(Vec3{225, 600, 0});
+    EXPECT_EQ(level.board().countRemainingBalls(), balls);
+}
+
+TEST(LevelLoss, FallingAndFlyingBallsPassTheDeadline) {
+    LevelFixture level;
+    level.clearBoard();
+    level.place(12, 0, BallColors::Blue);
+    Ball& low = level.place(6, 16, BallColors::Green);
+    low.EffectFallingBall();
+    level.gun().shoot(Vec3{});
+    level.seconds(1.5);
+    EXPECT_FALSE(shown(level.manager().gameOverUI));
+}
+
+TEST(LevelBoosters, ButtonsSpendACountOnTheBallInTheGun) {
+    struct Case {
+        const char* name;
+        void (GameManager::*press)();
+        int* count;
+        BallColors color;
+        bool Ball::*flag;
+        Ref<Text> GameManager::*text;
+    };
+    const Case cases[] = {
+        {"bomb", &GameManager::OnBombButtonClick, &GameManager::bombButtonChance, BallColors::Black, &Ball::BombBall,
+         &GameManager::bombTxt},
+        {"freeze", &GameManager::OnFrozenButtonClick, &GameManager::freezeButtonChance, BallColors::White,
+         &Ball::FrozenBall, &GameManager::freezeTxt},
+    };
+    for (const Case& c : cases) {
+        LevelFixture level;
+        GameManager& gm = level.manager();
+        Ball& ball = *level.gun().CurrentBullet();
+        *c.count = 0;
+        (gm.*c.press)();
+        EXPECT_FALSE(level.gun().IsBlocked()) << c.name << ": nothing at all without a booster";
+        EXPECT_FALSE(ball.*c.flag) << c.name;
+
+        *c.count = 2;
+        (gm.*c.press)();
+        EXPECT_TRUE(level.gun().IsBlocked()) << c.name;
+        EXPECT_EQ(ball.GetBallColor(), c.color) << c.name;
+        EXPECT_TRUE(ball.*c.flag) << c.name;
+        level.frame();
+        EXPECT_EQ((gm.*c.text)->text, "1") << c.name;
+
+        level.seconds(0.2);
+        level.gun().shoot(Vec3{});
+        (gm.*c.press)();
+        EXPECT_EQ(*c.count, 1) << c.name << ": an empty holder spends nothing";
+        *c.count = 0;
+    }
+}
+
+TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
+    LevelFixture level(LevelProfile{1, 3, 3});
+    ButtonUI* ui = level.engine.findObjectOfType<ButtonUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->PauseButton();
+    EXPECT_EQ(level.engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(level.manager().PauseScreen->activeInHierarchy());
+    Vec3 pivot = level.board().PivotGrid->localPosition();
+    Ball* ball = level.gun().CurrentBullet();
+    level.aimAndRelease(Vec3{120.0f, 500.0f, 0.0f});
+    level.seconds(3.0);
+    EXPECT_EQ(level.board().PivotGrid->localPosition(), pivot);
+    EXPECT_EQ(level.gun().CurrentBullet(), ball) << "no shot while paused";
+    EXPECT_EQ(level.gun().gameObject().up(), (Vec3{0, 1, 0})) << "no turn while paused";
+
+    ui->ResumeButton();
+    EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(level.manager().PauseScreen->activeInHierarchy());
+    EXPECT_TRUE(level.gun().IsBlocked());
+    level.seconds(0.15);
+    EXPECT_FALSE(level.gun().IsBlocked());
+    level.seconds(1.1);
+    EXPECT_LT(level.board().PivotGrid->localPosition().y, pivot.y);
+}
