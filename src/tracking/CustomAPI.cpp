@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/UrlEncode.h"
 #include "tracking/DataHolder.h"
+#include "tracking/RequestTrace.h"
 
 Ref<CustomAPI> CustomAPI::instance;
 
@@ -43,6 +44,7 @@ void CustomAPI::Request(int offerid, int affid, const std::string& token) {
                       {"s5", ""},
                       {"isApk", "true"},
                       {"ip", ipAdd}};
+    TraceTrackingRequest("/track/attributionPostback", query);
     std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
     startRoutine(OnResponse(HttpClient::Shared().get(url, {{"User-Agent", userAgent}})));
 }

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
+#include "tracking/RequestTrace.h"
 
 Ref<CustomAPIEvents> CustomAPIEvents::myApi;
 
@@ -76,6 +77,7 @@ void CustomAPIEvents::appendDeviceValues(QueryParams& query) const {
 }
 
 std::shared_ptr<HttpRequest> CustomAPIEvents::send(std::string_view path, const QueryParams& query) {
+    TraceTrackingRequest(path, query);
     return HttpClient::Shared().get(config.server + std::string(path) + "?" + BuildQuery(query));
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+#include <string_view>
+
+#include "platform/UrlEncode.h"
+
+// Puts a tracking request in the event trace: its path and the names of its keys only,
+// never their values (device identifiers, tokens, event keys).
+void TraceTrackingRequest(std::string_view path, const QueryParams& query);
