@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "board/GameLayers.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "ui/AudioManager.h"
+
+namespace {
+EngineOptions headless() {
+    EngineOptions o;
+    o.headless = true;
+    o.hasSettingsFile = false;
+    return o;
+}
+
+Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
+    GameObject& o = e.createObject(clip, &parent);
+    auto& source = o.addComponent<AudioSource>();
+    source.clip = clip;
+    return o.getRef<AudioSource>();
+}
+
+// An audio manager object under `name` with both themes and the click cue.
+struct AudioScene {
+    Engine engine{headless()};
+    AudioManager* audio = nullptr;
+
+    explicit AudioScene(const char* name = "AudioManager", bool music = true) {
+        engine.addScene("Scene", [this, name, music](Engine& e) {
+            GameObject& holder = e.createObject(name);
+            audio = &holder.addComponent<AudioManager>();
+            audio->isVolumeSound = true;
+            audio->isVolumeMusic = music;
+            audio->themeMenu = player(e, holder, "theme_menu");
+            audio->themeGame = player(e, holder, "theme_game");
+            audio->click = player(e, holder, "click");
+        });
+        engine.loadSceneNow("Scene");
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.runFrame(1.0 / 60.0);
+    }
+};
+}  // namespace
+
+TEST(AudioSwitches, SoundOffSilencesCuesAndDelayedCuesAskWhenTheWaitEnds) {
+    AudioScene scene;
+    AudioManager& a = *scene.audio;
+    a.PlaySound(a.click);
+    EXPECT_EQ(a.click->playCount(), 1);
+    a.PlaySoundDelay(a.click, 0.5f);
+    a.ToggleSound();
+    a.PlaySound(a.click);
+    scene.seconds(0.6);
+    EXPECT_EQ(a.click->playCount(), 1) << "sound was off when the wait ended";
+}
+
+TEST(AudioSwitches, DetachedPlayPlaysWithSoundOffAndRemovesItself) {
+    AudioScene scene;
+    AudioManager& a = *scene.audio;
+    a.ToggleSound();
+    std::size_t before = scene.engine.allObjects().size();
+    a.PlaySoundDyn(a.click);
+    std::vector<GameObject*> objects = scene.engine.allObjects();
+    ASSERT_EQ(objects.size(), before + 1);
+    AudioSource* temp = objects.back()->getComponent<AudioSource>();
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(temp->playCount(), 1);
+    EXPECT_EQ(temp->rollOff, AudioSource::RollOff::Linear);
+    EXPECT_FALSE(temp->loop);
+    float length = scene.engine.audio().clipLength("click");
+    scene.seconds(length + 0.1);
+    EXPECT_EQ(scene.engine.allObjects().size(), before);
+}
+
+TEST(AudioThemes, MusicToggleMutesTheCurrentThemeAndOffKeepsItCurrent) {
+    AudioScene scene;
+    AudioManager& a = *scene.audio;
+    EXPECT_TRUE(a.themeGame->isPlaying()) << "started at creation";
+    EXPECT_EQ(a.currentTheme.get(), a.themeGame.get());
+    a.ToggleMusic();
+    EXPECT_TRUE(a.themeGame->mute());
+    a.PlayThemeMenu();
+    EXPECT_EQ(a.currentTheme.get(), a.themeGame.get()) << "no theme change with music off";
+    a.ToggleMusic();
+    EXPECT_FALSE(a.themeGame->mute());
+    a.PlayThemeMenu();
+    EXPECT_TRUE(a.themeMenu->isPlaying());
+    EXPECT_FALSE(a.themeGame->isPlaying());
+}
+
+TEST(AudioThemes, MusicToggleBeforeAnyThemeOnlyFlipsTheSwitch) {
+    AudioScene scene("AudioManager", false);
+    scene.audio->ToggleMusic();
+    EXPECT_TRUE(scene.audio->isVolumeMusic);
+    EXPECT_FALSE(scene.audio->currentTheme);
+}
+
+TEST(AudioInstance, AudioTestServesTooButAudioManagerWinsAndAnUnloadedOneIsForgotten) {
+    Engine engine{headless()};
+    AudioManager* first = nullptr;
+    AudioManager* preferred = nullptr;
+    engine.addScene("TestOnly", [&](Engine& e) { first = &e.createObject("AudioTest").addComponent<AudioManager>(); });
+    engine.addScene("Both", [&](Engine& e) {
+        e.createObject("AudioTest").addComponent<AudioManager>();
+        preferred = &e.createObject("AudioManager").addComponent<AudioManager>();
+    });
+    engine.loadSceneNow("TestOnly");
+    EXPECT_EQ(AudioManager::Instance(engine), first);
+    engine.loadSceneNow("Both");
+    EXPECT_EQ(AudioManager::Instance(engine), preferred);
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "../play/LevelFixture.h"
+#include "ui/ButtonUI.h"
+
+TEST(LevelButtons, LeavingTheLevelRestoresNormalSpeedExceptNext) {
+    struct Case {
+        const char* name;
+        void (ButtonUI::*press)();
+        const char* scene;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"restart", &ButtonUI::RestartButton, "Level1", 1.0f},
+        {"home", &ButtonUI::HomeButton, "_StartMenu", 1.0f},
+        {"level menu", &ButtonUI::LevelButton, "_LevelMenu", 1.0f},
+        {"next", &ButtonUI::NextLevel, "Level2", 0.0f},
+    };
+    for (const Case& c : cases) {
+        LevelFixture level;
+        level.engine.addScene("Level2", [](Engine&) {});
+        ButtonUI& ui = *level.engine.findObjectOfType<ButtonUI>();
+        ui.PauseButton();
+        (ui.*c.press)();
+        level.frame();
+        EXPECT_EQ(level.engine.activeSceneName(), c.scene) << c.name;
+        EXPECT_EQ(level.engine.time().timeScale(), c.timeScale) << c.name;
+    }
+}
+
+TEST(LevelButtons, RestartBuildsTheLevelAfresh) {
+    LevelFixture level;
+    level.score().AddPoint();
+    level.engine.findObjectOfType<ButtonUI>()->RestartButton();
+    level.frame();
+    EXPECT_EQ(level.score().score, 0);
+    EXPECT_TRUE(level.gun().IsGunReady());
+}
+
+TEST(LevelButtons, PressingTheOnScreenPauseButtonPausesWithoutFiring) {
+    LevelFixture level;
+    GameObject* pause = level.engine.findByName("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    Ball* ball = level.gun().CurrentBullet();
+    level.aimAndRelease(pause->position());
+    EXPECT_EQ(level.engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(level.gun().CurrentBullet(), ball);
+    EXPECT_TRUE(ball->gameObject().parent() == level.gun().BulletTransform.get());
+}

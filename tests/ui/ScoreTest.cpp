@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "board/GameLayers.h"
+#include "platform/Engine.h"
+#include "platform/Layers.h"
+#include "platform/Text.h"
+#include "ui/Score.h"
+
+namespace {
+EngineOptions headless() {
+    EngineOptions o;
+    o.headless = true;
+    o.hasSettingsFile = false;
+    return o;
+}
+
+Ref<Text> textOn(Engine& engine, const char* name) {
+    return engine.createObject(name).addComponent<Text>().gameObject().getRef<Text>();
+}
+
+// A score with its four texts, and `pandas` objects tagged "Ball" on the panda layer.
+struct ScoreScene {
+    Engine engine{headless()};
+    Score* score = nullptr;
+    std::vector<GameObject*> pandas;
+
+    explicit ScoreScene(int pandaCount) {
+        DefineGameLayers();
+        engine.addScene("Level", [this, pandaCount](Engine& e) {
+            for (int i = 0; i < pandaCount; ++i) {
+                GameObject& panda = e.createObject("Panda");
+                panda.setTag("Ball");
+                panda.setLayer(16);
+                pandas.push_back(&panda);
+            }
+            e.createObject("Plain").setTag("Ball");
+            score = &e.createObject("Score").addComponent<Score>();
+            score->scoreTxt = textOn(e, "ScoreText");
+            score->pandaTxt = textOn(e, "PandaText");
+            score->finalTxt = textOn(e, "FinalText");
+            score->finalPandaTxt = textOn(e, "FinalPandaText");
+        });
+        engine.loadSceneNow("Level");
+    }
+};
+}  // namespace
+
+TEST(ScoreDisplay, StartShowsZeroAndThePandasOnTheBoard) {
+    for (int pandas : {0, 2}) {
+        ScoreScene scene(pandas);
+        EXPECT_EQ(scene.score->scoreTxt->text, "0");
+        EXPECT_EQ(scene.score->pandaTxt->text, std::to_string(pandas));
+        EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: " + std::to_string(pandas));
+        EXPECT_EQ(Score::instance.get(), scene.score);
+    }
+}
+
+TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCount) {
+    ScoreScene scene(2);
+    scene.score->AddPoint();
+    scene.score->AddPoint();
+    EXPECT_EQ(scene.score->scoreTxt->text, "2");
+    EXPECT_EQ(scene.score->finalTxt->text, "") << "the final text waits for the frame";
+    scene.pandas[0]->setLayer(Layers::NameToLayer("NoInteraction"));
+    scene.engine.runFrame(1.0 / 60.0);
+    EXPECT_EQ(scene.score->finalTxt->text, "2");
+    EXPECT_EQ(scene.score->pandaTxt->text, "1");
+    EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: 2") << "kept from the start";
+}
