@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+struct GameConfig;
+class LevelTable;
+
+// How hard each level is, measured: the built-in player plays every level several times
+// with different seeds, headless and in-process, one engine per run started straight in
+// the level, and the runs are summed up per level in a Markdown table and a chart.
+namespace LevelReport {
+
+struct Plan {
+    LevelRange levels;
+    int seedsPerLevel = 5;
+    std::uint64_t firstSeed = 1;
+    // A run still undecided after this many frames counts as lost (5 minutes of play).
+    long frameCap = 60L * 300;
+    std::filesystem::path dataDir;
+};
+
+struct Run {
+    int level = 0;
+    std::uint64_t seed = 0;
+    bool won = false;
+    int shots = 0;
+    int score = 0;
+    int pandas = 0;  // on the board at the start: the pandas a win saves
+    double secondsToWin = 0.0;
+};
+
+struct Summary {
+    int level = 0;
+    int runs = 0;
+    int wins = 0;
+    double medianShots = 0.0;
+    double medianScore = 0.0;
+    double medianPandasSaved = 0.0;       // over the won runs
+    std::optional<double> medianTimeToWin;  // seconds of play, over the won runs
+    double winRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
+};
+
+Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed);
+// One summary per level, in level order.
+std::vector<Summary> Summarise(const std::vector<Run>& runs);
+// The middle value (the mean of the two middle ones for an even count); 0 when empty.
+double Median(std::vector<double> values);
+std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, const std::string& chartName);
+
+// Plays the plan and writes `file` and its chart (`file` with ".svg"). Returns the exit
+// code: 0, or 1 with one line on stderr naming the file that could not be written.
+int Write(const std::filesystem::path& file, const Plan& plan, const GameConfig& config);
+
+}  // namespace LevelReport
