@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "../play/LevelFixture.h"
+#include "platform/Collider.h"
+#include "platform/Physics.h"
+
+namespace {
+int layerOf(const char* name) { return Layers::NameToLayer(name); }
+}  // namespace
+
+TEST(LevelSceneCollisions, OnlyTheMeetingsPlayNeeds) {
+    LevelFixture level;
+    const Physics& physics = level.engine.physics();
+    struct Pair {
+        const char* a;
+        const char* b;
+        bool meet;
+    };
+    const Pair pairs[] = {
+        {"Bullet", "Ball", true},        {"Bullet", "Panda", true},     {"Bullet", "Wall", true},
+        {"Deadline", "Ball", true},      {"Deadline", "Panda", true},   {"FallBall", "Bucket", true},
+        {"Bullet", "Bullet", false},     {"Bullet", "Deadline", false}, {"FallBall", "Wall", false},
+        {"FallBall", "Deadline", false}, {"NoInteraction", "Bucket", false}, {"NoInteraction", "Bullet", false},
+        {"WallForAimingLine", "Bullet", false}, {"Ball", "Bucket", false},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_EQ(physics.layersCollide(layerOf(p.a), layerOf(p.b)), p.meet) << p.a << " / " << p.b;
+}
+
+TEST(LevelSceneLayout, WallsSitWhereTheShotCentreTurns) {
+    LevelFixture level;
+    Engine& e = level.engine;
+    GameObject* ceiling = e.findWithTag("Wall");
+    ASSERT_NE(ceiling, nullptr);
+    EXPECT_EQ(ceiling->name(), "Ceiling") << "only the boundary above the grid stops a shot";
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        GameObject* wall = e.findByName(side);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->layer(), layerOf("Wall"));
+        EXPECT_FALSE(wall->compareTag("Wall"));
+        EXPECT_EQ(wall->getComponent<Collider>()->restitution(), 1.0f);
+    }
+    Collider* left = e.findByName("AimWallLeft")->getComponent<Collider>();
+    EXPECT_NEAR(left->edgeA().x, 38.0f * 450.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(level.board().PivotGrid->lossyScale().x, 450.0f / 1080.0f, 1e-6f);
+    EXPECT_NEAR(level.cellOnScreen(12, 0).x + level.cellOnScreen(0, 0).x, 450.0f, 1e-3f) << "grid centred";
+}
+
+TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
+    LevelFixture level(LevelProfile{14, 5, 3});
+    Engine& e = level.engine;
+    EXPECT_EQ(level.board().countRemainingBalls(), 63);
+    EXPECT_NE(e.findWithTag("CurrentBall"), nullptr);
+    EXPECT_EQ(e.findWithTag("CurrentBall")->child(0), &level.gun().CurrentBullet()->gameObject());
+    GameObject* audio = e.findByName("AudioManager");
+    ASSERT_NE(audio, nullptr);
+    AudioManager& a = level.audio();
+    EXPECT_TRUE(a.isVolumeSound && a.isVolumeMusic && a.isVibrate);
+    for (const Ref<AudioSource>* p : {&a.themeMenu, &a.themeGame, &a.click, &a.success, &a.shoot, &a.win, &a.gameover,
+                                      &a.warning, &a.bomb})
+        EXPECT_TRUE(*p);
+    EXPECT_TRUE(a.themeGame->loop);
+    EXPECT_EQ(a.click->playCount(), 1) << "the level start";
+    for (const char* name : {"BucketRed", "BucketBlue", "BucketGreen", "BucketYellow", "BucketCyan", "BucketGrey",
+                             "ScoreText", "PandaText", "BombText", "FreezeText", "Deadline", "GameManager", "Score"})
+        EXPECT_NE(e.findByName(name), nullptr) << name;
+    for (const char* hidden : {"PauseScreen", "WinScreen", "GameOverScreen"})
+        EXPECT_EQ(e.findByName(hidden), nullptr) << hidden << " starts hidden";
+    EXPECT_EQ(level.engine.application().requestedResolution().width, 450);
+}
