@@ -43,7 +43,7 @@ TEST(LevelSceneLayout, WallsSitWhereTheShotCentreTurns) {
     Collider* left = e.findByName("AimWallLeft")->getComponent<Collider>();
     EXPECT_NEAR(left->edgeA().x, 38.0f * 450.0f / 1080.0f, 1e-4f);
     EXPECT_NEAR(level.board().PivotGrid->lossyScale().x, 450.0f / 1080.0f, 1e-6f);
-    EXPECT_NEAR(level.cellOnScreen(12, 0).x + level.cellOnScreen(0, 0).x, 450.0f, 1e-3f) << "grid centred";
+    EXPECT_NEAR(level.cellOnScreen(0, 0).x, 40.0f * 450.0f / 1080.0f, 1e-3f) << "the grid starts at the left edge";
 }
 
 TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
