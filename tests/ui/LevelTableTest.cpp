@@ -47,7 +47,8 @@ TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
 
 TEST(LevelTableLoading, OutOfRangeValuesAreKeptForTheProfileToClamp) {
     std::istringstream in(withRow(5, "0,99,-3,9"));
-    const LevelTableRow& row = LevelTable::Parse(in, "t.csv").level(5);
+    const LevelTable table = LevelTable::Parse(in, "t.csv");
+    const LevelTableRow& row = table.level(5);
     EXPECT_EQ(row.profile._initRows, 99);
     EXPECT_EQ(row.profile.GetInitRow(), 30);
     EXPECT_EQ(row.profile.GetNumColor(), 2);
