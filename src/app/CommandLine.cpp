@@ -16,6 +16,19 @@ T parseNumber(const std::string& flag, const std::string& value, T min) {
     return out;
 }
 
+constexpr int LevelCount = 100;
+
+// "A-B" or a single level "A", within 1..100, A not after B.
+LevelRange parseLevels(const std::string& flag, const std::string& value) {
+    const auto dash = value.find('-');
+    const std::string first = value.substr(0, dash);
+    const std::string last = dash == std::string::npos ? first : value.substr(dash + 1);
+    LevelRange range{parseNumber<int>(flag, first, 1), parseNumber<int>(flag, last, 1)};
+    if (range.last > LevelCount || range.first > range.last)
+        throw std::invalid_argument(flag + ": expected levels A-B with 1 <= A <= B <= 100, found '" + value + "'");
+    return range;
+}
+
 using ValueFlag = std::function<void(LaunchOptions&, const std::string& flag, const std::string& value)>;
 using SwitchFlag = std::function<void(LaunchOptions&)>;
 
@@ -30,6 +43,8 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--input", [](LaunchOptions& o, auto&, auto& v) { o.input = v; }},
         {"--record", [](LaunchOptions& o, auto&, auto& v) { o.record = v; }},
         {"--replay", [](LaunchOptions& o, auto&, auto& v) { o.replay = v; }},
+        {"--report", [](LaunchOptions& o, auto&, auto& v) { o.report = v; }},
+        {"--levels", [](LaunchOptions& o, auto& f, auto& v) { o.levels = parseLevels(f, v); }},
     };
     return flags;
 }
@@ -37,6 +52,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
 const std::map<std::string, SwitchFlag>& switchFlags() {
     static const std::map<std::string, SwitchFlag> flags = {
         {"--headless", [](LaunchOptions& o) { o.engine.headless = true; }},
+        {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
         {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = true; }},
         {"--windowed", [](LaunchOptions& o) { o.engine.fullscreen = false; }},
         {"--help", [](LaunchOptions& o) { o.help = true; }},
@@ -72,6 +88,9 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!options.input.empty() && !options.replay.empty())
         throw std::invalid_argument("--input and --replay cannot be used together");
+    // Two hands on one pointer would play neither game.
+    if (options.autoplay && (!options.input.empty() || !options.replay.empty()))
+        throw std::invalid_argument("--autoplay cannot be used with --input or --replay");
     if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
     return options;
 }
@@ -95,6 +114,10 @@ std::string UsageText() {
            "  --input FILE        scripted input: 'FRAME down|move|up X Y' or 'FRAME key NAME' per line\n"
            "  --record FILE       write the run's seed, start scene and every input event to FILE\n"
            "  --replay FILE       run a recording back (its seed, scene and input)\n"
+           "  --autoplay          the built-in player plays: menus, levels, adverts, next level\n"
+           "  --report FILE       play levels headless with several seeds; write a Markdown table\n"
+           "                      to FILE and a difficulty chart beside it (FILE with .svg)\n"
+           "  --levels A-B        the levels --report plays (default 1-100)\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  --help              this text\n"

@@ -6,6 +6,13 @@
 
 #include "platform/EngineOptions.h"
 
+// Levels first to last, both included, numbered from 1.
+struct LevelRange {
+    int first = 1;
+    int last = 100;
+    bool operator==(const LevelRange&) const = default;
+};
+
 // What `hexpop` was asked to do.
 struct LaunchOptions {
     EngineOptions engine;
@@ -14,6 +21,9 @@ struct LaunchOptions {
     std::filesystem::path input;   // scripted input to feed
     std::filesystem::path record;  // where to write the run's seed, scene and input
     std::filesystem::path replay;  // a recording to run back
+    bool autoplay = false;         // the built-in player plays through the screens
+    std::filesystem::path report;  // where to write the level difficulty report
+    LevelRange levels;             // the levels the report plays
     bool help = false;
     bool version = false;
 };

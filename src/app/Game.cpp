@@ -6,8 +6,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/LevelReport.h"
 #include "platform/ConfigSection.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -73,11 +75,26 @@ int RunGame(const std::vector<std::string>& args) {
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
         return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
 
+    if (!launch.report.empty()) {
+        try {
+            LevelReport::Plan plan;
+            plan.levels = launch.levels;
+            plan.firstSeed = launch.engine.seed;
+            plan.dataDir = launch.engine.dataDir;
+            return LevelReport::Write(launch.report, plan, config);
+        } catch (const std::runtime_error& e) {
+            return fail(e.what(), 1);
+        }
+    }
+
     try {
+        // Declared before the engine, so it outlives every frame that calls it.
+        AutoPlayer player;
         Engine engine(launch.engine);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
         if (script) script->attach(engine);
+        if (launch.autoplay) player.attach(engine);
         std::ofstream recording;
         if (!launch.record.empty()) {
             recording.open(launch.record);
