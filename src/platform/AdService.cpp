@@ -3,9 +3,22 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "platform/GameObject.h"
 
 namespace {
+void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) {
+    if (!EventTrace::Enabled()) return;
+    EventTrace::Fields fields{{"callback", callback}};
+    if (!unit.empty()) fields["unit"] = std::string(unit);
+    if (!detail.empty()) fields["detail"] = std::string(detail);
+    EventTrace::Emit("advert_callback", fields);
+}
+
+void traceRequest(const char* operation, std::string_view unit) {
+    EventTrace::Emit("advert_request", {{"operation", operation}, {"unit", std::string(unit)}});
+}
+
 std::string secondsLeft(double total, double elapsed) {
     return std::to_string(static_cast<int>(std::ceil(total - elapsed)));
 }
@@ -23,42 +36,51 @@ AdService& AdService::Of(Engine& engine) {
 }
 
 void AdService::initialize(std::string gameId, bool testMode, AdInitializationListener& listener) {
+    traceRequest("initialize", "");
     requests_.push_back([this, gameId = std::move(gameId), testMode, slot = Slot(listener)] {
         if (gameId.empty()) {
+            traceCallback("initialization_failed", {}, AdErrorName(AdError::INVALID_ARGUMENT));
             if (auto* l = slot.get()) l->onInitializationFailed(AdError::INVALID_ARGUMENT, "the game id is empty");
             return;
         }
         if (settings_.failInitialize) {
+            traceCallback("initialization_failed", {}, AdErrorName(AdError::INTERNAL_ERROR));
             if (auto* l = slot.get()) l->onInitializationFailed(AdError::INTERNAL_ERROR, "initialization is set to fail");
             return;
         }
         initialized_ = true;
         testMode_ = testMode;
+        traceCallback("initialization_complete");
         if (auto* l = slot.get()) l->onInitializationComplete();
     });
 }
 
 void AdService::load(std::string unit, AdLoadListener& listener) {
+    traceRequest("load", unit);
     requests_.push_back([this, unit = std::move(unit), slot = Slot(listener)] {
         auto refused = refusal(unit);
         if (!refused && settings_.failLoad) refused.emplace(AdError::INTERNAL_ERROR, "loading is set to fail");
         if (!refused && settings_.noFill) refused.emplace(AdError::NO_FILL, "no advert is available for this unit");
         if (refused) {
+            traceCallback("load_failed", unit, AdErrorName(refused->first));
             if (auto* l = slot.get()) l->onAdFailedToLoad(unit, refused->first, refused->second);
             return;
         }
         loaded_.insert(unit);
+        traceCallback("loaded", unit);
         if (auto* l = slot.get()) l->onAdLoaded(unit);
     });
 }
 
 void AdService::show(std::string unit, AdShowListener& listener) {
+    traceRequest("show", unit);
     requests_.push_back([this, unit = std::move(unit), slot = Slot(listener)] {
         auto refused = refusal(unit);
         if (!refused && showing_) refused.emplace(AdError::ALREADY_SHOWING, "another advert is on screen");
         if (!refused && settings_.failShow) refused.emplace(AdError::INTERNAL_ERROR, "showing is set to fail");
         if (!refused && !loaded(unit)) refused.emplace(AdError::NOT_READY, "no advert has been loaded for this unit");
         if (refused) {
+            traceCallback("show_failed", unit, AdErrorName(refused->first));
             if (auto* l = slot.get()) l->onShowFailure(unit, refused->first, refused->second);
             return;
         }
@@ -85,6 +107,7 @@ void AdService::startShow(const std::string& unit, Slot<AdShowListener> listener
     bool rewarded = kindOf(unit) == UnitKind::Rewarded;
     showing_.emplace(Showing{unit, rewarded, listener, AdOverlay(engine(), rewarded, testMode_)});
     refreshCountdown();
+    traceCallback("show_started", unit);
     if (auto* l = listener.get()) l->onShowStart(unit);
 }
 
@@ -127,6 +150,7 @@ void AdService::advanceShow(float realSeconds) {
     const Input& input = engine().input();
     if (input.pointerWentDown()) {
         if (!s.overlay.closeHit(input.pointerPosition())) {
+            traceCallback("show_clicked", s.unit);
             if (auto* l = s.listener.get()) l->onShowClick(s.unit);
         } else if (closable(s)) {
             endShow(watched(s) || !s.rewarded ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
@@ -143,6 +167,7 @@ void AdService::endShow(AdCompletion completion) {
     Showing ended = std::move(*showing_);
     showing_.reset();
     ended.overlay.remove();
+    traceCallback("show_completed", ended.unit, AdCompletionName(completion));
     if (auto* l = ended.listener.get()) l->onShowComplete(ended.unit, completion);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/EventTrace.h"
 #include "play/Ball.h"
 #include "play/Deadline.h"
 #include "play/Gun.h"
@@ -129,12 +130,14 @@ void GameManager::OnWin() {
     startRoutine(TemporarilyDeactivate(WinScreenDelay));
     stopPlay();
     if (!winSound) {
+        EventTrace::Emit("win");
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
     }
 }
 
 void GameManager::OnGameover() {
+    EventTrace::Emit("loss");
     showAdvert();
     show(gameOverUI, true);
     stopPlay();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "play/Ball.h"
 #include "play/Counter.h"
 #include "play/GameManager.h"
@@ -70,7 +71,12 @@ void Gun::shoot(Vec3) {
     if (!_isGunReady || _isBlock) return;
     Ball* bullet = _bullet.get();
     if (!bullet) return;
-    Vec3 force = gameObject().up().normalized() * Force * ForceScale;
+    Vec3 direction = gameObject().up().normalized();
+    EventTrace::Emit("shot", {{"direction", {direction.x, direction.y}},
+                              {"color", static_cast<int>(bullet->GetBallColor())},
+                              {"bomb", bullet->BombBall},
+                              {"freeze", bullet->FrozenBall}});
+    Vec3 force = direction * Force * ForceScale;
     bullet->WasShoot(BulletsRoot.get(), force);
     _isGunReady = false;
     if (GameManager* manager = _gameManager.get()) manager->OnShootAction();

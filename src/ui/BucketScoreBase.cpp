@@ -1,6 +1,7 @@
 #include "ui/BucketScoreBase.h"
 
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "play/Ball.h"
 #include "ui/Score.h"
 
@@ -14,6 +15,7 @@ void BucketScoreBase::onTriggerEnter(GameObject& other) {
     // panda's "no colour".
     const Ball* ball = other.getComponent<Ball>();
     if (!ball || ball->GetBallColor() != color_) return;
+    EventTrace::Emit("bucket_catch", {{"color", static_cast<int>(color_)}});
     if (Score* score = Score::instance.get()) score->AddPoint();
     engine().destroy(other);
     showDrop();
