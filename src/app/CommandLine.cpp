@@ -43,6 +43,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--input", [](LaunchOptions& o, auto&, auto& v) { o.input = v; }},
         {"--record", [](LaunchOptions& o, auto&, auto& v) { o.record = v; }},
         {"--replay", [](LaunchOptions& o, auto&, auto& v) { o.replay = v; }},
+        {"--trace", [](LaunchOptions& o, auto&, auto& v) { o.trace = v; }},
         {"--report", [](LaunchOptions& o, auto&, auto& v) { o.report = v; }},
         {"--levels", [](LaunchOptions& o, auto& f, auto& v) { o.levels = parseLevels(f, v); }},
     };
@@ -114,6 +115,7 @@ std::string UsageText() {
            "  --input FILE        scripted input: 'FRAME down|move|up X Y' or 'FRAME key NAME' per line\n"
            "  --record FILE       write the run's seed, start scene and every input event to FILE\n"
            "  --replay FILE       run a recording back (its seed, scene and input)\n"
+           "  --trace FILE        write the game's events, one JSON object per line\n"
            "  --autoplay          the built-in player plays: menus, levels, adverts, next level\n"
            "  --report FILE       play levels headless with several seeds; write a Markdown table\n"
            "                      to FILE and a difficulty chart beside it (FILE with .svg)\n"

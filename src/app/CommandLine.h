@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::filesystem::path input;   // scripted input to feed
     std::filesystem::path record;  // where to write the run's seed, scene and input
     std::filesystem::path replay;  // a recording to run back
+    std::filesystem::path trace;   // the game event trace, one JSON object per line
     bool autoplay = false;         // the built-in player plays through the screens
     std::filesystem::path report;  // where to write the level difficulty report
     LevelRange levels;             // the levels the report plays

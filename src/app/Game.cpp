@@ -10,8 +10,10 @@
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "app/LevelReport.h"
+#include "app/SceneTrace.h"
 #include "platform/ConfigSection.h"
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "platform/Log.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -104,8 +106,14 @@ int RunGame(const std::vector<std::string>& args) {
                 recording << FormatInputEvent(engine.time().frameCount(), event) << "\n";
             });
         }
+        if (!launch.trace.empty()) {
+            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().frameCount(); }))
+                return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
+            TraceSceneEntries(engine);
+        }
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
+        EventTrace::Close();
         engine.input().setEventTap(nullptr);
         return code;
     } catch (const std::runtime_error& e) {
