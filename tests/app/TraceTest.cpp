@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppRunSupport.h"
+#include "platform/EventTrace.h"
+#include "play/LevelFixture.h"
+
+namespace {
+std::vector<nlohmann::json> readTrace(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const nlohmann::json* firstOf(const std::vector<nlohmann::json>& events, const std::string& kind) {
+    for (const auto& e : events)
+        if (e["event"] == kind) return &e;
+    return nullptr;
+}
+}  // namespace
+
+// A red shot straight up from the gun meets the red pair of row 0; it snaps under them,
+// the three explode in ring order with the shot last, and the blue balls that hung from
+// the right-hand red ball fall row by row.
+TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
+    TempDir dir("trace-shot");
+    auto file = dir.path / "shot.jsonl";
+    LevelFixture level(LevelProfile{15, 3, 3});
+    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().frameCount(); }));
+    level.clearBoard();
+    level.place(6, 0, BallColors::Red);
+    level.place(7, 0, BallColors::Red);
+    level.place(7, 1, BallColors::Blue);
+    level.place(8, 2, BallColors::Blue);
+    level.place(0, 0, BallColors::Green);
+    level.shoot(Vec3{225, 600, 0}, BallColors::Red);
+    EventTrace::Close();
+
+    auto events = readTrace(file);
+    const auto* shot = firstOf(events, "shot");
+    const auto* snap = firstOf(events, "snap");
+    const auto* explosion = firstOf(events, "explosion");
+    const auto* drop = firstOf(events, "drop");
+    ASSERT_TRUE(shot && snap && explosion && drop) << readFile(file);
+    EXPECT_EQ((*shot)["color"], 1);
+    EXPECT_EQ((*snap)["cell"], nlohmann::json::parse("[6,1]"));
+    EXPECT_EQ((*snap)["from"], "ball");
+    EXPECT_EQ((*explosion)["cells"], nlohmann::json::parse("[[6,0],[7,0],[6,1]]"));
+    EXPECT_EQ((*drop)["cells"], nlohmann::json::parse("[[7,1],[8,2]]"));
+    EXPECT_LT((*shot)["frame"].get<long>(), (*snap)["frame"].get<long>());
+}
+
+TEST(GameTrace, ARecordedHeadlessGameReplaysToTheSameTrace) {
+    TempDir dir("trace-replay");
+    auto p = [&](const char* name) { return (dir.path / name).string(); };
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--headless --autoplay --seed 4 --frames 1500 --record " + p("r.txt") + " --trace " +
+                            p("a.jsonl") + " --data-dir " + p("one"),
+                        &errors),
+              0)
+        << errors;
+    ASSERT_EQ(RunHexpop("--headless --frames 1500 --replay " + p("r.txt") + " --trace " + p("b.jsonl") +
+                            " --data-dir " + p("two"),
+                        &errors),
+              0)
+        << errors;
+    std::string a = readFile(p("a.jsonl")), b = readFile(p("b.jsonl"));
+    EXPECT_NE(a.find("\"event\":\"shot\""), std::string::npos) << "the recorded game fired shots";
+    EXPECT_NE(a.find("\"seed\":4"), std::string::npos);
+    EXPECT_EQ(a, b);
+}
