@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AutoPlayer.h"
 #include "app/AutoplayAim.h"
 #include "app/AutoplayPointer.h"
 #include "board/BallManager.h"
@@ -9,6 +10,7 @@
 #include "platform/Engine.h"
 #include "play/Ball.h"
 #include "play/Deadline.h"
+#include "play/GameManager.h"
 #include "play/Gun.h"
 #include "scenes/LevelScene.h"
 
@@ -70,4 +72,19 @@ TEST(AutoplayAimPrediction, ShotsSettleInTheCellThePlayerForesaw) {
             << landed->Y;
         for (int i = 0; i < 15; ++i) level.engine.runFrame(Frame);
     }
+}
+
+TEST(AutoplayBooster, SpendsAHeldBombOnceTheBoardNearsTheDeadline) {
+    Level level(5);
+    GameManager::Bomb();
+    AutoPlayer player(AutoPlayer::Mode::OneLevel);
+    player.attach(level.engine);
+    for (int i = 0; i < 60; ++i) level.engine.runFrame(Frame);
+    EXPECT_EQ(GameManager::bombButtonChance, 1) << "a board far from the line is played with plain shots";
+
+    // Eleven rows down: the lowest balls hang two rows above the deadline.
+    for (int push = 0; push < 11; ++push) GameManager::instance->OnPushDown();
+    for (int i = 0; i < 60 && GameManager::bombButtonChance > 0; ++i) level.engine.runFrame(Frame);
+    EXPECT_EQ(GameManager::bombButtonChance, 0);
+    GameManager::bombButtonChance = 0;
 }
