@@ -37,6 +37,10 @@ std::string fixed(double value, int decimals) {
 }
 }  // namespace
 
+std::uint64_t SeedOf(const Plan& plan, int level, int run) {
+    return plan.firstSeed + static_cast<std::uint64_t>((level - 1) * plan.seedsPerLevel + run);
+}
+
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed) {
     EngineOptions options;
     options.headless = true;
@@ -101,7 +105,7 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
     std::ostringstream md;
     md << "# hexpop level difficulty\n\n"
        << "Levels " << plan.levels.first << " to " << plan.levels.last << ", " << plan.seedsPerLevel
-       << " runs each (seeds " << plan.firstSeed << " to " << plan.firstSeed + plan.seedsPerLevel - 1
+       << " runs each (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel << " onwards"
        << "), played headless by the built-in player; a run still going after " << plan.frameCap
        << " frames counts as lost.\n"
        << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n\n"
@@ -121,7 +125,7 @@ int Write(const std::filesystem::path& file, const Plan& plan, const GameConfig&
     std::vector<Run> runs;
     for (int level = plan.levels.first; level <= plan.levels.last; ++level)
         for (int i = 0; i < plan.seedsPerLevel; ++i)
-            runs.push_back(PlayOnce(table, config, plan, level, plan.firstSeed + static_cast<std::uint64_t>(i)));
+            runs.push_back(PlayOnce(table, config, plan, level, SeedOf(plan, level, i)));
     const std::vector<Summary> summaries = Summarise(runs);
 
     std::filesystem::path chart = file;

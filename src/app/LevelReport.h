@@ -17,7 +17,7 @@ namespace LevelReport {
 
 struct Plan {
     LevelRange levels;
-    int seedsPerLevel = 5;
+    int seedsPerLevel = 8;
     std::uint64_t firstSeed = 1;
     // A run still undecided after this many frames counts as lost (5 minutes of play).
     long frameCap = 60L * 300;
@@ -45,6 +45,8 @@ struct Summary {
     double winRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };
 
+// Each level plays seeds of its own, so levels with the same numbers still show their spread.
+std::uint64_t SeedOf(const Plan& plan, int level, int run);
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed);
 // One summary per level, in level order.
 std::vector<Summary> Summarise(const std::vector<Run>& runs);
