@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelFixture.h"
+#include "ads/InterstitialAds.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "ui/ButtonUI.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// Every log line written while it lives.
+struct LogLines {
+    std::vector<std::string> lines;
+    int id = Log::AddListener([this](std::string_view line) { lines.emplace_back(line); });
+    ~LogLines() { Log::RemoveListener(id); }
+    int count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    int countStartingWith(std::string_view head) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(head); }));
+    }
+};
 
 // One low row whose balls overlap the deadline (row 18 sits at y ~ 172 on screen).
 void lowRow(LevelFixture& level) {
@@ -54,17 +69,48 @@ TEST(LevelWin, ContinueRecordsAHigherClearAndLoadsTheNextScene) {
         int storedCleared;
         int wantCleared;
         int wantCount;
+        int wantLogLines;
     };
-    for (Case c : {Case{7, 7, 0}, Case{1, 3, 1}}) {
+    for (Case c : {Case{7, 7, 0, 0}, Case{1, 3, 1, 1}}) {
         LevelFixture level;
         level.engine.addScene("Level2", [](Engine&) {});
         Settings& s = level.engine.settings();
         s.setInt("LevelCleared", c.storedCleared);
+        LogLines log;
         level.manager().LevelCleared();
         level.frame();
         EXPECT_EQ(s.getInt("LevelCleared"), c.wantCleared);
         EXPECT_EQ(s.getInt("LevelClearedCount"), c.wantCount);
+        EXPECT_EQ(log.count("level cleared count " + std::to_string(c.wantCount)), c.wantLogLines);
+        EXPECT_EQ(log.countStartingWith("level cleared count"), c.wantLogLines);
         EXPECT_EQ(level.engine.activeSceneName(), "Level2");
+    }
+}
+
+TEST(LevelWin, AdvertOnlyAtAnEvenPlaceOfTheSceneListAndAgainEveryFiftySeconds) {
+    struct Case {
+        const char* scene;  // build index 4, then 5
+        int atWin;
+        int afterFiftySeconds;
+    };
+    for (Case c : {Case{"EvenLevel", 1, 2}, Case{"OddLevel", 0, 0}}) {
+        LevelFixture level;
+        for (const char* name : {"EvenLevel", "OddLevel"})
+            level.engine.addScene(name, [&level](Engine& e) {
+                BuildLevelScene(e, level.settings);
+                e.createObject("InterstitialAds").addComponent<InterstitialAds>().sendPostback =
+                    [](int, int, const std::string&) {};
+            });
+        level.engine.loadScene(c.scene);
+        level.frame();
+        LogLines log;
+        level.clearBoard();
+        level.frame();
+        EXPECT_EQ(log.countStartingWith("Showing Ad: "), c.atWin) << c.scene;
+        level.seconds(49.0);
+        EXPECT_EQ(log.countStartingWith("Showing Ad: "), c.atWin) << c.scene << ": not again within 50 seconds";
+        level.seconds(1.5);
+        EXPECT_EQ(log.countStartingWith("Showing Ad: "), c.afterFiftySeconds) << c.scene;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "ui/AudioManager.h"
 
 namespace {
@@ -72,6 +73,23 @@ TEST(AudioSwitches, DetachedPlayPlaysWithSoundOffAndRemovesItself) {
     float length = scene.engine.audio().clipLength("click");
     scene.seconds(length + 0.1);
     EXPECT_EQ(scene.engine.allObjects().size(), before);
+}
+
+TEST(AudioSwitches, VibrationFollowsItsSwitchAndTurningItOnVibratesOnce) {
+    AudioScene scene;
+    AudioManager& a = *scene.audio;
+    int vibrations = 0;
+    int listener = Log::AddListener([&](std::string_view line) { vibrations += line == "vibrate"; });
+    a.Vibrate();
+    EXPECT_EQ(vibrations, 0) << "off at construction";
+    a.ToggleVibrate();
+    EXPECT_EQ(vibrations, 1) << "turned on: one as feedback";
+    a.Vibrate();
+    EXPECT_EQ(vibrations, 2);
+    a.ToggleVibrate();
+    a.Vibrate();
+    EXPECT_EQ(vibrations, 2) << "turning it off does not vibrate, nor does Vibrate while off";
+    Log::RemoveListener(listener);
 }
 
 TEST(AudioThemes, MusicToggleMutesTheCurrentThemeAndOffKeepsItCurrent) {
