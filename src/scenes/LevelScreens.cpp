@@ -6,6 +6,7 @@
 
 #include "platform/ArtNames.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
@@ -43,8 +44,12 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
 GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
                            const std::vector<PanelButton>& buttons) {
     GameObject& screen = engine.createObject(name, &canvas);
+    // The shade takes every press that misses the panel's own buttons, so the controls of
+    // the level behind it (pause, boosters) cannot be pressed through a shown screen.
     W::AddPicture(engine, &screen, std::string(name) + " Shade", L::ScreenCentre, ArtNames::White,
-                  Vec2{L::ScreenWidth, L::ScreenHeight}, Shade);
+                  Vec2{L::ScreenWidth, L::ScreenHeight}, Shade)
+        .addComponent<::Button>()
+        .size = Vec2{L::ScreenWidth, L::ScreenHeight};
     W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre, ArtNames::Panel, L::PanelSize);
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY, 0.0f}, title, 34,
                Vec2{L::PanelSize.x, 48.0f})

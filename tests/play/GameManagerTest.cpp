@@ -187,6 +187,21 @@ TEST(LevelBoosters, ButtonsSpendACountOnTheBallInTheGun) {
     }
 }
 
+// A press on the pause button behind the win screen must not freeze the next level.
+TEST(LevelWin, TheLevelsControlsCannotBePressedThroughTheWinScreen) {
+    LevelFixture level;
+    level.board().ClearBalls();
+    level.seconds(2.5);
+    ASSERT_TRUE(shown(level.manager().gameWinUI));
+    Vec3 pause = LevelLayout::PauseButtonPosition;
+    level.next([pause](Input& in) { in.pointerDown(pause); });
+    level.frame();
+    level.next([pause](Input& in) { in.pointerUp(pause); });
+    level.frame();
+    EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(level.manager().PauseScreen->activeInHierarchy());
+}
+
 TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
     LevelFixture level(LevelProfile{1, 3, 3});
     ButtonUI* ui = level.engine.findObjectOfType<ButtonUI>();
