@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/SceneWidgets.h"
 
 namespace {
 constexpr int BackgroundSet = 3;
@@ -13,9 +13,9 @@ constexpr int BackgroundSet = 3;
 
 void BuildGameCompletedScene(Engine& engine) {
     AddMenuBackdrop(engine, BackgroundSet);
-    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
-    MenuWidgets::AddText(engine, canvas, "Title", {225, 600, 0}, "Congratulations!", 48, {430, 80});
-    MenuWidgets::AddText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
-    MenuWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
+    GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
+    SceneWidgets::AddText(engine, canvas, "Title", {225, 600, 0}, "Congratulations!", 48, {430, 80});
+    SceneWidgets::AddText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
+    SceneWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
                            "Start screen", [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
 }

@@ -9,12 +9,12 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "scenes/Backdrop.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/SceneWidgets.h"
 #include "ui/LevelSelect.h"
 
 namespace {
-using MenuWidgets::AddButton;
-using MenuWidgets::AddText;
+using SceneWidgets::AddButton;
+using SceneWidgets::AddText;
 
 constexpr int BackgroundSet = 1;
 
@@ -68,7 +68,7 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
     shade.color = Color{0, 0, 0, 0.55f};
     panel.addComponent<Button>().size = {450, 800};
 
-    MenuWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
+    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
     GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
     question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Reset",
@@ -82,7 +82,7 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
 
 void BuildLevelMenuScene(Engine& engine) {
     AddMenuBackdrop(engine, BackgroundSet);
-    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
+    GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
 
     GameObject& row = engine.createObject("LevelRow", &canvas);
     LevelSelect& select = row.addComponent<LevelSelect>();

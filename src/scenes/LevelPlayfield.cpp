@@ -4,6 +4,7 @@
 
 #include "board/BallManager.h"
 #include "board/Common.h"
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -19,7 +20,7 @@
 #include "play/Pusher.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelTemplates.h"
-#include "scenes/LevelWidgets.h"
+#include "scenes/SceneWidgets.h"
 #include "ui/BucketScore.h"
 #include "ui/BucketScoreBlue.h"
 #include "ui/BucketScoreCyan.h"
@@ -93,8 +94,10 @@ GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
     pusher.setLayer(layer(Common::LAYER_PUSHER));
     pusher.addComponent<Counter>();
     parts.pusher = &pusher.addComponent<Pusher>();
-    LevelWidgets::AddPicture(engine, &pusher, "CeilingPicture", Vec3{L::GridFrameWidth / 2.0f, L::CeilingPictureSize.y / 2.0f, 0.0f},
-                             ArtNames::White, L::CeilingPictureSize, Color{0.22f, 0.2f, 0.3f, 1.0f});
+    SceneWidgets::AddPicture(engine, &pusher, "CeilingPicture",
+                             Vec3{L::GridFrameWidth / 2.0f, L::CeilingPictureSize.y / 2.0f, 0.0f},
+                             ArtBook::picture(ArtNames::White), L::CeilingPictureSize,
+                             Color{0.22f, 0.2f, 0.3f, 1.0f});
     GameObject& ceiling = engine.createObject("Ceiling", &pusher);
     ceiling.setTag(Common::TAG_WALL);
     ceiling.setLayer(layer(Common::LAYER_WALL));
@@ -115,8 +118,8 @@ void addBallManager(Engine& engine, LevelPlayfield& parts) {
 
 // A dynamic body without gravity and a trigger: it meets the static balls of the board.
 void addDeadline(Engine& engine, LevelPlayfield& parts) {
-    GameObject& line = LevelWidgets::AddPicture(engine, nullptr, "Deadline", L::DeadlinePosition, ArtNames::Deadline,
-                                                L::DeadlinePictureSize);
+    GameObject& line = SceneWidgets::AddPicture(engine, nullptr, "Deadline", L::DeadlinePosition,
+                                                ArtBook::picture(ArtNames::Deadline), L::DeadlinePictureSize);
     line.setLayer(layer(Common::LAYER_DEADLINE));
     auto& body = line.addComponent<RigidBody>();
     body.setType(BodyType::Dynamic);
@@ -130,12 +133,14 @@ void addGun(Engine& engine, LevelPlayfield& parts) {
     input.addComponent<Counter>();
     parts.input = &input.addComponent<InputController>();
 
-    LevelWidgets::AddPicture(engine, nullptr, "GunBase", L::GunBasePosition, ArtNames::GunBase, L::GunBaseSize);
+    SceneWidgets::AddPicture(engine, nullptr, "GunBase", L::GunBasePosition, ArtBook::picture(ArtNames::GunBase),
+                             L::GunBaseSize);
     GameObject& gunObject = engine.createObject("Gun");
     gunObject.setLocalPosition(L::GunPosition);
     gunObject.addComponent<Counter>();
     Gun& gun = gunObject.addComponent<Gun>();
-    LevelWidgets::AddPicture(engine, &gunObject, "Barrel", L::BarrelOffset, ArtNames::GunBarrel, L::BarrelSize);
+    SceneWidgets::AddPicture(engine, &gunObject, "Barrel", L::BarrelOffset, ArtBook::picture(ArtNames::GunBarrel),
+                             L::BarrelSize);
     GameObject& current = engine.createObject("BulletTransform", &gunObject);
     current.setTag(Common::TAG_CURRENT_BALL);
     GameObject& next = engine.createObject("PreBulletTransform");
@@ -185,7 +190,8 @@ void addBuckets(Engine& engine) {
     for (int i = 0; i < L::BucketCount; ++i) {
         const BucketKind& kind = Buckets[i];
         Vec3 place{L::BucketWidth * (static_cast<float>(i) + 0.5f), L::BucketY, 0.0f};
-        GameObject& bucket = LevelWidgets::AddPicture(engine, &row, kind.name, place, kind.picture, L::BucketPictureSize);
+        GameObject& bucket =
+            SceneWidgets::AddPicture(engine, &row, kind.name, place, ArtBook::picture(kind.picture), L::BucketPictureSize);
         bucket.setLayer(layer(Common::LAYER_BUCKET));
         bucket.addComponent<RigidBody>().setType(BodyType::Static);
         addBox(bucket, L::BucketMouth).setTrigger(true);

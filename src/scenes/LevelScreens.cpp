@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ArtBook.h"
 #include "platform/ArtNames.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -12,17 +13,18 @@
 #include "platform/Text.h"
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
-#include "scenes/LevelWidgets.h"
+#include "scenes/SceneWidgets.h"
 #include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
 
 namespace L = LevelLayout;
-namespace W = LevelWidgets;
+namespace W = SceneWidgets;
 
 namespace {
 constexpr int HudCanvasOrder = 10;
 constexpr int ScreenCanvasOrder = 20;
 constexpr Color ButtonTint = Color::White();
+constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
@@ -46,18 +48,20 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     GameObject& screen = engine.createObject(name, &canvas);
     // The shade takes every press that misses the panel's own buttons, so the controls of
     // the level behind it (pause, boosters) cannot be pressed through a shown screen.
-    W::AddPicture(engine, &screen, std::string(name) + " Shade", L::ScreenCentre, ArtNames::White,
+    W::AddPicture(engine, &screen, std::string(name) + " Shade", L::ScreenCentre, ArtBook::picture(ArtNames::White),
                   Vec2{L::ScreenWidth, L::ScreenHeight}, Shade)
         .addComponent<::Button>()
         .size = Vec2{L::ScreenWidth, L::ScreenHeight};
-    W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre, ArtNames::Panel, L::PanelSize);
+    W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre, ArtBook::picture(ArtNames::Panel),
+                  L::PanelSize);
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY, 0.0f}, title, 34,
                Vec2{L::PanelSize.x, 48.0f})
-        .color = Color{0.15f, 0.1f, 0.3f, 1.0f};
+        .getComponent<Text>()
+        ->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
     float y = L::PanelFirstButtonY;
     for (const PanelButton& b : buttons) {
-        W::AddButton(engine, screen, b.name, Vec3{L::ScreenCentre.x, y, 0.0f}, L::PanelButtonSize, ArtNames::Button,
-                     ButtonTint, b.label, b.action);
+        W::AddButton(engine, screen, b.name, Vec3{L::ScreenCentre.x, y, 0.0f}, L::PanelButtonSize,
+                     ArtBook::picture(ArtNames::Button), b.label, b.action, LabelSize, ButtonTint);
         y -= L::PanelButtonSpacing;
     }
     screen.setActive(false);
@@ -82,18 +86,26 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     ButtonUI* ui = &buttons;
 
     W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, "SCORE", 14, Vec2{100.0f, 18.0f});
-    parts.score = &W::AddText(engine, hud, "ScoreText", L::ScorePosition, "0", 26, Vec2{100.0f, 30.0f});
-    W::AddPicture(engine, &hud, "PandaIcon", L::PandaIconPosition, ArtNames::Panda, Vec2{32.0f, 32.0f});
-    parts.pandas = &W::AddText(engine, hud, "PandaText", L::PandaCountPosition, "0", 26, Vec2{50.0f, 30.0f});
-    W::AddButton(engine, hud, "PauseButton", L::PauseButtonPosition, L::PauseButtonSize, ArtNames::Button, ButtonTint,
-                 "II", [ui] { ui->PauseButton(); });
+    parts.score =
+        W::AddText(engine, hud, "ScoreText", L::ScorePosition, "0", 26, Vec2{100.0f, 30.0f}).getComponent<Text>();
+    W::AddPicture(engine, &hud, "PandaIcon", L::PandaIconPosition, ArtBook::picture(ArtNames::Panda),
+                  Vec2{32.0f, 32.0f});
+    parts.pandas =
+        W::AddText(engine, hud, "PandaText", L::PandaCountPosition, "0", 26, Vec2{50.0f, 30.0f}).getComponent<Text>();
+    W::AddButton(
+        engine, hud, "PauseButton", L::PauseButtonPosition, L::PauseButtonSize, ArtBook::picture(ArtNames::Button),
+        "II", [ui] { ui->PauseButton(); }, LabelSize, ButtonTint);
 
-    W::AddButton(engine, hud, "BombButton", L::BombButtonPosition, L::BoosterButtonSize, ArtNames::Ball, BombTint, "",
-                 boosterPress(manager, &GameManager::OnBombButtonClick));
-    parts.bombs = &W::AddText(engine, hud, "BombText", L::BombCountPosition, "0", 24, Vec2{40.0f, 30.0f});
-    W::AddButton(engine, hud, "FreezeButton", L::FreezeButtonPosition, L::BoosterButtonSize, ArtNames::Ball, FreezeTint,
-                 "", boosterPress(manager, &GameManager::OnFrozenButtonClick));
-    parts.freezes = &W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f});
+    W::AddButton(engine, hud, "BombButton", L::BombButtonPosition, L::BoosterButtonSize,
+                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnBombButtonClick),
+                 LabelSize, BombTint);
+    parts.bombs =
+        W::AddText(engine, hud, "BombText", L::BombCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
+    W::AddButton(engine, hud, "FreezeButton", L::FreezeButtonPosition, L::BoosterButtonSize,
+                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnFrozenButtonClick),
+                 LabelSize, FreezeTint);
+    parts.freezes =
+        W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
 
     GameObject& screens = addCanvas(engine, "Screens", ScreenCanvasOrder);
     GameManager* gm = &manager;
@@ -106,10 +118,13 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                 {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                  {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}});
-    parts.finalScore = &W::AddText(engine, *parts.win, "FinalScoreText", Vec3{L::ScreenCentre.x, 268.0f, 0.0f}, "0", 30);
+    parts.finalScore = W::AddText(engine, *parts.win, "FinalScoreText", Vec3{L::ScreenCentre.x, 268.0f, 0.0f}, "0", 30,
+                                  Vec2{200.0f, 40.0f})
+                           .getComponent<Text>();
     parts.finalScore->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
-    parts.finalPandas = &W::AddText(engine, *parts.win, "FinalPandaText", Vec3{L::ScreenCentre.x, 236.0f, 0.0f}, "", 22,
-                                    Vec2{300.0f, 30.0f});
+    parts.finalPandas = W::AddText(engine, *parts.win, "FinalPandaText", Vec3{L::ScreenCentre.x, 236.0f, 0.0f}, "", 22,
+                                   Vec2{300.0f, 30.0f})
+                            .getComponent<Text>();
     parts.finalPandas->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
     parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
                                      {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},

@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/SceneWidgets.h"
 #include "ui/MainMenu.h"
 
 namespace {
@@ -23,8 +23,8 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
         };
     };
 
-    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
-    MenuWidgets::AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
+    GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
+    SceneWidgets::AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
     struct Entry {
         const char* name;
         const char* label;
@@ -35,7 +35,7 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
                                Entry{"WebsiteButton", "Website", &MainMenu::OpenLink, 390},
                                Entry{"FacebookButton", "Facebook", &MainMenu::fbLink, 300},
                                Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})
-        MenuWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
+        SceneWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
                                entry.label, bind(entry.action));
-    MenuWidgets::AddText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
+    SceneWidgets::AddText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
 }

@@ -13,13 +13,13 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuWidgets.h"
+#include "scenes/SceneWidgets.h"
 #include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
 
 namespace {
-using MenuWidgets::AddButton;
-using MenuWidgets::AddText;
+using SceneWidgets::AddButton;
+using SceneWidgets::AddText;
 
 constexpr int BackgroundSet = 0;
 // Three buttons share a line: "Vibrate: off" must fit in a third of the screen.
@@ -86,7 +86,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     AddMenuBackdrop(engine, BackgroundSet);
     Ref<AudioManager> audio = addAudioManager(engine).gameObject().getRef<AudioManager>();
 
-    GameObject& canvas = MenuWidgets::AddCanvas(engine, "Canvas");
+    GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
     AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });

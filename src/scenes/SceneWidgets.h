@@ -10,16 +10,21 @@
 class Engine;
 class GameObject;
 
-// Building blocks of the menu screens, all in screen pixels under a canvas root.
-namespace MenuWidgets {
+// Building blocks of the screens: pictures, texts, buttons and panels, in screen pixels
+// under a canvas root (or in world units under any node).
+namespace SceneWidgets {
 
 GameObject& AddCanvas(Engine& engine, std::string name, int sortingOrder = 0);
+GameObject& AddPicture(Engine& engine, GameObject* parent, std::string name, Vec3 position, const Picture& picture,
+                       Vec2 size, Color tint = Color::White());
 GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
                     int fontSize = 28, Vec2 size = {400, 48});
-// A pressable face with its label as first child (the level buttons count on that).
+// A pressable face with its label, when it has one, as first child (the level select's
+// buttons count on that).
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
-                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize = 26);
+                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize = 26,
+                      Color tint = Color::White());
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
                      Color tint = Color{1, 1, 1, 0.92f});
 
-}  // namespace MenuWidgets
+}  // namespace SceneWidgets

@@ -1,0 +1,61 @@
+#include "scenes/SceneWidgets.h"
+
+#include <utility>
+
+#include "platform/ArtBook.h"
+#include "platform/ArtNames.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace SceneWidgets {
+
+GameObject& AddCanvas(Engine& engine, std::string name, int sortingOrder) {
+    GameObject& root = engine.createObject(std::move(name));
+    root.addComponent<Canvas>().sortingOrder = sortingOrder;
+    return root;
+}
+
+GameObject& AddPicture(Engine& engine, GameObject* parent, std::string name, Vec3 position, const Picture& picture,
+                       Vec2 size, Color tint) {
+    GameObject& object = engine.createObject(std::move(name), parent);
+    object.setLocalPosition(position);
+    Image& image = object.addComponent<Image>();
+    image.picture = picture;
+    image.size = size;
+    image.color = tint;
+    return object;
+}
+
+GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text, int fontSize,
+                    Vec2 size) {
+    GameObject& object = engine.createObject(std::move(name), &parent);
+    object.setLocalPosition(position);
+    Text& widget = object.addComponent<Text>();
+    widget.text = std::move(text);
+    widget.fontSize = fontSize;
+    widget.size = size;
+    return object;
+}
+
+GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
+                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize,
+                      Color tint) {
+    GameObject& object = AddPicture(engine, &parent, name, position, face, size, tint);
+    Button& button = object.addComponent<Button>();
+    button.size = size;
+    if (onClick) button.onClick.push_back(std::move(onClick));
+    if (!label.empty()) {
+        GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, size);
+        text.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
+    }
+    return object;
+}
+
+GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size, Color tint) {
+    return AddPicture(engine, &parent, std::move(name), position, ArtBook::picture(ArtNames::Panel), size, tint);
+}
+
+}  // namespace SceneWidgets
