@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/UrlEncode.h"
 #include "tracking/DataHolder.h"
+#include "tracking/PostbackQuery.h"
 #include "tracking/RequestTrace.h"
 
 Ref<CustomAPI> CustomAPI::instance;
@@ -32,18 +33,8 @@ void CustomAPI::onStart() {
 
 void CustomAPI::Request(int offerid, int affid, const std::string& token) {
     std::string userAgent = UserAgent(DeviceInfo::OperatingSystem(), DeviceInfo::Model());
-    QueryParams query{{"offerId", std::to_string(offerid)},
-                      {"affid", std::to_string(affid)},
-                      {"token", token},
-                      {"gaid", DeviceInfo::UniqueIdentifier(engine().options().dataDir)},
-                      {"userAgent", ""},
-                      {"s1", ""},
-                      {"s2", ""},
-                      {"s3", ""},
-                      {"s4", ""},
-                      {"s5", ""},
-                      {"isApk", "true"},
-                      {"ip", ipAdd}};
+    QueryParams query =
+        PostbackQuery(offerid, affid, token, DeviceInfo::UniqueIdentifier(engine().options().dataDir), ipAdd);
     TraceTrackingRequest("/track/attributionPostback", query);
     std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
     startRoutine(OnResponse(HttpClient::Shared().get(url, {{"User-Agent", userAgent}})));

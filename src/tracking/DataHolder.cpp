@@ -3,6 +3,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/UrlEncode.h"
+#include "tracking/PostbackQuery.h"
 
 namespace {
 constexpr int TestOfferId = 489;
@@ -35,18 +36,7 @@ std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
 }
 
 std::string DataHolder::GetUserAgent(const TrackingConfig& config) {
-    QueryParams query{{"offerId", std::to_string(TestOfferId)},
-                      {"affid", std::to_string(TestAffiliateId)},
-                      {"token", config.testToken},
-                      {"gaid", ""},
-                      {"userAgent", ""},
-                      {"s1", ""},
-                      {"s2", ""},
-                      {"s3", ""},
-                      {"s4", ""},
-                      {"s5", ""},
-                      {"isApk", "true"},
-                      {"ip", ""}};
+    QueryParams query = PostbackQuery(TestOfferId, TestAffiliateId, config.testToken, "", "");
     std::string url = config.server + "/track/testAttributionPostback?" + BuildQuery(query);
     return HttpClient::Shared().getBlocking(url).body;
 }
