@@ -23,16 +23,9 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-EngineOptions headless() {
-    EngineOptions options;
-    options.headless = true;
-    options.hasSettingsFile = false;
-    return options;
-}
-
 // A full 13 x 30 board: 375 balls, one in every valid cell.
 struct FullBoard {
-    Engine engine{headless()};
+    Engine engine{EngineOptions::Headless()};
     GridManager grid{13, 30, 80, 75};
     struct Placed {
         int x, y;

@@ -42,10 +42,7 @@ std::uint64_t SeedOf(const Plan& plan, int level, int run) {
 }
 
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed) {
-    EngineOptions options;
-    options.headless = true;
-    options.hasSettingsFile = false;
-    options.seed = seed;
+    EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
     Engine engine(options);

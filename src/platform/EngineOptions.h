@@ -12,4 +12,13 @@ struct EngineOptions {
     std::filesystem::path screenshot;  // PNG of the screen after the last frame
     bool fullscreen = false;
     bool hasSettingsFile = true;   // false: an in-memory store (tests)
+
+    // No window, no sound, an in-memory settings store: tests, tools and the level report.
+    static EngineOptions Headless(std::uint64_t seed = 1) {
+        EngineOptions o;
+        o.headless = true;
+        o.hasSettingsFile = false;
+        o.seed = seed;
+        return o;
+    }
 };

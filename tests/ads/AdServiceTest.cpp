@@ -21,7 +21,7 @@ AdServiceSettings Units() {
 }
 
 struct ServiceFixture : ::testing::Test {
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     PointerFeed pointer{engine};
     AdService& ads = AdService::Of(engine);
     std::vector<std::string> events;
@@ -94,7 +94,7 @@ TEST(AdServiceFailures, EachFailureReportsItsKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine engine(HeadlessOptions());
+        Engine engine(EngineOptions::Headless());
         AdService& ads = AdService::Of(engine);
         AdServiceSettings settings = Units();
         c.tweak(settings);
@@ -192,7 +192,7 @@ TEST(AdServiceAutoClose, ClosesByItselfAsConfigured) {
                           Case{Rewarded, true, "completed Reward COMPLETED"},
                           Case{Rewarded, false, "completed Reward SKIPPED"}}) {
         SCOPED_TRACE(std::string(c.unit) + (c.watch ? " watched" : " skipped"));
-        Engine engine(HeadlessOptions());
+        Engine engine(EngineOptions::Headless());
         AdService& ads = AdService::Of(engine);
         AdServiceSettings settings = Units();
         settings.autoCloseSeconds = 2.0;

@@ -35,7 +35,7 @@ struct AdvertScene {
     RewardedAdsFreeze& freeze() { return *engine.findObjectOfType<RewardedAdsFreeze>(); }
     void frames(int n, double seconds = HeadlessFrame) { RunFrames(engine, n, seconds); }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     PointerFeed pointer{engine};
     LogCapture log;
 

@@ -143,7 +143,7 @@ TEST(InterstitialAdsRegistration, FirstLiveInstanceKeepsIt) {
 }
 
 TEST(AdsInitPlacement, StartMenuAddsOnlyOneSurvivingCopy) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     engine.addScene("_StartMenu", [](Engine& e) { AddAdsInit(e, {}); });
     LogCapture log;
     engine.loadSceneNow("_StartMenu");

@@ -12,7 +12,7 @@ namespace {
 // A playable level at an odd place of the scene list (no advert at its win) with the
 // level's adverts, the "+" controls in the room the layout leaves below each count.
 struct PlayedLevel {
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     PointerFeed pointer{engine};
     LogCapture log;
     LevelSceneSettings settings;

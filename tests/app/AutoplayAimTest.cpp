@@ -25,11 +25,7 @@ struct Level {
         for (int i = 0; i < 10; ++i) engine.runFrame(Frame);
     }
     static EngineOptions options(std::uint64_t seed) {
-        EngineOptions o;
-        o.headless = true;
-        o.hasSettingsFile = false;
-        o.seed = seed;
-        return o;
+        return EngineOptions::Headless(seed);
     }
     Gun& gun() { return *engine.findObjectOfType<Gun>(); }
     BallManager& board() { return *engine.findObjectOfType<BallManager>(); }

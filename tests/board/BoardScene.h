@@ -46,17 +46,10 @@ inline Template ballRecipe(std::string name, const char* layer) {
                     }};
 }
 
-inline EngineOptions headlessOptions() {
-    EngineOptions options;
-    options.headless = true;
-    options.hasSettingsFile = false;
-    return options;
-}
-
 // A headless level board: a pivot at the origin (so grid units are screen pixels), a
 // ball manager with ball and panda templates, a score and an audio manager with sound on.
 struct BoardScene {
-    Engine engine{headlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     GameObject* pivot = nullptr;
     BallManager* manager = nullptr;
     Score* score = nullptr;

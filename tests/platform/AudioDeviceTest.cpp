@@ -21,7 +21,7 @@ AudioSource& player(Engine& engine, std::string clip, bool loop = false) {
 }  // namespace
 
 TEST(AudioNullDevice, PlaysStopsAndMutesSilentlyAndCountsPlays) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     AudioSource& click = player(engine, "click");
     click.play();
     click.play();
@@ -42,7 +42,7 @@ TEST(AudioNullDevice, PlaysStopsAndMutesSilentlyAndCountsPlays) {
 }
 
 TEST(AudioNullDevice, VibrationWithoutAControllerIsALogLine) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     std::vector<std::string> lines;
     int id = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
     engine.audio().vibrate();
@@ -51,7 +51,7 @@ TEST(AudioNullDevice, VibrationWithoutAControllerIsALogLine) {
 }
 
 TEST(AudioClips, EveryCueAndThemeIsSynthesisedAtItsLength) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     for (const char* clip : {"click", "success", "shoot", "win", "gameover", "warning", "bomb", "theme_menu", "theme_game"}) {
         float length = engine.audio().clipLength(clip);
         EXPECT_GT(length, 0.0f) << clip;
@@ -66,7 +66,7 @@ TEST(AudioMixerDevice, PlaysAndStopsOnTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::unique_ptr<Audio> mixer = Audio::Create(false);
     if (!dynamic_cast<SdlMixerAudio*>(mixer.get())) GTEST_SKIP() << "no SDL sound driver here";
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     AudioSource& cue = player(engine, "win");
     mixer->play(cue);
     EXPECT_TRUE(mixer->isPlaying(cue));

@@ -27,7 +27,7 @@ struct Pixel {
 class OffscreenScreen : public ::testing::Test {
 protected:
     OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
-        EngineOptions options = HeadlessOptions();
+        EngineOptions options = EngineOptions::Headless();
         options.screenshot = file_;
         engine_ = std::make_unique<Engine>(options);
     }

@@ -36,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_F(EngineLifecycle, SceneObjectsAreAllCreatedThenStartedBeforeTheFirstStep) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     e.addScene("A", [](Engine& en) {
         addRecorder(en, "a");
         addRecorder(en, "b");
@@ -52,7 +52,7 @@ TEST_F(EngineLifecycle, SceneObjectsAreAllCreatedThenStartedBeforeTheFirstStep) 
 }
 
 TEST_F(EngineLifecycle, TemplateCopiesAreCreatedAtOnceAndStartedBeforeTheirFirstCall) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     Template recipe{"copy", [](GameObject& o) { o.addComponent<Recorder>().label = "copy"; }};
     e.instantiate(recipe);
     EXPECT_EQ(calls, (std::vector<std::string>{"copy.create"}));
@@ -61,7 +61,7 @@ TEST_F(EngineLifecycle, TemplateCopiesAreCreatedAtOnceAndStartedBeforeTheirFirst
 }
 
 TEST_F(EngineLifecycle, InactiveObjectsGetNoStepOrFrameCalls) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& parent = e.createObject("panel");
     addRecorder(e, "child", &parent);
     parent.setActive(false);
@@ -70,7 +70,7 @@ TEST_F(EngineLifecycle, InactiveObjectsGetNoStepOrFrameCalls) {
 }
 
 TEST(EngineReferences, ReadEmptyOnceTheObjectIsDestroyedAtTheEndOfTheFrame) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& parent = e.createObject("parent");
     auto& child = e.createObject("child", &parent);
     Ref<GameObject> p = parent.ref(), c = child.ref();
@@ -83,7 +83,7 @@ TEST(EngineReferences, ReadEmptyOnceTheObjectIsDestroyedAtTheEndOfTheFrame) {
 }
 
 TEST(EngineReferences, DelayedDestroyAndCallsCountGameTimeAndDieWithTheirOwner) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& a = e.createObject("a");
     auto& b = e.createObject("b");
     int calledA = 0, calledB = 0;
@@ -104,7 +104,7 @@ TEST(EngineReferences, DelayedDestroyAndCallsCountGameTimeAndDieWithTheirOwner) 
 }
 
 TEST(EngineFinding, ByNameTagAndTypeInSceneOrderSkippingInactiveObjects) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& one = e.createObject("one");
     auto& two = e.createObject("two");
     auto& hidden = e.createObject("three");

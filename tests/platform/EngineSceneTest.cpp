@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 
 TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     e.addScene("First", [](Engine& en) { en.createObject("first-only"); });
     e.addScene("Second", [](Engine& en) { en.createObject("second-only"); });
     e.loadSceneNow("First");
@@ -29,7 +29,7 @@ TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
 }
 
 TEST(EngineScenes, AnUnknownNameOrPositionLogsOneLineAndStays) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     e.addScene("Only", [](Engine& en) { en.createObject("only"); });
     e.loadSceneNow("Only");
     std::vector<std::string> lines;
@@ -47,7 +47,7 @@ TEST(EngineScenes, AnUnknownNameOrPositionLogsOneLineAndStays) {
 }
 
 TEST(EngineTransforms, ReparentingKeepsTheWorldPlacementOrTheLocalValues) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& root = e.createObject("root");
     root.setLocalPosition({100, 200});
     root.setLocalScale({0.5f, 0.5f, 1});

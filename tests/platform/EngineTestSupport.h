@@ -2,13 +2,6 @@
 #include "platform/Engine.h"
 
 // A headless engine with an in-memory settings store: no window, no sound, no files.
-inline EngineOptions HeadlessOptions() {
-    EngineOptions o;
-    o.headless = true;
-    o.hasSettingsFile = false;
-    return o;
-}
-
 inline constexpr double HeadlessFrame = 1.0 / 60.0;
 
 inline void RunFrames(Engine& engine, int frames, double seconds = HeadlessFrame) {

@@ -45,7 +45,7 @@ TEST(EngineTime, FixedStepsComeFromTheAccumulatorOfFrameDurations) {
         {1.0, 2, 25},  // a stall feeds at most 0.25 s per frame
     };
     for (const Case& c : cases) {
-        Engine e(HeadlessOptions());
+        Engine e(EngineOptions::Headless());
         auto& counter = e.createObject("c").addComponent<StepCounter>();
         RunFrames(e, c.frames, c.frameSeconds);
         EXPECT_EQ(counter.steps, c.expectedSteps) << "frame of " << c.frameSeconds << " s";
@@ -53,7 +53,7 @@ TEST(EngineTime, FixedStepsComeFromTheAccumulatorOfFrameDurations) {
 }
 
 TEST(EngineTime, TimeScaleZeroStopsStepsAndWaitsButNotFrames) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& o = e.createObject("o");
     auto& counter = o.addComponent<StepCounter>();
     auto& waiter = o.addComponent<Waiter>();
@@ -92,7 +92,7 @@ private:
 }  // namespace
 
 TEST(EngineTime, RoutinesEndWithTheirObjectAndReleaseWhatTheirWaitHeld) {
-    Engine e(HeadlessOptions());
+    Engine e(EngineOptions::Headless());
     auto& o = e.createObject("o");
     o.addComponent<Waiter>().begin();
     auto token = std::make_shared<int>(0);

@@ -13,13 +13,6 @@ namespace {
 constexpr float Step = 0.02f;
 constexpr float BallRadius = 17.0f;
 
-EngineOptions headlessOptions() {
-    EngineOptions options;
-    options.headless = true;
-    options.hasSettingsFile = false;
-    return options;
-}
-
 class PhysicsWorld : public ::testing::Test {
 protected:
     PhysicsWorld() { physics().setGravity({0.0f, 0.0f}); }
@@ -58,7 +51,7 @@ protected:
         return (e.a.get() == &x && e.b.get() == &y) || (e.a.get() == &y && e.b.get() == &x);
     }
 
-    Engine engine{headlessOptions()};
+    Engine engine{EngineOptions::Headless()};
 };
 
 // Counts what the engine delivers; at its first entry it moves to `newLayer` and switches

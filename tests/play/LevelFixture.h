@@ -23,18 +23,11 @@
 
 using Common::BallColors;
 
-inline EngineOptions levelOptions() {
-    EngineOptions options;
-    options.headless = true;
-    options.hasSettingsFile = false;
-    return options;
-}
-
 // A headless level scene at build index 3 (three empty scenes stand before it, the
 // last named "_LevelMenu" so the back key has somewhere to go). Input fed with `next`
 // reaches the engine in the following frame, after the frame has begun.
 struct LevelFixture {
-    Engine engine{levelOptions()};
+    Engine engine{EngineOptions::Headless()};
     LevelSceneSettings settings;
     std::vector<std::function<void(Input&)>> pending;
     double frameSeconds = 1.0 / 60.0;

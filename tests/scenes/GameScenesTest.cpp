@@ -10,7 +10,7 @@
 
 namespace {
 TEST(GameSceneList, StandsInTheOrderProgressionCountsOn) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
     ASSERT_EQ(engine.sceneCount(), 104);
     EXPECT_EQ(engine.sceneIndexOf("_StartMenu"), 0);

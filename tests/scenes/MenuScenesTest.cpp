@@ -39,7 +39,7 @@ protected:
     }
     std::string labelOf(const char* name) { return engine.findByName(name)->child(0)->getComponent<Text>()->text; }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     FrameInput input{engine};
 };
 

@@ -12,7 +12,7 @@ TEST(TrackingPlacement, AHeadlessRunReportsTheImpressionAtStartAndMilestonesAsPl
     LoopbackServer server;
     server.answer("/", 200, R"({"ip": "192.0.2.1"})");
     TrackingConfig config = ConfigFor(server);
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     engine.addScene("_StartMenu", [config](Engine& e) { AddTrackingClient(e, config); });
     engine.addScene("_LevelMenu", [](Engine&) {});
     engine.addScene("Main Menu", [](Engine&) {});

@@ -33,7 +33,7 @@ protected:
     }
 
     LoopbackServer server;
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     CustomAPIEvents* client = nullptr;
 };
 }  // namespace

@@ -12,13 +12,6 @@
 #include "platform/HttpClient.h"
 #include "tracking/TrackingConfig.h"
 
-inline EngineOptions HeadlessOptions() {
-    EngineOptions o;
-    o.headless = true;
-    o.hasSettingsFile = false;
-    return o;
-}
-
 inline constexpr double HeadlessFrame = 1.0 / 60.0;
 
 inline void RunFrames(Engine& engine, int frames) {

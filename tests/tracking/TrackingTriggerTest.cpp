@@ -48,7 +48,7 @@ protected:
 
     LoopbackServer server;
     TrackingConfig config = ConfigFor(server);
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
 };
 }  // namespace
 
@@ -65,7 +65,7 @@ TEST_F(TrackingTrigger, AtThirtySecondsANewDeviceIsInstalledAndTheEventGoesOutAF
         LoopbackServer fresh;
         TrackingConfig wired = config;
         wired.server = fresh.base();
-        Engine device{HeadlessOptions()};
+        Engine device{EngineOptions::Headless()};
         device.settings().setInt("FirstTimeOpen", c.firstTimeOpen);
         device.addScene("Start", [wired](Engine& e) { AddTrackingClient(e, wired); });
         device.loadSceneNow("Start");

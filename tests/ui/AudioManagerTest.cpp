@@ -8,13 +8,6 @@
 #include "ui/AudioManager.h"
 
 namespace {
-EngineOptions headless() {
-    EngineOptions o;
-    o.headless = true;
-    o.hasSettingsFile = false;
-    return o;
-}
-
 Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
     GameObject& o = e.createObject(clip, &parent);
     auto& source = o.addComponent<AudioSource>();
@@ -24,7 +17,7 @@ Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
 
 // An audio manager object under `name` with both themes and the click cue.
 struct AudioScene {
-    Engine engine{headless()};
+    Engine engine{EngineOptions::Headless()};
     AudioManager* audio = nullptr;
 
     explicit AudioScene(const char* name = "AudioManager", bool music = true) {
@@ -116,7 +109,7 @@ TEST(AudioThemes, MusicToggleBeforeAnyThemeOnlyFlipsTheSwitch) {
 }
 
 TEST(AudioInstance, AudioTestServesTooButAudioManagerWinsAndAnUnloadedOneIsForgotten) {
-    Engine engine{headless()};
+    Engine engine{EngineOptions::Headless()};
     AudioManager* first = nullptr;
     AudioManager* preferred = nullptr;
     engine.addScene("TestOnly", [&](Engine& e) { first = &e.createObject("AudioTest").addComponent<AudioManager>(); });

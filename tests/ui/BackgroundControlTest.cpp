@@ -42,7 +42,7 @@ protected:
         }
     }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     BackgroundControl_0* control = nullptr;
     int startSet = 0;
 };

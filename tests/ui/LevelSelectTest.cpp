@@ -29,7 +29,7 @@ protected:
         return select.LevelButton[static_cast<std::size_t>(index)]->gameObject().child(0)->getComponent<Text>()->text;
     }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
 };
 
 struct LockCase {

@@ -21,7 +21,7 @@ protected:
         engine.loadSceneNow("Main Menu");
     }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     MainMenu* menu = nullptr;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
-    Engine engine(HeadlessOptions());
+    Engine engine(EngineOptions::Headless());
     Parallax* parallax = nullptr;
     engine.addScene("Level", [&](Engine& e) {
         GameObject& o = e.createObject("Backdrop");
@@ -50,7 +50,7 @@ protected:
     }
     GameObject& layer(int i) { return *drift->Layer_Objects[static_cast<std::size_t>(i)]; }
 
-    Engine engine{HeadlessOptions()};
+    Engine engine{EngineOptions::Headless()};
     ParallaxBackground_0* drift = nullptr;
 };
 

@@ -7,20 +7,13 @@
 #include "ui/Score.h"
 
 namespace {
-EngineOptions headless() {
-    EngineOptions o;
-    o.headless = true;
-    o.hasSettingsFile = false;
-    return o;
-}
-
 Ref<Text> textOn(Engine& engine, const char* name) {
     return engine.createObject(name).addComponent<Text>().gameObject().getRef<Text>();
 }
 
 // A score with its four texts, and `pandas` objects tagged "Ball" on the panda layer.
 struct ScoreScene {
-    Engine engine{headless()};
+    Engine engine{EngineOptions::Headless()};
     Score* score = nullptr;
     std::vector<GameObject*> pandas;
 
