@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/RunRecorder.h"
 #include "app/LevelReport.h"
 #include "app/SceneTrace.h"
 #include "platform/ConfigSection.h"
@@ -63,6 +64,7 @@ int RunGame(const std::vector<std::string>& args) {
             script = InputScript::Load(launch.replay);
             if (script->seed) launch.engine.seed = *script->seed;
             if (script->scene) launch.scene = *script->scene;
+            launch.engine.platformInput = false;
         }
     } catch (const std::invalid_argument& e) {
         return fail(e.what(), BadUsage);
@@ -97,14 +99,17 @@ int RunGame(const std::vector<std::string>& args) {
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);
-        std::ofstream recording;
+        // A replay runs the recorded frames' durations, whatever the machine's pace.
+        Engine::FrameClock replayClock;
+        if (!launch.replay.empty())
+            replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
+        RunRecorder recorder;
         if (!launch.record.empty()) {
-            recording.open(launch.record);
-            if (!recording) return fail("--record: cannot write " + launch.record.string(), BadUsage);
-            recording << "# hexpop recording\nseed " << launch.engine.seed << "\nscene " << launch.scene << "\n";
-            engine.input().setEventTap([&recording, &engine](const InputEvent& event) {
-                recording << FormatInputEvent(engine.time().frameCount(), event) << "\n";
-            });
+            if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
+                return fail("--record: cannot write " + launch.record.string(), BadUsage);
+            recorder.attach(engine, replayClock);
+        } else if (replayClock) {
+            engine.setFrameClock(replayClock);
         }
         if (!launch.trace.empty()) {
             if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().frameCount(); }))
@@ -114,7 +119,7 @@ int RunGame(const std::vector<std::string>& args) {
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         EventTrace::Close();
-        engine.input().setEventTap(nullptr);
+        recorder.detach(engine);
         return code;
     } catch (const std::runtime_error& e) {
         return fail(e.what(), 1);

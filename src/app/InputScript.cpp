@@ -93,7 +93,21 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         Entry entry;
         if (!parseWhole(w[0], entry.frame) || entry.frame < 0) fail("expected a frame number, found '" + w[0] + "'");
         if (entry.frame < lastFrame) fail("frame " + w[0] + " comes before frame " + std::to_string(lastFrame));
-        if (w.size() < 2) fail("expected down, move, up or key after the frame number");
+        if (w.size() < 2) fail("expected down, move, up, key or time after the frame number");
+        if (w[1] == "time") {
+            double seconds = 0;
+            try {
+                std::size_t used = 0;
+                seconds = w.size() == 3 ? std::stod(w[2], &used) : -1;
+                if (used != w[2].size()) seconds = -1;
+            } catch (const std::exception&) {
+                seconds = -1;
+            }
+            if (seconds < 0) fail("expected 'FRAME time SECONDS'");
+            script.frameSeconds[entry.frame] = seconds;
+            lastFrame = entry.frame;
+            continue;
+        }
         if (w[1] == "key") {
             if (w.size() != 3) fail("expected 'FRAME key NAME'");
             auto k = std::find_if(KeyNames.begin(), KeyNames.end(), [&](const KeyName& n) { return w[2] == n.name; });
@@ -136,6 +150,18 @@ void InputScript::attach(Engine& engine) const {
             }
         }
     });
+}
+
+double InputScript::frameSecondsAt(long frame) const {
+    auto it = frameSeconds.find(frame);
+    return it == frameSeconds.end() ? StandardFrame : it->second;
+}
+
+std::string FormatFrameTime(long frame, double seconds) {
+    char buffer[64];
+    // Seventeen significant digits bring a double back exactly.
+    std::snprintf(buffer, sizeof buffer, "%ld time %.17g", frame, seconds);
+    return buffer;
 }
 
 std::string FormatInputEvent(long frame, const InputEvent& event) {

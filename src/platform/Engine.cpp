@@ -383,7 +383,13 @@ void Engine::buildScene(int index) {
 
 void Engine::runFrame(double realSeconds) {
     input_.beginFrame();
-    if (display_) display_->pumpEvents(input_, application_);
+    if (display_) {
+        // A replay keeps the live pointer and keys out of the game; closing the window
+        // still quits.
+        Input& target = options_.platformInput ? input_ : ignoredInput_;
+        if (!options_.platformInput) ignoredInput_.beginFrame();
+        display_->pumpEvents(target, application_);
+    }
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
@@ -406,6 +412,7 @@ int Engine::run() {
             seconds = std::chrono::duration<double>(now - last).count();
             last = now;
         }
+        if (frameClock_) seconds = frameClock_(time_.frameCount(), seconds);
         runFrame(seconds);
         ++frames;
     }

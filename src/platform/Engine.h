@@ -110,6 +110,10 @@ public:
     // Called in step 1 of every frame, after the platform's events, in the order added
     // (scripted input first, then whatever must filter it, such as an advert on screen).
     void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+    // Decides each frame's real duration from the frame number and the measured one
+    // (1/60 s headless): a recording notes them, a replay gives them back.
+    using FrameClock = std::function<double(long frame, double measured)>;
+    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
     // Called after every scene load (the event trace).
     void setSceneLoadedHook(FrameHook hook) { sceneLoadedHook_ = std::move(hook); }
     // Orderly quit: onQuit for every behaviour (runs once).
@@ -183,6 +187,8 @@ private:
     int activeScene_ = -1;
     int pendingScene_ = -1;
     std::vector<FrameHook> frameHooks_;
+    FrameClock frameClock_;
+    Input ignoredInput_;
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
 };

@@ -12,6 +12,7 @@ struct EngineOptions {
     std::filesystem::path screenshot;  // PNG of the screen after the last frame
     bool fullscreen = false;
     bool hasSettingsFile = true;   // false: an in-memory store (tests)
+    bool platformInput = true;     // false: the window's pointer and keys are ignored (replays)
 
     // No window, no sound, an in-memory settings store: tests, tools and the level report.
     static EngineOptions Headless(std::uint64_t seed = 1) {

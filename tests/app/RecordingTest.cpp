@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "AppRunSupport.h"
+#include "app/InputScript.h"
+
+namespace {
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+// A window's frames do not last 1/60 s: the recording keeps their durations and a
+// replay runs exactly those frames, which a recording of the replay shows again.
+TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
+    TempDir dir("recording");
+    auto file = [&](const char* name) { return (dir.path / name).string(); };
+    std::ofstream(file("window.txt")) << "# hexpop recording\nseed 3\nscene Level1\n"
+                                         "0 time 0.05\n1 time 0.25\n2 down 225 400\n3 time 0.0333\n4 up 225 400\n";
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--headless --frames 40 --replay " + file("window.txt") + " --record " + file("again.txt") +
+                            " --trace " + file("trace.jsonl") + " --data-dir " + file("data"),
+                        &errors),
+              0)
+        << errors;
+    InputScript again = InputScript::Load(file("again.txt"));
+    EXPECT_EQ(again.seed, 3u);
+    EXPECT_EQ(again.scene, "Level1");
+    EXPECT_EQ(again.frameSeconds, (std::map<long, double>{{0, 0.05}, {1, 0.25}, {3, 0.0333}}));
+    ASSERT_EQ(again.entries.size(), 2u);
+    EXPECT_EQ(again.entries[0].frame, 2);
+    EXPECT_NE(readFile(file("trace.jsonl")).find("\"event\":\"shot\""), std::string::npos);
+}
+
+TEST(Recording, MalformedLinesNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"5 time\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"5 time -1\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"\n7 jump 1 2\n", "s.txt:2: unknown event 'jump'"},
+        {"3 down 1 2\n2 up 1 2\n", "s.txt:2: frame 2 comes before frame 3"},
+        {"x down 1 2\n", "s.txt:1: expected a frame number"},
+        {"1 key space\n", "s.txt:1: unknown key 'space'"},
+    };
+    for (auto [text, message] : cases) {
+        try {
+            InputScript::Parse(text, "s.txt");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
+}
