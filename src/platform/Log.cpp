@@ -36,6 +36,13 @@ void Log::Write(std::string_view line) {
 
 bool Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
+    // One earlier generation is kept, so the log of many runs stays small.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > MaxFileBytes && !ec) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, ec);
+    }
     state().file = std::fopen(path.c_str(), "a");
     return state().file != nullptr;
 }

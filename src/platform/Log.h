@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -10,6 +11,9 @@ public:
     using Listener = std::function<void(std::string_view)>;
 
     static void Write(std::string_view line);
+    // A log file grown past this is moved aside to "<file>.1" when it is opened again.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+
     // Opens (appends to) the log file; returns false if it cannot be written.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
