@@ -202,6 +202,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         for (auto& host : hosts) {
             RigidBody* rigid = host->rigid;
             if (!rigid || !host->body) continue;
+            rigid->stepStart_ = host->object->position();
             if (rigid->velocityDirty_) {
                 host->body->SetLinearVelocity(toMetres(rigid->pendingVelocity_));
                 rigid->velocityDirty_ = false;
@@ -228,6 +229,11 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             host->position = position;
             host->angle = angle;
             host->version = object.transformVersion();
+            if (RigidBody* rigid = host->rigid) {
+                rigid->stepEnd_ = object.position();
+                rigid->stepVersion_ = host->version;
+                rigid->stepped_ = true;
+            }
         }
     }
 

@@ -100,3 +100,9 @@ void RigidBody::applyMass() {
     data.mass = mass_;
     body_->SetMassData(&data);
 }
+
+Vec3 RigidBody::drawPosition(float fraction) const {
+    const GameObject& object = gameObject();
+    if (type_ == BodyType::Static || !stepped_ || object.transformVersion() != stepVersion_) return object.position();
+    return stepStart_ + (stepEnd_ - stepStart_) * fraction;
+}

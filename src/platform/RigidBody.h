@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Vec2.h"
+#include "platform/Vec3.h"
 
 class b2Body;
 class Physics;
@@ -27,6 +28,11 @@ public:
     void addForce(Vec2 force);
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
+    // Where to draw a moving body between two fixed steps: `fraction` (0..1) of the way
+    // from its place before the last step to its place after it, so motion looks even
+    // when frames and steps do not line up. Bodies the game placed since, and bodies that
+    // do not move under physics, are drawn where they are.
+    Vec3 drawPosition(float fraction) const;
     bool fixedRotation() const { return fixedRotation_; }
     void setFixedRotation(bool fixed);
 
@@ -47,6 +53,10 @@ private:
     float mass_ = 1.0f;
     Vec2 pendingForce_;
     Vec2 pendingVelocity_;
+    Vec3 stepStart_;
+    Vec3 stepEnd_;
+    unsigned stepVersion_ = 0;
+    bool stepped_ = false;
     bool velocityDirty_ = false;
     b2Body* body_ = nullptr;
     Physics* physics_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/RigidBody.h"
 #include "platform/SdlPictureCache.h"
 #include "platform/SdlTextCache.h"
 #include "platform/Text.h"
@@ -38,6 +39,7 @@ SDL_RendererFlip flipOf(float scaleX, float scaleY) {
 
 void SdlSceneDrawer::draw(Engine& engine, float detail) {
     std::vector<GameObject*> roots = engine.rootsInDrawOrder();
+    stepFraction_ = engine.time().stepFraction();
     Vec3 camera = engine.camera().position();
     for (GameObject* root : roots) {
         bool screenSpace = root->getComponent<Canvas>() != nullptr;
@@ -52,7 +54,8 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
     std::vector<Image*> images = object.getComponents<Image>();
     std::vector<Text*> texts = object.getComponents<Text>();
     if (!images.empty() || !texts.empty()) {
-        Vec3 p = object.position();
+        const RigidBody* body = object.getComponent<RigidBody>();
+        Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
         Vec3 s = object.lossyScale();
         // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
         Placement at{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,

@@ -38,4 +38,6 @@ private:
     SDL_Renderer* renderer_;
     SdlPictureCache& pictures_;
     SdlTextCache& texts_;
+    // How far this frame stands between the last fixed step and the next (0..1).
+    float stepFraction_ = 0.0f;
 };

@@ -21,6 +21,9 @@ public:
     float time() const { return static_cast<float>(time_); }
     double preciseTime() const { return time_; }
     long frameCount() const { return frameCount_; }
+    // How far game time has run into the next fixed step (0..1): what drawing
+    // interpolates moving bodies by.
+    float stepFraction() const { return static_cast<float>(accumulatorTicks_) / static_cast<float>(TicksPerStep); }
     long fixedStepCount() const { return fixedStepCount_; }
 
     // Engine side: start a frame of `realSeconds`; returns how many fixed steps it runs.
