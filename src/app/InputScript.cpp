@@ -49,6 +49,15 @@ bool parseFloat(const std::string& word, float& out) {
         return false;
     }
 }
+bool parseSeconds(const std::string& word, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(word, &used);
+        return used == word.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
@@ -95,14 +104,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         if (entry.frame < lastFrame) fail("frame " + w[0] + " comes before frame " + std::to_string(lastFrame));
         if (w.size() < 2) fail("expected down, move, up, key or time after the frame number");
         if (w[1] == "time") {
-            double seconds = 0;
-            try {
-                std::size_t used = 0;
-                seconds = w.size() == 3 ? std::stod(w[2], &used) : -1;
-                if (used != w[2].size()) seconds = -1;
-            } catch (const std::exception&) {
-                seconds = -1;
-            }
+            double seconds = -1;
+            if (w.size() != 3 || !parseSeconds(w[2], seconds)) seconds = -1;
             if (seconds < 0) fail("expected 'FRAME time SECONDS'");
             script.frameSeconds[entry.frame] = seconds;
             lastFrame = entry.frame;
