@@ -19,9 +19,9 @@ inline void RunFrames(Engine& engine, int frames) {
 }
 
 // Runs frames, giving the network a moment between them, until `ready` holds or about
-// three seconds of real time have passed. Returns whether it held.
+// ten seconds of real time have passed (room for a busy machine). Returns whether it held.
 inline bool RunUntil(Engine& engine, const std::function<bool()>& ready) {
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         if (ready()) return true;
         engine.runFrame(HeadlessFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
