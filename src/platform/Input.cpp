@@ -15,7 +15,6 @@ void Input::beginFrame() {
 
 void Input::pointerDown(Vec3 position) {
     if (tap_) tap_(InputEvent{InputEvent::Type::Down, position});
-    if (blocked_) return;
     wentDown_ = held_ = true;
     position_ = position;
     touches_.clear();
@@ -25,7 +24,6 @@ void Input::pointerDown(Vec3 position) {
 void Input::pointerMove(Vec3 position) {
     if (!held_) return;
     if (tap_) tap_(InputEvent{InputEvent::Type::Move, position});
-    if (blocked_) return;
     if (!touches_.empty()) {
         Touch& t = touches_.front();
         t.deltaPosition = t.deltaPosition + (position - t.position);
@@ -39,11 +37,6 @@ void Input::pointerUp(Vec3 position) {
     if (!held_) return;
     if (tap_) tap_(InputEvent{InputEvent::Type::Up, position});
     held_ = false;
-    // A finger lifted under an advert ends its touch without releasing into the game.
-    if (blocked_) {
-        touches_.clear();
-        return;
-    }
     released_ = true;
     position_ = position;
     if (!touches_.empty()) {

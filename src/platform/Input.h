@@ -33,9 +33,6 @@ public:
 
     // Hides this frame's pointer from the game (an advert over it has used it).
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
-    // While blocked (an advert over the game), pointer events are swallowed.
-    void setPointerBlocked(bool blocked) { blocked_ = blocked; }
-    bool pointerBlocked() const { return blocked_; }
 
     // Sees every pointer press, move, release and key press as it is fed (recording).
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
@@ -54,7 +51,6 @@ private:
     bool wentDown_ = false;
     bool held_ = false;
     bool released_ = false;
-    bool blocked_ = false;
     Vec3 position_;
     Vec3 lastFramePosition_;
     std::vector<Touch> touches_;

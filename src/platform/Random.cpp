@@ -4,8 +4,3 @@ int Random::range(int lo, int hi) {
     if (hi <= lo) return lo;
     return std::uniform_int_distribution<int>(lo, hi - 1)(engine_);
 }
-
-float Random::rangeFloat(float lo, float hi) {
-    if (hi <= lo) return lo;
-    return std::uniform_real_distribution<float>(lo, hi)(engine_);
-}

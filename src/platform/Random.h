@@ -9,8 +9,6 @@ public:
     void seed(std::uint64_t s) { engine_.seed(s); }
     // A whole number in [lo, hi); an empty range gives lo.
     int range(int lo, int hi);
-    // A float in [lo, hi]; an empty range gives lo.
-    float rangeFloat(float lo, float hi);
 
 private:
     std::mt19937_64 engine_;

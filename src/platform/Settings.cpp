@@ -69,11 +69,10 @@ void Settings::prepare() {
     make("SELECT value FROM settings WHERE key = ?1", &select_);
     make("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
          &upsert_);
-    make("DELETE FROM settings WHERE key = ?1", &delete_);
 }
 
 void Settings::close() {
-    for (sqlite3_stmt** s : {&select_, &upsert_, &delete_}) {
+    for (sqlite3_stmt** s : {&select_, &upsert_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -105,11 +104,4 @@ void Settings::setInt(std::string_view key, std::int32_t value) {
     if (sqlite3_step(upsert_) != SQLITE_DONE)
         Log::Write("settings store: could not write " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
-}
-
-void Settings::deleteKey(std::string_view key) {
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(delete_);
-    sqlite3_reset(delete_);
 }

@@ -26,7 +26,6 @@ public:
     bool hasKey(std::string_view key) const;
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
     void setInt(std::string_view key, std::int32_t value);
-    void deleteKey(std::string_view key);
 
 private:
     void open(const std::string& target);
@@ -37,5 +36,4 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
 };
