@@ -22,15 +22,15 @@ void AdsConfig::read(ConfigSection& section) {
     }};
     for (auto& [key, value] : names) readName(section, key, *value);
 
-    const std::array<std::pair<std::string_view, bool*>, 6> switches{{
+    const std::array<std::pair<std::string_view, bool*>, 6> flags{{
         {"test_mode", &testMode},
-        {"fail_initialize", &failInitialize},
-        {"fail_load", &failLoad},
-        {"fail_show", &failShow},
-        {"no_fill", &noFill},
-        {"auto_close_watch", &autoCloseWatch},
+        {"fail_initialize", &switches.failInitialize},
+        {"fail_load", &switches.failLoad},
+        {"fail_show", &switches.failShow},
+        {"no_fill", &switches.noFill},
+        {"auto_close_watch", &switches.autoCloseWatch},
     }};
-    for (auto& [key, value] : switches) section.read(key, *value);
+    for (auto& [key, value] : flags) section.read(key, *value);
 
     // The service tells the two kinds apart by name alone.
     for (const std::string* rewarded : {&rewardedAndroidUnit, &rewardedIOSUnit})
@@ -38,8 +38,8 @@ void AdsConfig::read(ConfigSection& section) {
             throw ConfigError(section.path() + (rewarded == &rewardedAndroidUnit ? ".rewarded_android_unit" : ".rewarded_ios_unit") +
                               ": '" + *rewarded + "' is also an interstitial unit");
 
-    section.read("auto_close_seconds", autoCloseSeconds);
-    if (autoCloseSeconds < 0.0)
+    section.read("auto_close_seconds", switches.autoCloseSeconds);
+    if (switches.autoCloseSeconds < 0.0)
         throw ConfigError(section.path() + ".auto_close_seconds: expected 0 (off) or more seconds");
     section.finish();
 }
@@ -48,11 +48,6 @@ AdServiceSettings AdsConfig::serviceSettings() const {
     AdServiceSettings settings;
     settings.interstitialUnits = {interstitialAndroidUnit, interstitialIOSUnit};
     settings.rewardedUnits = {rewardedAndroidUnit, rewardedIOSUnit};
-    settings.failInitialize = failInitialize;
-    settings.failLoad = failLoad;
-    settings.failShow = failShow;
-    settings.noFill = noFill;
-    settings.autoCloseSeconds = autoCloseSeconds;
-    settings.autoCloseWatch = autoCloseWatch;
+    settings.switches = switches;
     return settings;
 }

@@ -19,12 +19,7 @@ struct AdsConfig {
     std::string rewardedAndroidUnit = "Rewarded_Android";
     std::string rewardedIOSUnit = "Rewarded_iOS";
 
-    bool failInitialize = false;
-    bool failLoad = false;
-    bool failShow = false;
-    bool noFill = false;
-    double autoCloseSeconds = 0.0;
-    bool autoCloseWatch = true;
+    AdServiceSwitches switches;
 
     // Throws ConfigError naming the key for unknown keys, wrong types, an empty
     // identifier or unit name, and a negative auto-close time.

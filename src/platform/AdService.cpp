@@ -43,7 +43,7 @@ void AdService::initialize(std::string gameId, bool testMode, AdInitializationLi
             if (auto* l = slot.get()) l->onInitializationFailed(AdError::INVALID_ARGUMENT, "the game id is empty");
             return;
         }
-        if (settings_.failInitialize) {
+        if (settings_.switches.failInitialize) {
             traceCallback("initialization_failed", {}, AdErrorName(AdError::INTERNAL_ERROR));
             if (auto* l = slot.get()) l->onInitializationFailed(AdError::INTERNAL_ERROR, "initialization is set to fail");
             return;
@@ -59,8 +59,8 @@ void AdService::load(std::string unit, AdLoadListener& listener) {
     traceRequest("load", unit);
     requests_.push_back([this, unit = std::move(unit), slot = Slot(listener)] {
         auto refused = refusal(unit);
-        if (!refused && settings_.failLoad) refused.emplace(AdError::INTERNAL_ERROR, "loading is set to fail");
-        if (!refused && settings_.noFill) refused.emplace(AdError::NO_FILL, "no advert is available for this unit");
+        if (!refused && settings_.switches.failLoad) refused.emplace(AdError::INTERNAL_ERROR, "loading is set to fail");
+        if (!refused && settings_.switches.noFill) refused.emplace(AdError::NO_FILL, "no advert is available for this unit");
         if (refused) {
             traceCallback("load_failed", unit, AdErrorName(refused->first));
             if (auto* l = slot.get()) l->onAdFailedToLoad(unit, refused->first, refused->second);
@@ -77,7 +77,7 @@ void AdService::show(std::string unit, AdShowListener& listener) {
     requests_.push_back([this, unit = std::move(unit), slot = Slot(listener)] {
         auto refused = refusal(unit);
         if (!refused && showing_) refused.emplace(AdError::ALREADY_SHOWING, "another advert is on screen");
-        if (!refused && settings_.failShow) refused.emplace(AdError::INTERNAL_ERROR, "showing is set to fail");
+        if (!refused && settings_.switches.failShow) refused.emplace(AdError::INTERNAL_ERROR, "showing is set to fail");
         if (!refused && !loaded(unit)) refused.emplace(AdError::NOT_READY, "no advert has been loaded for this unit");
         if (refused) {
             traceCallback("show_failed", unit, AdErrorName(refused->first));
@@ -157,8 +157,8 @@ void AdService::advanceShow(float realSeconds) {
             return;
         }
     }
-    if (settings_.autoCloseSeconds > 0.0 && s.seconds >= settings_.autoCloseSeconds) {
-        bool counts = !s.rewarded || watched(s) || settings_.autoCloseWatch;
+    if (settings_.switches.autoCloseSeconds > 0.0 && s.seconds >= settings_.switches.autoCloseSeconds) {
+        bool counts = !s.rewarded || watched(s) || settings_.switches.autoCloseWatch;
         endShow(counts ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
     }
 }

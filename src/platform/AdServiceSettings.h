@@ -3,14 +3,9 @@
 #include <set>
 #include <string>
 
-// How the built-in advertising service behaves: the ad units it knows, and switches
-// that make it fail or close adverts by itself so every path of a game can be tried.
-struct AdServiceSettings {
-    // Units the service can fill, by kind: a rewarded advert counts as watched only when
-    // it ran to its end; an interstitial can be closed once its short wait is over.
-    std::set<std::string, std::less<>> interstitialUnits;
-    std::set<std::string, std::less<>> rewardedUnits;
-
+// Switches that make the built-in advertising service fail or close adverts by itself,
+// so every path of a game can be tried.
+struct AdServiceSwitches {
     bool failInitialize = false;
     bool failLoad = false;
     bool failShow = false;
@@ -21,4 +16,14 @@ struct AdServiceSettings {
     double autoCloseSeconds = 0.0;
     // Whether a rewarded advert closed that way counts as watched or as skipped.
     bool autoCloseWatch = true;
+};
+
+// How the built-in advertising service behaves: the ad units it knows, and its switches.
+struct AdServiceSettings {
+    // Units the service can fill, by kind: a rewarded advert counts as watched only when
+    // it ran to its end; an interstitial can be closed once its short wait is over.
+    std::set<std::string, std::less<>> interstitialUnits;
+    std::set<std::string, std::less<>> rewardedUnits;
+
+    AdServiceSwitches switches;
 };

@@ -83,14 +83,14 @@ TEST(AdServiceFailures, EachFailureReportsItsKind) {
         {"load before initialisation", none, nullptr, true, Interstitial, "load failed Inter NOT_INITIALIZED"},
         {"show before initialisation", none, nullptr, false, Interstitial, "show failed Inter NOT_INITIALIZED"},
         {"empty game id", none, "", false, nullptr, "initialization failed INVALID_ARGUMENT"},
-        {"initialisation set to fail", [](auto& s) { s.failInitialize = true; }, "1", false, nullptr,
+        {"initialisation set to fail", [](auto& s) { s.switches.failInitialize = true; }, "1", false, nullptr,
          "initialization failed INTERNAL_ERROR"},
-        {"load set to fail", [](auto& s) { s.failLoad = true; }, "1", true, Interstitial, "load failed Inter INTERNAL_ERROR"},
-        {"no fill", [](auto& s) { s.noFill = true; }, "1", true, Interstitial, "load failed Inter NO_FILL"},
+        {"load set to fail", [](auto& s) { s.switches.failLoad = true; }, "1", true, Interstitial, "load failed Inter INTERNAL_ERROR"},
+        {"no fill", [](auto& s) { s.switches.noFill = true; }, "1", true, Interstitial, "load failed Inter NO_FILL"},
         {"unknown unit", none, "1", true, "Other", "load failed Other INVALID_ARGUMENT"},
         {"unit differing in case", none, "1", true, "inter", "load failed inter INVALID_ARGUMENT"},
         {"show without a load", none, "1", false, Interstitial, "show failed Inter NOT_READY"},
-        {"show set to fail", [](auto& s) { s.failShow = true; }, "1", true, Interstitial, "show failed Inter INTERNAL_ERROR"},
+        {"show set to fail", [](auto& s) { s.switches.failShow = true; }, "1", true, Interstitial, "show failed Inter INTERNAL_ERROR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,8 +195,8 @@ TEST(AdServiceAutoClose, ClosesByItselfAsConfigured) {
         Engine engine(EngineOptions::Headless());
         AdService& ads = AdService::Of(engine);
         AdServiceSettings settings = Units();
-        settings.autoCloseSeconds = 2.0;
-        settings.autoCloseWatch = c.watch;
+        settings.switches.autoCloseSeconds = 2.0;
+        settings.switches.autoCloseWatch = c.watch;
         ads.configure(settings);
         std::vector<std::string> events;
         RecordingListener listener(events);

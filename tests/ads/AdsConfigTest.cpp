@@ -24,9 +24,9 @@ TEST(AdsConfigReading, EveryKeyReachesTheServiceSettings) {
     AdServiceSettings s = c.serviceSettings();
     EXPECT_EQ(s.interstitialUnits, (std::set<std::string, std::less<>>{"IA", "II"}));
     EXPECT_EQ(s.rewardedUnits, (std::set<std::string, std::less<>>{"RA", "RI"}));
-    EXPECT_TRUE(s.failInitialize && s.failLoad && s.failShow && s.noFill);
-    EXPECT_DOUBLE_EQ(s.autoCloseSeconds, 2.5);
-    EXPECT_FALSE(s.autoCloseWatch);
+    EXPECT_TRUE(s.switches.failInitialize && s.switches.failLoad && s.switches.failShow && s.switches.noFill);
+    EXPECT_DOUBLE_EQ(s.switches.autoCloseSeconds, 2.5);
+    EXPECT_FALSE(s.switches.autoCloseWatch);
 }
 
 TEST(AdsConfigReading, BadValuesAreRefusedNamingTheKey) {

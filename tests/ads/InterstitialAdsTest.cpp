@@ -43,16 +43,16 @@ TEST(AdsLogLines, EachOutcomeWritesItsLine) {
         {"all well", [](AdsConfig&) {},
          {"Orvel Ads initialization complete.", "Loading Ad: Interstitial_Android", "Loading Ad: Rewarded_Android",
           "Ad Loaded: Rewarded_Android", "Showing Ad: Interstitial_Android"}},
-        {"initialisation fails", [](AdsConfig& c) { c.failInitialize = true; },
+        {"initialisation fails", [](AdsConfig& c) { c.switches.failInitialize = true; },
          {"Orvel Ads Initialization Failed: INTERNAL_ERROR - initialization is set to fail",
           "Error loading Ad Unit: Interstitial_Android - NOT_INITIALIZED - the service is not initialized",
           "Error loading Ad Unit Rewarded_Android: NOT_INITIALIZED - the service is not initialized",
           "Error showing Ad Unit Interstitial_Android: NOT_INITIALIZED - the service is not initialized"}},
-        {"no fill", [](AdsConfig& c) { c.noFill = true; },
+        {"no fill", [](AdsConfig& c) { c.switches.noFill = true; },
          {"Error loading Ad Unit: Interstitial_Android - NO_FILL - no advert is available for this unit",
           "Error loading Ad Unit Rewarded_Android: NO_FILL - no advert is available for this unit",
           "Error showing Ad Unit Interstitial_Android: NOT_READY - no advert has been loaded for this unit"}},
-        {"show fails", [](AdsConfig& c) { c.failShow = true; },
+        {"show fails", [](AdsConfig& c) { c.switches.failShow = true; },
          {"Error showing Ad Unit Interstitial_Android: INTERNAL_ERROR - showing is set to fail"}},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST(InterstitialPostback, FirstStartSendsOnePostbackForTheDeviceLifetime) {
 
 TEST(InterstitialPostback, ShowFailedBeforeAnyStartSendsNone) {
     AdsConfig config;
-    config.failShow = true;
+    config.switches.failShow = true;
     AdvertScene scene(config);
     Postbacks postbacks;
     postbacks.attach(scene.interstitial());
