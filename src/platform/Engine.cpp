@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Display.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 
@@ -405,7 +406,8 @@ int Engine::run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frames = 0;
-    while (!application_.quitRequested() && (options_.maxFrames < 0 || frames < options_.maxFrames)) {
+    RunFrameLoop([&] {
+        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
         double seconds = 1.0 / 60.0;
         if (!options_.headless) {
             auto now = Clock::now();
@@ -415,7 +417,8 @@ int Engine::run() {
         if (frameClock_) seconds = frameClock_(time_.frameCount(), seconds);
         runFrame(seconds);
         ++frames;
-    }
+        return true;
+    });
     int code = 0;
     if (display_ && !options_.screenshot.empty()) {
         display_->render(*this);

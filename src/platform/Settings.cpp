@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/StoreSync.h"
 
 namespace {
 std::string timestamp() {
@@ -101,7 +102,8 @@ void Settings::setInt(std::string_view key, std::int32_t value) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(upsert_, 2, value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
-        Log::Write("settings store: could not write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    bool written = sqlite3_step(upsert_) == SQLITE_DONE;
+    if (!written) Log::Write("settings store: could not write " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
+    if (written && !path_.empty()) StoreFileCommitted();
 }

@@ -1,0 +1,3 @@
+#include "platform/StoreSync.h"
+
+void StoreFileCommitted() {}
