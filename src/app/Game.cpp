@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/EventTrace.h"
 #include "platform/Log.h"
+#include "platform/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 
@@ -32,6 +33,8 @@ std::string checkDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create data directory " + dir.string() + ": " + ec.message();
+    // Progress, the device identifier and the log are the player's alone.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     auto probe = dir / ".write-test";
     {
         std::ofstream out(probe);
@@ -121,6 +124,8 @@ int RunGame(const std::vector<std::string>& args) {
         EventTrace::Close();
         recorder.detach(engine);
         return code;
+    } catch (const SettingsStoreError& e) {
+        return fail(e.what(), BadUsage);
     } catch (const std::runtime_error& e) {
         return fail(e.what(), 1);
     }

@@ -100,8 +100,9 @@ void LevelSelect::Cancel() {
 }
 
 void LevelSelect::ResetLevel() {
+    Settings::Values reset{{"GameCompleted", 0}};
     for (int level = 2; level <= LevelCount; ++level)
-        if (hasUnlockKey(level)) engine().settings().setInt("Level" + std::to_string(level) + "Unlock", 0);
-    engine().settings().setInt("GameCompleted", 0);
+        if (hasUnlockKey(level)) reset.emplace("Level" + std::to_string(level) + "Unlock", 0);
+    engine().settings().setInts(reset);
     engine().loadScene("Level1");
 }
