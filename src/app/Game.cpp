@@ -19,6 +19,7 @@
 #include "platform/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
+#include "ui/LevelTable.h"
 
 namespace {
 constexpr int BadUsage = 2;
@@ -77,6 +78,12 @@ int RunGame(const std::vector<std::string>& args) {
         if (!launch.config.empty()) config = GameConfig::Load(launch.config);
     } catch (const ConfigError& e) {
         return fail(std::string("bad configuration: ") + e.what(), BadUsage);
+    }
+    // A game installed without its level table cannot start; say where it was looked for.
+    try {
+        LevelTable::Locate();
+    } catch (const LevelTableMissing& e) {
+        return fail(e.what(), BadUsage);
     }
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))

@@ -103,6 +103,8 @@ void LevelSelect::ResetLevel() {
     Settings::Values reset{{"GameCompleted", 0}};
     for (int level = 2; level <= LevelCount; ++level)
         if (hasUnlockKey(level)) reset.emplace("Level" + std::to_string(level) + "Unlock", 0);
+    // Entering level 1 never lowers the lock, so the reset closes the later levels itself.
+    reset.emplace("LevelLock", 1);
     engine().settings().setInts(reset);
     engine().loadScene("Level1");
 }
