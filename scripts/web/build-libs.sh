@@ -6,8 +6,9 @@
 #
 # Usage: build-libs.sh WEB_BUILD_DIR
 # Everything lands in WEB_BUILD_DIR/deps: tarballs in src/, trees and builds in work/, the
-# result in prefix/. Each library is built once: a stamp in prefix/ records the script and
-# tarball it came from, so a second run (or a change to the game) rebuilds nothing.
+# result in prefix/. Each library is built once: a stamp in prefix/ records its tarball and
+# build options, so a second run (or a change to the game) rebuilds nothing, and changing
+# one library's options rebuilds that library alone.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,7 +19,6 @@ work="$out/work"
 prefix="$out/prefix"
 mkdir -p "$downloads" "$work" "$prefix/include" "$prefix/lib" "$prefix/stamps"
 export NODE_PATH=/usr/share/nodejs
-script_hash="$(sha1sum <"$0" | cut -c1-12)"
 
 log() { echo "web libraries: $*"; }
 
@@ -46,16 +46,16 @@ apt_private() {
 }
 
 updated=0
-# Prints the path of the package's upstream tarball, downloading it when missing.
+# Sets `tarball` to the package's upstream tarball, downloading it when missing.
 fetch_source() {
-    local package="$1" tarball
-    tarball="$(ls "$downloads/${package}_"*.orig.tar.* 2>/dev/null | grep -v -- '-[a-z0-9]*\.tar\.' | grep -v '\.asc$' | head -1 || true)"
-    if [ -z "$tarball" ]; then
-        if [ "$updated" = 0 ]; then apt_private update >&2; updated=1; fi
-        (cd "$downloads" && apt_private source --download-only "$package" >&2)
-        tarball="$(ls "$downloads/${package}_"*.orig.tar.* | grep -v -- '-[a-z0-9]*\.tar\.' | grep -v '\.asc$' | head -1)"
-    fi
-    echo "$tarball"
+    local package="$1"
+    find_tarball() { ls "$downloads/${package}_"*.orig.tar.* 2>/dev/null | grep -v -- '-[a-z0-9]*\.tar\.' | grep -v '\.asc$' | head -1 || true; }
+    tarball="$(find_tarball)"
+    [ -n "$tarball" ] && return 0
+    if [ "$updated" = 0 ]; then apt_private update >/dev/null; updated=1; fi
+    (cd "$downloads" && apt_private source --download-only "$package" >/dev/null 2>&1) \
+        || { echo "cannot download the source package $package" >&2; exit 1; }
+    tarball="$(find_tarball)"
 }
 
 # Unpacks a package's tarball into work/NAME/src and prints that folder.
@@ -66,17 +66,22 @@ unpack() {
     echo "$tree"
 }
 
-stamp_of() { echo "$prefix/stamps/$1-$script_hash-$(basename "$2")"; }
+# The stamp of a library built from a tarball with the given options.
+stamp_of() {
+    local package="$1" tarball="$2"; shift 2
+    echo "$prefix/stamps/$package-$(basename "$tarball")-$(echo "$*" | sha1sum | cut -c1-12)"
+}
 
 # Configures, builds and installs a CMake project for the web into the prefix.
 cmake_library() {
     local package="$1"; shift
-    local tarball tree stamp started
-    tarball="$(fetch_source "$package")"
-    stamp="$(stamp_of "$package" "$tarball")"
+    local tree stamp started
+    fetch_source "$package"
+    stamp="$(stamp_of "$package" "$tarball" "$@")"
     [ -f "$stamp" ] && return 0
     started=$SECONDS
     tree="$(unpack "$package" "$tarball")"
+    rm -rf "$work/$package/build"
     emcmake cmake -S "$tree" -B "$work/$package/build" -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
@@ -91,16 +96,19 @@ cmake_library() {
 # SQLite: the single-file source is generated on the host (it needs tclsh), then compiled
 # for the web.
 sqlite_library() {
-    local tarball tree stamp started
-    tarball="$(fetch_source sqlite3)"
-    stamp="$(stamp_of sqlite3 "$tarball")"
+    local tree stamp started
+    # One thread, no extensions; no write-ahead log, so the file the browser copies to
+    # IndexedDB after a commit always holds the whole store.
+    local flags=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED -DSQLITE_DQS=0
+        -DSQLITE_OMIT_WAL)
+    fetch_source sqlite3
+    stamp="$(stamp_of sqlite3 "$tarball" "${flags[@]}")"
     [ -f "$stamp" ] && return 0
     started=$SECONDS
     tree="$(unpack sqlite3 "$tarball")"
     (cd "$tree" && ./configure >"$work/sqlite3/configure.log" 2>&1 && make -j "$jobs" sqlite3.c >"$work/sqlite3/build.log" 2>&1) \
         || { tail -40 "$work/sqlite3/build.log" >&2; exit 1; }
-    emcc -O2 -c "$tree/sqlite3.c" -o "$work/sqlite3/sqlite3.o" \
-        -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED -DSQLITE_DQS=0
+    emcc "${flags[@]}" -c "$tree/sqlite3.c" -o "$work/sqlite3/sqlite3.o"
     rm -f "$prefix/lib/libsqlite3.a"
     emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3/sqlite3.o"
     cp "$tree/sqlite3.h" "$tree/sqlite3ext.h" "$prefix/include/"

@@ -412,9 +412,8 @@ void Engine::runFrame(double realSeconds) {
 
 int Engine::run() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    long frames = 0;
-    RunFrameLoop([&] {
+    // The loop's state travels in it: in the browser it outlives this call's stack.
+    RunFrameLoop([this, last = Clock::now(), frames = 0L]() mutable {
         if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
         double seconds = 1.0 / 60.0;
         if (!options_.headless) {

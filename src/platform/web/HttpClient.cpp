@@ -84,8 +84,8 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() = default;
 
-std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Headers& headers) {
-    auto request = std::make_shared<HttpRequest>(*this);
+std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Headers& headers, const Limits& limits) {
+    auto request = std::make_shared<HttpRequest>();
     auto transfer = std::make_unique<Transfer>();
     for (const auto& [name, value] : headers) {
         if (browserOwns(name)) continue;
@@ -100,7 +100,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Heade
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attr.timeoutMSecs = static_cast<unsigned long>(AsyncLimits.total.count());
+    // The browser has no separate connect limit: the whole request keeps the total one.
+    attr.timeoutMSecs = static_cast<unsigned long>(limits.total.count());
     attr.requestHeaders = transfer->headerArray.data();
     attr.userData = transfer.get();
     attr.onsuccess = ended;
@@ -128,7 +129,8 @@ HttpResponse HttpClient::getBlocking(const std::string& url, const Headers&) {
 }
 
 void HttpClient::poll() {
-    // The browser ends fetches between frames; here they are handed to their requests.
+    // The browser ends fetches between frames; the engine's poll each frame hands them
+    // to their requests.
     auto& transfers = impl_->transfers;
     for (auto& transfer : transfers) {
         if (!transfer->ended) continue;
