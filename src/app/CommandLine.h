@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineOptions.h"
+#include "platform/engine/EngineOptions.h"
 
 // Levels first to last, both included, numbered from 1.
 struct LevelRange {

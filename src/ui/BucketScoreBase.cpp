@@ -1,7 +1,7 @@
 #include "ui/BucketScoreBase.h"
 
-#include "platform/Engine.h"
-#include "platform/EventTrace.h"
+#include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
 #include "play/Ball.h"
 #include "ui/Score.h"
 

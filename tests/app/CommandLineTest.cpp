@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "AppRunSupport.h"
+#include "support/AppRunSupport.h"
 #include "app/CommandLine.h"
 
 TEST(CommandLineParsing, ReadsEveryFlagAndRefusesBadOnesByName) {

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppRunSupport.h"
-#include "platform/EventTrace.h"
-#include "play/LevelFixture.h"
+#include "support/AppRunSupport.h"
+#include "platform/json/EventTrace.h"
+#include "support/LevelFixture.h"
 
 namespace {
 std::vector<nlohmann::json> readTrace(const std::filesystem::path& file) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TrackingTestSupport.h"
-#include "platform/Log.h"
+#include "support/TrackingTestSupport.h"
+#include "platform/base/Log.h"
 #include "tracking/CustomAPIEvents.h"
-#include "tracking/TrackingObjects.h"
+#include "scenes/TrackingObjects.h"
 
 namespace {
 constexpr int ClientOnlyScene = 1;
