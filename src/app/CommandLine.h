@@ -5,13 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineOptions.h"
-
-// Levels first to last, both included, numbered from 1.
-struct LevelRange {
-    int first = 1;
-    int last = 100;
-    bool operator==(const LevelRange&) const = default;
-};
+#include "tools/LevelRange.h"
 
 // What `hexpop` was asked to do.
 struct LaunchOptions {
