@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hexpop)
 set(CPACK_PACKAGE_VENDOR "The hexpop developers")
-set(CPACK_PACKAGE_CONTACT "The hexpop developers <maintainers@hexpop.invalid>")
+set(CPACK_PACKAGE_CONTACT ${HEXPOP_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "portrait bubble-shooter with 100 levels")
 set(CPACK_PACKAGE_DESCRIPTION [[Coloured balls hang in a hexagonal grid at the top of the screen: aim the
 gun at the bottom and shoot balls that rebound off the side walls. Three or
