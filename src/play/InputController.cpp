@@ -43,9 +43,13 @@ void InputController::OnDrag(Vec3 position) { callAll(dragEvent, position); }
 
 void InputController::onStart() { counter = gameObject().getRef<Counter>(); }
 
-void InputController::onFixedStep() {
-    onReceiveController();
-    if (engine().input().keyWentDown(Key::Escape)) engine().loadScene(LevelSelectScene);
+void InputController::onFixedStep() { onReceiveController(); }
+
+// The back key is read every frame, so a press in a frame without a fixed step still
+// counts; while the game is paused it is left to the pause screen.
+void InputController::onFrame() {
+    if (engine().time().timeScale() > 0.0f && engine().input().keyWentDown(Key::Escape))
+        engine().loadScene(LevelSelectScene);
 }
 
 void InputController::onReceiveController() {

@@ -76,3 +76,15 @@ TEST(InputBackKey, LeavesForTheLevelSelectButNotWhilePaused) {
     level.engine.runFrame(0.05);
     EXPECT_EQ(level.engine.activeSceneName(), "_LevelMenu");
 }
+
+// Fixed steps fall on five frames of six at 60 frames a second; a press on the frame
+// without one must count as well.
+TEST(InputBackKey, APressOnAnyFrameLeavesForTheLevelSelect) {
+    for (int frame = 0; frame < 12; ++frame) {
+        LevelFixture level;
+        for (int i = 0; i < frame; ++i) level.frame();
+        level.next([](Input& in) { in.keyDown(Key::Escape); });
+        level.frame();
+        EXPECT_EQ(level.engine.activeSceneName(), "_LevelMenu") << "escape on frame " << frame;
+    }
+}
