@@ -6,8 +6,6 @@
 #include "play/Counter.h"
 
 namespace {
-constexpr const char* LevelSelectScene = "_LevelMenu";
-
 template <class List>
 void removeLast(List& list, InputController::Registration registration) {
     auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& e) { return e.id == registration; });
@@ -44,13 +42,6 @@ void InputController::OnDrag(Vec3 position) { callAll(dragEvent, position); }
 void InputController::onStart() { counter = gameObject().getRef<Counter>(); }
 
 void InputController::onFixedStep() { onReceiveController(); }
-
-// The back key is read every frame, so a press in a frame without a fixed step still
-// counts; while the game is paused it is left to the pause screen.
-void InputController::onFrame() {
-    if (engine().time().timeScale() > 0.0f && engine().input().keyWentDown(Key::Escape))
-        engine().loadScene(LevelSelectScene);
-}
 
 void InputController::onReceiveController() {
     Counter* cooldown = counter.get();

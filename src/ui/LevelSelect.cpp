@@ -103,5 +103,7 @@ void LevelSelect::ResetLevel() {
     for (int level = 2; level <= LevelCount; ++level)
         if (hasUnlockKey(level)) engine().settings().setInt("Level" + std::to_string(level) + "Unlock", 0);
     engine().settings().setInt("GameCompleted", 0);
+    // Entering level 1 never lowers the lock, so the reset closes the later levels itself.
+    engine().settings().setInt("LevelLock", 1);
     engine().loadScene("Level1");
 }

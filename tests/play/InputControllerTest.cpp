@@ -61,30 +61,3 @@ TEST(InputCooldown, UnregisteringRemovesOnlyThatCallback) {
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(dropped, 0);
 }
-
-TEST(InputBackKey, LeavesForTheLevelSelectButNotWhilePaused) {
-    LevelFixture level;
-    level.engine.time().setTimeScale(0.0f);
-    level.next([](Input& in) { in.keyDown(Key::Escape); });
-    level.seconds(0.1);
-    EXPECT_EQ(level.engine.activeSceneName(), "Level1");
-    level.engine.time().setTimeScale(1.0f);
-    level.next([](Input& in) {
-        in.keyUp(Key::Escape);
-        in.keyDown(Key::Escape);
-    });
-    level.engine.runFrame(0.05);
-    EXPECT_EQ(level.engine.activeSceneName(), "_LevelMenu");
-}
-
-// Fixed steps fall on five frames of six at 60 frames a second; a press on the frame
-// without one must count as well.
-TEST(InputBackKey, APressOnAnyFrameLeavesForTheLevelSelect) {
-    for (int frame = 0; frame < 12; ++frame) {
-        LevelFixture level;
-        for (int i = 0; i < frame; ++i) level.frame();
-        level.next([](Input& in) { in.keyDown(Key::Escape); });
-        level.frame();
-        EXPECT_EQ(level.engine.activeSceneName(), "_LevelMenu") << "escape on frame " << frame;
-    }
-}
