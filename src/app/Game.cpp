@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/EventTrace.h"
 #include "platform/Log.h"
+#include "platform/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "ui/LevelTable.h"
@@ -33,6 +34,8 @@ std::string checkDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create data directory " + dir.string() + ": " + ec.message();
+    // Progress, the device identifier and the log are the player's alone.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     auto probe = dir / ".write-test";
     {
         std::ofstream out(probe);
@@ -119,7 +122,7 @@ int RunGame(const std::vector<std::string>& args) {
             engine.setFrameClock(replayClock);
         }
         if (!launch.trace.empty()) {
-            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().frameCount(); }))
+            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().currentFrame(); }))
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
@@ -128,6 +131,8 @@ int RunGame(const std::vector<std::string>& args) {
         EventTrace::Close();
         recorder.detach(engine);
         return code;
+    } catch (const SettingsStoreError& e) {
+        return fail(e.what(), BadUsage);
     } catch (const std::runtime_error& e) {
         return fail(e.what(), 1);
     }
