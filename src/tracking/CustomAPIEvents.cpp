@@ -3,7 +3,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
-#include "platform/store/Settings.h"
+#include "platform/engine/Settings.h"
 #include "tracking/RequestTrace.h"
 
 Ref<CustomAPIEvents> CustomAPIEvents::myApi;

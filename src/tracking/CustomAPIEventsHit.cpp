@@ -6,7 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/store/Settings.h"
+#include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/Milestones.h"
 

@@ -11,7 +11,7 @@
 #include "platform/base/Input.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
-#include "platform/store/Settings.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Template.h"
 #include "platform/base/Time.h"
 

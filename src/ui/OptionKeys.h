@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// The settings-store keys of the player's options, in one place: every option screen,
+// switch and reader names its key from here.
+namespace OptionKeys {
+
+// 1 draws a symbol on every ball and bucket and uses the colour-blind palette.
+inline constexpr const char* ColorSymbols = "OptionColorSymbols";
+
+// The audio manager's three switches, 1 on and 0 off, on when missing: every scene's audio
+// manager reads them as it is made and writes one whenever its switch is flipped.
+inline constexpr const char* Sound = "OptionSound";
+inline constexpr const char* Music = "OptionMusic";
+inline constexpr const char* Vibration = "OptionVibration";
+
+}  // namespace OptionKeys
