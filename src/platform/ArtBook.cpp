@@ -6,6 +6,7 @@
 #include "platform/ArtNames.h"
 #include "platform/ArtProps.h"
 #include "platform/ArtScenery.h"
+#include "platform/ArtSymbols.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ std::vector<Page> makePages() {
         {std::string(Panel), 320, 240, 1, ArtProps::panel},
         {std::string(Button), 200, 64, 2, ArtProps::button},
         {std::string(White), 8, 8, 1, ArtProps::white},
+        {std::string(SymbolCircle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::circle},
+        {std::string(SymbolTriangle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::triangle},
+        {std::string(SymbolSquare), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::square},
+        {std::string(SymbolDiamond), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::diamond},
+        {std::string(SymbolStar), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::star},
+        {std::string(SymbolCross), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::cross},
+        {std::string(SymbolRing), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::ring},
+        {std::string(SymbolSnowflake), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::snowflake},
     };
     for (int set = 0; set < BackgroundSets; ++set)
         for (int layer = 0; layer < BackgroundLayers; ++layer)

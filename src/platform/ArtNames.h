@@ -25,6 +25,16 @@ inline constexpr std::string_view ButtonUnlocked = "button_unlocked";
 inline constexpr std::string_view Panel = "panel";
 inline constexpr std::string_view Button = "button";
 inline constexpr std::string_view White = "white";          // a plain square, for fills and shades
+// White symbols on a clear square the size of a ball, drawn over a ball or a bucket so
+// that colours can be told apart without seeing them.
+inline constexpr std::string_view SymbolCircle = "symbol_circle";
+inline constexpr std::string_view SymbolTriangle = "symbol_triangle";
+inline constexpr std::string_view SymbolSquare = "symbol_square";
+inline constexpr std::string_view SymbolDiamond = "symbol_diamond";
+inline constexpr std::string_view SymbolStar = "symbol_star";
+inline constexpr std::string_view SymbolCross = "symbol_cross";
+inline constexpr std::string_view SymbolRing = "symbol_ring";
+inline constexpr std::string_view SymbolSnowflake = "symbol_snowflake";
 
 inline constexpr int BackgroundSets = 4;
 inline constexpr int BackgroundLayers = 5;

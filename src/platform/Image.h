@@ -6,7 +6,8 @@
 
 // A picture drawn at its object's place, turned and scaled with it: tinted by `color`,
 // with an optional outline ring in `outlineColor`, `size` in the object's local units,
-// and a texture rectangle (in picture widths; values beyond 0..1 repeat the picture).
+// a texture rectangle (in picture widths; values beyond 0..1 repeat the picture), and an
+// optional second picture (a symbol) drawn over it at the same size in `overlayColor`.
 class Image : public Component {
 public:
     struct Rect {
@@ -20,4 +21,6 @@ public:
     Color outlineColor = Color::White();
     Vec2 size{1, 1};
     Rect uvRect;
+    Picture overlay;
+    Color overlayColor = Color::White();
 };

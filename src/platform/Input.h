@@ -33,6 +33,8 @@ public:
 
     // Hides this frame's pointer from the game (an advert over it has used it).
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
+    // Hides a key from the game until it is pressed anew.
+    void swallowKey(Key k) { keyDown_[index(k)] = keyHeld_[index(k)] = false; }
 
     // Sees every pointer press, move, release and key press as it is fed (recording).
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }

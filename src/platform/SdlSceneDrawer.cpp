@@ -84,6 +84,11 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at) {
             tint(ring, image.outlineColor);
             SDL_RenderCopyExF(renderer_, ring, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
         }
+    if (!image.overlay.empty())
+        if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
+            tint(symbol, image.overlayColor);
+            SDL_RenderCopyExF(renderer_, symbol, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+        }
 }
 
 // The texture rectangle is in picture widths with v upward (0 at the picture's bottom);

@@ -10,6 +10,7 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/RigidBody.h"
+#include "play/ColorSymbols.h"
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
@@ -60,7 +61,15 @@ void Ball::Init(BallManager& manager) { _ballManager = manager.gameObject().getR
 void Ball::SetBallColor(BallColors color) {
     _color = color;
     Color drawn = getRealColor(color);
-    if (Image* image = sprite.get()) image->color = drawn;
+    Image* image = sprite.get();
+    if (!image) return;
+    image->color = drawn;
+    bool symbols = ColorSymbols::Enabled(engine().settings());
+    if (const ColorSymbols::Look* look = symbols ? ColorSymbols::LookOf(color) : nullptr) {
+        image->color = look->tint;
+        if (image->outlineColor == drawn) image->outlineColor = look->tint;
+    }
+    ColorSymbols::Dress(*image, color, symbols);
 }
 
 Color Ball::getRealColor(BallColors color) {

@@ -23,6 +23,8 @@ constexpr int ScreenHeight = 800;
 constexpr const char* KeyLevelCleared = "LevelCleared";
 constexpr const char* KeyLevelClearedCount = "LevelClearedCount";
 constexpr const char* KeyLevelLock = "LevelLock";
+// The level scenes stand one after another from this one on.
+constexpr const char* FirstLevelScene = "Level1";
 
 void show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->setActive(shown);
@@ -53,7 +55,15 @@ void GameManager::onStart() {
     Settings& settings = engine().settings();
     if (!settings.hasKey(KeyLevelCleared)) settings.setInt(KeyLevelCleared, 0);
     if (!settings.hasKey(KeyLevelClearedCount)) settings.setInt(KeyLevelClearedCount, 0);
-    settings.setInt(KeyLevelLock, engine().activeSceneIndex() - 1);
+    // Replaying an earlier level must not lock again what the player has reached.
+    const int number = LevelNumber();
+    if (number >= 1 && (!settings.hasKey(KeyLevelLock) || number > settings.getInt(KeyLevelLock, 1)))
+        settings.setInt(KeyLevelLock, number);
+}
+
+int GameManager::LevelNumber() const {
+    const int first = engine().sceneIndexOf(FirstLevelScene);
+    return first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
 }
 
 void GameManager::registerEventTouch() {
@@ -191,8 +201,8 @@ void GameManager::LevelCleared() {
     int buildIndex = engine().activeSceneIndex();
     int count = settings.getInt(KeyLevelClearedCount, 0);
     if (buildIndex > cleared) {
-        settings.setInt(KeyLevelCleared, buildIndex);
-        settings.setInt(KeyLevelClearedCount, count + 1);
+        // The clear and its count are kept together or not at all.
+        settings.setInts({{KeyLevelCleared, buildIndex}, {KeyLevelClearedCount, count + 1}});
         Log::Write("level cleared count " + std::to_string(count + 1));
     }
     engine().loadScene(buildIndex + 1);

@@ -6,8 +6,6 @@
 #include "play/Counter.h"
 
 namespace {
-constexpr const char* LevelSelectScene = "_LevelMenu";
-
 template <class List>
 void removeLast(List& list, InputController::Registration registration) {
     auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& e) { return e.id == registration; });
@@ -43,10 +41,7 @@ void InputController::OnDrag(Vec3 position) { callAll(dragEvent, position); }
 
 void InputController::onStart() { counter = gameObject().getRef<Counter>(); }
 
-void InputController::onFixedStep() {
-    onReceiveController();
-    if (engine().input().keyWentDown(Key::Escape)) engine().loadScene(LevelSelectScene);
-}
+void InputController::onFixedStep() { onReceiveController(); }
 
 void InputController::onReceiveController() {
     Counter* cooldown = counter.get();

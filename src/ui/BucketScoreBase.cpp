@@ -2,13 +2,20 @@
 
 #include "platform/Engine.h"
 #include "platform/EventTrace.h"
+#include "platform/Image.h"
 #include "play/Ball.h"
+#include "play/ColorSymbols.h"
 #include "ui/Score.h"
 
 namespace {
 // The splash shows a little above the bucket's mouth.
 constexpr Vec3 EffectOffset{0.0f, 50.0f, 50.0f};
 }  // namespace
+
+void BucketScoreBase::onStart() {
+    if (Image* image = gameObject().getComponent<Image>())
+        ColorSymbols::Dress(*image, color_, ColorSymbols::Enabled(engine().settings()));
+}
 
 void BucketScoreBase::onTriggerEnter(GameObject& other) {
     // Matched on the logical colour, so a booster's black or white never counts, nor a

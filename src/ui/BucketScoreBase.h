@@ -15,6 +15,8 @@ public:
 
     Common::BallColors BucketColor() const { return color_; }
 
+    // Shows the colour's symbol when the colour-blind mode is on.
+    void onStart() override;
     void onTriggerEnter(GameObject& other) override;
 
 protected:

@@ -45,7 +45,7 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
     // Levels stand at build index number + 2; three clears at least, in order.
     EXPECT_GE(a.levelClearedCount, 3);
     EXPECT_EQ(a.levelCleared, a.levelClearedCount + 2);
-    EXPECT_GE(a.levelLock, a.levelCleared) << "the next level was entered after the last clear";
+    EXPECT_EQ(a.levelLock, a.levelClearedCount + 1) << "the level after the last clear is open, and no more";
     std::size_t at = 0;
     for (int count = 1; count <= 3; ++count) {
         const std::string line = "level cleared count " + std::to_string(count) + "\n";

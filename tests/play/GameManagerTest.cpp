@@ -34,7 +34,7 @@ TEST(LevelStart, WritesProgressKeysWithoutOverwriting) {
         Settings& s = level.engine.settings();
         EXPECT_EQ(s.getInt("LevelCleared", -1), 0);
         EXPECT_EQ(s.getInt("LevelClearedCount", -1), 0);
-        EXPECT_EQ(s.getInt("LevelLock", -1), 2) << "build index 3 minus 1";
+        EXPECT_EQ(s.getInt("LevelLock", -1), 1) << "the level's own number, not its place in the scene list";
         EXPECT_EQ(level.score().scoreTxt->text, "0");
     }
     LevelFixture level;

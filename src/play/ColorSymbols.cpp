@@ -1,0 +1,59 @@
+#include "play/ColorSymbols.h"
+
+#include <array>
+
+#include "platform/ArtBook.h"
+#include "platform/ArtNames.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Settings.h"
+#include "play/Ball.h"
+#include "ui/BucketScoreBase.h"
+#include "ui/OptionKeys.h"
+
+using Common::BallColors;
+
+namespace {
+constexpr Color DarkInk{0.1f, 0.1f, 0.12f, 0.9f};
+constexpr Color LightInk{1.0f, 1.0f, 1.0f, 0.9f};
+
+// Indexed by the colour's value. The tints keep every pair at least about 19 units apart
+// in CIELAB under each simulated deficiency; the usual red and green fall together for
+// deuteranopes and the usual green and yellow for protanopes.
+constexpr std::array<ColorSymbols::Look, 9> Looks{{
+    {{}, {}, {}},                                                              // None
+    {ArtNames::SymbolTriangle, LightInk, {0.90f, 0.10f, 0.05f, 1.0f}},        // Red
+    {ArtNames::SymbolCircle, LightInk, {0.05f, 0.25f, 0.95f, 1.0f}},          // Blue
+    {ArtNames::SymbolSquare, LightInk, {0.0f, 0.60f, 0.30f, 1.0f}},           // Green
+    {ArtNames::SymbolStar, DarkInk, {1.0f, 0.92f, 0.25f, 1.0f}},              // Yellow
+    {ArtNames::SymbolDiamond, DarkInk, {0.30f, 0.85f, 0.95f, 1.0f}},          // Cyan
+    {ArtNames::SymbolCross, DarkInk, {0.55f, 0.55f, 0.55f, 1.0f}},            // Grey
+    {ArtNames::SymbolRing, LightInk, {0.08f, 0.08f, 0.08f, 1.0f}},            // Black
+    {ArtNames::SymbolSnowflake, DarkInk, {1.0f, 1.0f, 1.0f, 1.0f}},           // White
+}};
+}  // namespace
+
+namespace ColorSymbols {
+
+const Look* LookOf(BallColors color) {
+    auto value = static_cast<std::size_t>(color);
+    if (value == 0 || value >= Looks.size()) return nullptr;
+    return &Looks[value];
+}
+
+bool Enabled(const Settings& settings) { return settings.getInt(OptionKeys::ColorSymbols, 0) != 0; }
+
+void SetEnabled(Engine& engine, bool on) {
+    engine.settings().setInt(OptionKeys::ColorSymbols, on ? 1 : 0);
+    for (Ball* ball : engine.findObjectsOfType<Ball>()) ball->SetBallColor(ball->GetBallColor());
+    for (BucketScoreBase* bucket : engine.findObjectsOfType<BucketScoreBase>())
+        if (Image* image = bucket->gameObject().getComponent<Image>()) Dress(*image, bucket->BucketColor(), on);
+}
+
+void Dress(Image& image, BallColors color, bool on) {
+    const Look* look = on ? LookOf(color) : nullptr;
+    image.overlay = look ? ArtBook::picture(look->symbol) : Picture{};
+    if (look) image.overlayColor = look->ink;
+}
+
+}  // namespace ColorSymbols

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "play/GameManager.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "ui/ButtonUI.h"
+#include "ui/LevelSelect.h"
+#include "ui/LevelTable.h"
+
+namespace {
+// The whole game's scene list, played through the game manager's and the buttons' own
+// actions, as a player moving between the screens would.
+class Progression : public ::testing::Test {
+protected:
+    Progression() {
+        engine.application().setBrowserEnabled(false);
+        RegisterGameScenes(engine, GameConfig{},
+                           LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+    }
+
+    void enter(int level) {
+        engine.loadSceneNow(GameSceneNames::Level(level));
+        engine.runFrame(HeadlessFrame);
+    }
+    void win() {
+        GameManager::instance->LevelCleared();
+        engine.runFrame(HeadlessFrame);
+    }
+    // Back to the level select through the level's own button; returns the open levels.
+    int backToTheSelect() {
+        engine.findObjectOfType<ButtonUI>()->LevelButton();
+        engine.runFrame(HeadlessFrame);
+        EXPECT_EQ(engine.activeSceneName(), GameSceneNames::LevelMenu);
+        const LevelSelect& select = *engine.findObjectOfType<LevelSelect>();
+        int open = 0;
+        while (open < LevelSelect::LevelCount && select.LevelButton[static_cast<std::size_t>(open)]->interactable) ++open;
+        return open;
+    }
+
+    Engine engine{EngineOptions::Headless()};
+};
+
+TEST_F(Progression, LevelsOpenOnlyByPlayingAndAReplayLocksNothingAgain) {
+    enter(1);
+    GameManager::instance->OnGameover();
+    EXPECT_EQ(backToTheSelect(), 1) << "entering and losing level 1 opens nothing more";
+
+    enter(1);
+    for (int level = 1; level <= 3; ++level) win();
+    EXPECT_EQ(engine.activeSceneName(), "Level4");
+    enter(1);
+    EXPECT_EQ(backToTheSelect(), 4) << "replaying level 1 keeps levels 2 to 4 open";
+    EXPECT_EQ(engine.settings().getInt("LevelLock"), 4);
+
+    engine.findObjectOfType<LevelSelect>()->ResetLevel();
+    engine.runFrame(HeadlessFrame);
+    EXPECT_EQ(engine.activeSceneName(), "Level1");
+    EXPECT_EQ(backToTheSelect(), 1) << "after a reset only level 1 is open";
+}
+
+TEST_F(Progression, AnOldSaveOneLevelAheadIsReadAsItStands) {
+    // Written the old way: the scene position minus 1 on entering level 6.
+    engine.settings().setInt("LevelLock", 7);
+    enter(6);
+    EXPECT_EQ(backToTheSelect(), 7);
+}
+}  // namespace
