@@ -1,6 +1,0 @@
-#include "platform/FrameLoop.h"
-
-void RunFrameLoop(std::function<bool()> frame) {
-    while (frame()) {
-    }
-}

@@ -1,3 +1,0 @@
-#include "platform/StoreSync.h"
-
-void StoreFileCommitted() {}
