@@ -17,6 +17,7 @@
 #include "platform/EventTrace.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStorage.h"
+#include "platform/StopSignals.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "ui/LevelTable.h"
@@ -126,6 +127,10 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
+        CatchStopSignals();
+        engine.addFrameHook([](Engine& e) {
+            if (StopSignalled()) e.application().quit();
+        });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         EventTrace::Close();

@@ -14,7 +14,6 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWidgets.h"
-#include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
 #include "ui/BackKey.h"
 
@@ -82,7 +81,6 @@ void addSwitch(Engine& engine, GameObject& parent, const char* name, const char*
 }  // namespace
 
 void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
-    AddTrackingClient(engine, config.tracking);
     AddAdsInit(engine, config.ads);
     AddMenuBackdrop(engine, BackgroundSet);
     Ref<AudioManager> audio = addAudioManager(engine).gameObject().getRef<AudioManager>();
