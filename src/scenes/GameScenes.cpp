@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameCompletedScene.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelMenuScene.h"
 #include "scenes/LevelSlot.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartMenuScene.h"
-#include "tracking/TrackingObjects.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
+#include "scenes/TrackingObjects.h"
 
 namespace {
 // First in every scene, before anything in it can send: play time counts on every screen

@@ -1,11 +1,11 @@
 #include "scenes/LevelSlot.h"
 
-#include "ads/AdsObjects.h"
-#include "platform/Engine.h"
+#include "scenes/AdsObjects.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
     BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config});

@@ -3,9 +3,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/UrlEncode.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/Log.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/PostbackQuery.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/HttpResponse.h"
+#include "platform/net/HttpResponse.h"
 #include "tracking/TestIP.h"
 #include "tracking/TrackingConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "AppRunSupport.h"
+#include "support/AppRunSupport.h"
 
 namespace {
 // One key of the store as another process sees it now; nothing while it is not there.

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/ButtonUI.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 bool paused(Engine& engine) {
@@ -49,6 +49,20 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
         if (std::string(c.sceneAfter) == "Level1") {
             EXPECT_EQ(engine.time().timeScale(), 1.0f) << "resumed";
         }
+    }
+}
+
+// At 60 frames a second one frame in six has no fixed step; a press on it counts as well.
+TEST(BackKey, APressOnAnyFrameOfALevelLeavesForTheLevelSelect) {
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("escape on frame " + std::to_string(frame));
+        Engine engine{EngineOptions::Headless()};
+        RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+        FrameInput input(engine);
+        engine.loadSceneNow("Level1");
+        for (int i = 0; i < frame; ++i) input.frame();
+        input.frame([](Input& in) { in.keyDown(Key::Escape); });
+        EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
     }
 }
 }  // namespace
