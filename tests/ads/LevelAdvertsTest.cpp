@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AdsTestSupport.h"
+#include "support/AdsTestSupport.h"
+#include "scenes/AdsObjects.h"
 #include "board/BallManager.h"
-#include "ads/AdsObjects.h"
-#include "platform/AdService.h"
-#include "platform/Text.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
