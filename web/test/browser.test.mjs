@@ -182,26 +182,6 @@ describe("BrowserGame", () => {
       `no explosion after ${game.events.filter((e) => e.event === "shot").length} shots`);
   });
 
-  it("pauses the level while the tab is hidden: a shot after it is not fired", async () => {
-    assert.ok(firstVisit, "the game did not start");
-    const { game } = firstVisit;
-    const shots = () => game.events.filter((e) => e.event === "shot").length;
-    // What a browser does when the player switches tabs or apps, and back.
-    const show = (hidden) => game.page.evaluate((hidden) => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
-      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    await show(true);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    await show(false);
-    const before = shots();
-    await shoot(game, AimPoints[0]);
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-    assert.equal(shots(), before, "the level played on behind a hidden tab");
-  });
-
   it("draws the board in its balls' colours", async () => {
     assert.ok(firstVisit, "the game did not start");
     const { game } = firstVisit;
@@ -222,6 +202,26 @@ describe("BrowserGame", () => {
       }
     // A ball is about 30 screen pixels across; a few hundred pixels is less than one ball.
     for (const c of colours) assert.ok(counts[c] > 400, `colour ${c} barely drawn (${counts[c]} pixels) in ${file}`);
+  });
+
+  it("pauses the level while the tab is hidden: a shot after it is not fired", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { game } = firstVisit;
+    const shots = () => game.events.filter((e) => e.event === "shot").length;
+    // What a browser does when the player switches tabs or apps, and back.
+    const show = (hidden) => game.page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await show(true);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    await show(false);
+    const before = shots();
+    await shoot(game, AimPoints[0]);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    assert.equal(shots(), before, "the level played on behind a hidden tab");
   });
 
   it("keeps LevelLock in the browser's storage across a browser restart", async () => {
