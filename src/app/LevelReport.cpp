@@ -11,6 +11,7 @@
 #include "app/LevelReportChart.h"
 #include "board/Common.h"
 #include "platform/Engine.h"
+#include "platform/EventTrace.h"
 #include "platform/Layers.h"
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
@@ -35,6 +36,8 @@ std::string fixed(double value, int decimals) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
 }
+
+std::string share(int part, int whole) { return whole > 0 ? fixed(100.0 * part / whole, 1) + "%" : "-"; }
 }  // namespace
 
 std::uint64_t SeedOf(const Plan& plan, int level, int run) {
@@ -52,7 +55,9 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
 
     Run run{level, seed};
     run.pandas = pandasOnBoard(engine);
+    EventTrace::Listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
     for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) engine.runFrame(FrameSeconds);
+    EventTrace::Listen(nullptr);
     if (const Score* score = Score::instance.get()) run.score = score->score;
     run.shots = player.shotsFired();
     if (player.finished() && player.results().front().won) {
@@ -84,6 +89,7 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
         for (const Run* r : levelRuns) {
             shots.push_back(r->shots);
             scores.push_back(r->score);
+            s.aim += r->aim;
             if (!r->won) continue;
             ++s.wins;
             pandas.push_back(r->pandas);
@@ -105,14 +111,26 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
        << " runs each (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel << " onwards"
        << "), played headless by the built-in player; a run still going after " << plan.frameCap
        << " frames counts as lost.\n"
-       << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n\n"
-       << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) |\n"
-       << "|---:|---:|---:|---:|---:|---:|\n";
-    for (const Summary& s : summaries)
+       << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n"
+       << "Aim truth, over the plain shots of all runs: the share that settled in the cell the aiming line foresaw, "
+       << "and the share that settled beside the ball the line ended on (in the top row when it ended under the "
+       << "ceiling).\n\n"
+       << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) | Aim truth: cell | "
+       << "Aim truth: beside |\n"
+       << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    AimTruth all;
+    for (const Summary& s : summaries) {
         md << "| " << s.level << " | " << fixed(100.0 * s.winRate(), 0) << "% (" << s.wins << "/" << s.runs << ") | "
            << fixed(s.medianShots, 1) << " | " << fixed(s.medianScore, 1) << " | "
            << (s.wins > 0 ? fixed(s.medianPandasSaved, 1) : "-") << " | "
-           << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " |\n";
+           << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " | "
+           << share(s.aim.inPredictedCell(), s.aim.shots()) << " | " << share(s.aim.besideLineEnd(), s.aim.shots())
+           << " |\n";
+        all += s.aim;
+    }
+    md << "\nAim truth over all " << all.shots() << " plain shots: " << share(all.inPredictedCell(), all.shots())
+       << " (" << all.inPredictedCell() << ") settled in the foreseen cell, " << share(all.besideLineEnd(), all.shots())
+       << " (" << all.besideLineEnd() << ") beside where the line ended.\n";
     md << "\n![Difficulty curve](" << chartName << ")\n";
     return md.str();
 }
