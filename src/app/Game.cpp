@@ -95,7 +95,12 @@ int RunGame(const std::vector<std::string>& args) {
             plan.levels = launch.levels;
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
-            return LevelReport::Write(launch.report, plan, config);
+            plan.configFile = launch.config;
+            if (launch.report == "-") {
+                LevelReport::Stream(std::cout, plan, config);
+                return 0;
+            }
+            return LevelReport::Write(launch.report, plan);
         } catch (const std::runtime_error& e) {
             return fail(e.what(), 1);
         }

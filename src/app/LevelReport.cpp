@@ -7,8 +7,12 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/AutoPlayer.h"
 #include "app/LevelReportChart.h"
+#include "app/ReportProgress.h"
+#include "app/ReportWorkers.h"
 #include "board/Common.h"
 #include "platform/Engine.h"
 #include "platform/EventTrace.h"
@@ -25,10 +29,18 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 
 int pandasOnBoard(const Engine& engine) {
     const int pandaLayer = Layers::NameToLayer(Common::LAYER_PANDA);
-    int count = 0;
-    for (const GameObject* o : engine.findAllWithTag(Common::TAG_BALL))
-        if (o->layer() == pandaLayer) ++count;
-    return count;
+    return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
+}
+
+// What a worker for one level is given: the same seeds, data folder and configuration.
+std::vector<std::string> workerArgs(const Plan& plan, int level) {
+    std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
+                                  "--seed", std::to_string(plan.firstSeed), "--data-dir", plan.dataDir.string()};
+    if (!plan.configFile.empty()) {
+        args.push_back("--config");
+        args.push_back(plan.configFile.string());
+    }
+    return args;
 }
 
 std::string fixed(double value, int decimals) {
@@ -135,12 +147,65 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
     return md.str();
 }
 
-int Write(const std::filesystem::path& file, const Plan& plan, const GameConfig& config) {
+std::string RunLine(const Run& run) {
+    char buffer[160];
+    // Seventeen digits give the double back bit for bit.
+    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g", run.level,
+                  static_cast<unsigned long long>(run.seed), run.won ? 1 : 0, run.shots, run.score, run.pandas,
+                  run.secondsToWin);
+    return buffer;
+}
+
+std::optional<Run> ParseRunLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    Run run;
+    int won = 0;
+    if (!(in >> word) || word != "run") return std::nullopt;
+    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin))
+        return std::nullopt;
+    if ((won != 0 && won != 1) || !(in >> std::ws).eof()) return std::nullopt;
+    run.won = won == 1;
+    return run;
+}
+
+void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
     const LevelTable table = LevelTable::Load(LevelTable::Locate());
-    std::vector<Run> runs;
     for (int level = plan.levels.first; level <= plan.levels.last; ++level)
         for (int i = 0; i < plan.seedsPerLevel; ++i)
-            runs.push_back(PlayOnce(table, config, plan, level, SeedOf(plan, level, i)));
+            out << RunLine(PlayOnce(table, config, plan, level, SeedOf(plan, level, i))) << "\n" << std::flush;
+}
+
+int Write(const std::filesystem::path& file, const Plan& plan) {
+    const int levels = plan.levels.last - plan.levels.first + 1;
+    // The last levels take longest: start them first so no core idles at the end.
+    std::vector<ReportWorkers::Job> jobs;
+    for (int level = plan.levels.last; level >= plan.levels.first; --level)
+        jobs.push_back({level, "level " + std::to_string(level), workerArgs(plan, level)});
+    ReportProgress progress(levels, levels * plan.seedsPerLevel, ::isatty(STDERR_FILENO) == 1, std::cerr);
+    std::vector<Run> runs;
+    std::map<int, int> runsOf;
+    ReportWorkers::Callbacks callbacks;
+    callbacks.line = [&](int level, const std::string& line) {
+        std::optional<Run> run = ParseRunLine(line);
+        if (!run || run->level != level) return;
+        runs.push_back(*run);
+        ++runsOf[level];
+        progress.runDone();
+    };
+    callbacks.finished = [&](int level) {
+        if (runsOf[level] != plan.seedsPerLevel)
+            throw std::runtime_error("report worker for level " + std::to_string(level) + " gave " +
+                                     std::to_string(runsOf[level]) + " runs of " +
+                                     std::to_string(plan.seedsPerLevel));
+        progress.levelDone(level);
+    };
+    const int parallel = plan.workers > 0 ? plan.workers : ReportWorkers::CoreCount();
+    ReportWorkers::RunAll(ReportWorkers::SelfPath(), jobs, std::min(parallel, levels), callbacks);
+    progress.finish();
+    // Summarise groups by level and keeps each level's runs in seed order, as one process plays them.
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.level != b.level ? a.level < b.level : a.seed < b.seed; });
     const std::vector<Summary> summaries = Summarise(runs);
 
     std::filesystem::path chart = file;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct GameConfig;
 class LevelTable;
 
 // How hard each level is, measured: the built-in player plays every level several times
-// with different seeds, headless and in-process, one engine per run started straight in
-// the level, and the runs are summed up per level in a Markdown table and a chart.
+// with different seeds, headless, one engine per run started straight in the level, and
+// the runs are summed up per level in a Markdown table and a chart. The levels are played
+// by worker processes (this binary again, one level each, one per core), so the runs stay
+// as independent as separate launches and the table is the one a single process gives.
 namespace LevelReport {
 
 struct Plan {
@@ -23,6 +26,9 @@ struct Plan {
     // A run still undecided after this many frames counts as lost (5 minutes of play).
     long frameCap = 60L * 300;
     std::filesystem::path dataDir;
+    std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
+    // Worker processes at once; 0 for one per core.
+    int workers = 0;
 };
 
 struct Run {
@@ -57,8 +63,18 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs);
 double Median(std::vector<double> values);
 std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, const std::string& chartName);
 
-// Plays the plan and writes `file` and its chart (`file` with ".svg"). Returns the exit
-// code: 0, or 1 with one line on stderr naming the file that could not be written.
-int Write(const std::filesystem::path& file, const Plan& plan, const GameConfig& config);
+// A run as one line of text ("run" and its fields), the way a worker hands it back; the
+// reading gives back exactly the run written, or nothing for any other line.
+std::string RunLine(const Run& run);
+std::optional<Run> ParseRunLine(const std::string& line);
+
+// Plays the plan's levels in this process, writing each run's line to `out` as it ends
+// (what a worker does: `hexpop --report -`).
+void Stream(std::ostream& out, const Plan& plan, const GameConfig& config);
+
+// Plays the plan on worker processes, showing its progress on stderr, and writes `file`
+// and its chart (`file` with ".svg"). Returns the exit code: 0, or 1 with a message on
+// stderr naming the file that could not be written or the level whose worker failed.
+int Write(const std::filesystem::path& file, const Plan& plan);
 
 }  // namespace LevelReport

@@ -14,12 +14,14 @@
 //   onFrame       once per frame while the object is active;
 //   onQuit        when the application quits in an orderly way.
 // Inactive objects get creation and start-up calls but no step, frame or contact calls.
+// The base onFixedStep and onFrame tell the engine that the behaviour does not use that
+// call, and the engine stops making it: an override must not call them.
 class Behaviour : public Component {
 public:
     virtual void onCreate() {}
     virtual void onStart() {}
-    virtual void onFixedStep() {}
-    virtual void onFrame() {}
+    virtual void onFixedStep() { unusedCalls_ |= UnusedFixedStep; }
+    virtual void onFrame() { unusedCalls_ |= UnusedFrame; }
     virtual void onContactBegin(const Contact&) {}
     virtual void onTriggerEnter(GameObject& /*other*/) {}
     virtual void onQuit() {}
@@ -33,6 +35,10 @@ protected:
 
 private:
     friend class Engine;
+    friend class BehaviourCalls;
+    static constexpr unsigned UnusedFixedStep = 1u;
+    static constexpr unsigned UnusedFrame = 2u;
+    unsigned unusedCalls_ = 0;
     bool created_ = false;
     bool started_ = false;
 };

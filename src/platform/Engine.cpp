@@ -19,8 +19,7 @@ constexpr Vec3 DefaultCameraPosition{225.0f, 400.0f, 0.0f};
 template <class Fn>
 void forEachBehaviour(GameObject& o, Fn&& fn) {
     // Calls may add components to the object; index instead of iterating.
-    for (std::size_t i = 0; i < o.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(o.components()[i].get())) fn(*b);
+    for (std::size_t i = 0; i < o.behaviours().size(); ++i) fn(*o.behaviours()[i]);
 }
 }  // namespace
 
@@ -58,6 +57,8 @@ Engine::~Engine() {
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
+    ref.order_ = nextObjectOrder_++;
+    tags_.add(ref, ref.order_, ref.tag_);
     objects_.push_back(std::move(object));
     if (parent) ref.setParent(parent, false);
     pendingStart_.push_back(&ref);
@@ -110,17 +111,24 @@ GameObject* Engine::findByName(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (live(*o) && o->tag_ == tag) return o.get();
+    for (GameObject* o : tags_.tagged(tag))
+        if (live(*o)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (live(*o) && o->tag_ == tag) out.push_back(o.get());
+    for (GameObject* o : tags_.tagged(tag))
+        if (live(*o)) out.push_back(o);
     return out;
 }
+
+void Engine::behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot) {
+    fixedStepCalls_.add(behaviour, object, object.order_, slot);
+    frameCalls_.add(behaviour, object, object.order_, slot);
+}
+
+void Engine::tagChanged(GameObject& object, std::string_view old) { tags_.move(object, object.order_, old, object.tag_); }
 
 std::vector<GameObject*> Engine::allObjects() const {
     std::vector<GameObject*> out;
@@ -160,6 +168,9 @@ void Engine::flushDestroys() {
         if (GameObject* o = ref.get()) collectSubtree(*o, doomed);
     for (GameObject* o : doomed) o->destroyRequested_ = true;
     for (GameObject* o : doomed) removeObject(*o);
+    fixedStepCalls_.dropDestroyed();
+    frameCalls_.dropDestroyed();
+    tags_.dropDestroyed();
     std::erase_if(pendingStart_, [](GameObject* o) { return o->destroyRequested_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested_; });
 }
@@ -192,10 +203,7 @@ void Engine::runPendingStarts() {
 
 void Engine::fixedStep() {
     runPendingStarts();
-    for (GameObject* o : allObjects())
-        if (live(*o)) forEachBehaviour(*o, [&](Behaviour& b) {
-                if (live(*o)) b.onFixedStep();
-            });
+    fixedStepCalls_.callAll(nextObjectOrder_, live);
     auto events = physics_->step(time_.fixedDeltaTime());
     for (const PhysicsEvent& e : events) {
         // Each side is told only while both objects are still alive and not doomed.
@@ -255,10 +263,7 @@ void Engine::frameCalls() {
             }
         }
     }
-    for (GameObject* o : allObjects())
-        if (live(*o)) forEachBehaviour(*o, [&](Behaviour& b) {
-                if (live(*o)) b.onFrame();
-            });
+    frameCalls_.callAll(nextObjectOrder_, live);
 }
 
 // --- Routines and timed calls ----------------------------------------------------------

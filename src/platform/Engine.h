@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/BehaviourCalls.h"
 #include "platform/EngineOptions.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Settings.h"
+#include "platform/TagIndex.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 
@@ -64,6 +66,16 @@ public:
     GameObject* findByName(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Whether any live, active object carries the tag, and how many of them pass `test`:
+    // read from the tag index, nothing copied.
+    bool anyWithTag(std::string_view tag) const { return findWithTag(tag) != nullptr; }
+    template <class Test>
+    int countWithTag(std::string_view tag, Test&& test) const {
+        int count = 0;
+        for (const GameObject* o : tags_.tagged(tag))
+            if (live(*o) && test(*o)) ++count;
+        return count;
+    }
     template <class T>
     T* findObjectOfType() const {
         for (auto& o : objects_)
@@ -133,8 +145,12 @@ public:
     Display* display() { return display_.get(); }
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
+    // Bumped whenever any object moves, turns, scales, changes parent or is switched on
+    // or off: the same number means nothing on the scene's transforms has changed.
+    unsigned sceneVersion() const { return sceneVersion_; }
 
 private:
+    friend class GameObject;
     struct TimedCall {
         Ref<GameObject> owner;
         double due;
@@ -160,6 +176,10 @@ private:
     void resumeRoutine(RunningRoutine& r);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void removeObject(GameObject& o);
+    // Called by objects: a behaviour attached, a tag changed, a transform or active flag changed.
+    void behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot);
+    void tagChanged(GameObject& object, std::string_view old);
+    unsigned noteSceneChange() { return ++sceneVersion_; }
 
     EngineOptions options_;
     Time time_;
@@ -172,6 +192,11 @@ private:
     std::unique_ptr<Display> display_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
+    long nextObjectOrder_ = 0;
+    unsigned sceneVersion_ = 0;
+    BehaviourCalls fixedStepCalls_{&Behaviour::onFixedStep, Behaviour::UnusedFixedStep};
+    BehaviourCalls frameCalls_{&Behaviour::onFrame, Behaviour::UnusedFrame};
+    TagIndex tags_;
     std::vector<GameObject*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<TimedCall> timedCalls_;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 
 namespace {
-unsigned nextTransformVersion = 0;
-
 Vec3 rotate(Vec3 v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -34,6 +33,18 @@ void GameObject::setLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
     engine_.physics().layerChanged(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::exchange(tag_, std::move(tag));
+    engine_.tagChanged(*this, old);
+}
+
+void GameObject::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    engine_.noteSceneChange();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -83,17 +94,35 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
     return unscaled(rotate(inParent - localPosition_, -localRotation_), localScale_);
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+void GameObject::refreshWorld() const {
+    unsigned version = transformVersion();
+    if (version == worldVersion_) return;
+    worldPosition_ = parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    worldRotation_ = parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    worldScale_ = parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
+    worldVersion_ = version;
+}
+
+Vec3 GameObject::position() const {
+    refreshWorld();
+    return worldPosition_;
+}
 
 void GameObject::setPosition(Vec3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float GameObject::rotation() const {
+    refreshWorld();
+    return worldRotation_;
+}
 
 void GameObject::setRotation(float radians) { setLocalRotation(parent_ ? radians - parent_->rotation() : radians); }
 
-Vec3 GameObject::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_; }
+Vec3 GameObject::lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+}
 
 Vec3 GameObject::up() const {
     float r = rotation();
@@ -111,12 +140,18 @@ unsigned GameObject::transformVersion() const {
     return v;
 }
 
-void GameObject::touchTransform() { ownVersion_ = ++nextTransformVersion; }
+void GameObject::touchTransform() { ownVersion_ = engine_.noteSceneChange(); }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    Component& attached = *component;
     components_.push_back(std::move(component));
-    components_.back()->onAttach();
+    // The one type test a behaviour ever needs: the engine files it by call kind here.
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+        behaviours_.push_back(behaviour);
+        engine_.behaviourAttached(*this, *behaviour, components_.size() - 1);
+    }
+    attached.onAttach();
 }
 
 void GameObject::detachAll() {

@@ -9,6 +9,7 @@
 #include "platform/Ref.h"
 #include "platform/Vec3.h"
 
+class Behaviour;
 class Engine;
 
 // A scene object: name, tag, physics layer, active flag, a place in the hierarchy,
@@ -28,14 +29,15 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    // The engine's tag index follows the change at once.
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     // Moving to another layer asks the physics to filter this object's contacts anew.
     void setLayer(int layer);
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     bool activeInHierarchy() const;
 
     // True once Engine::Destroy has been asked for it (it still exists until the
@@ -59,7 +61,8 @@ public:
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float radians);
 
-    // World transform (screen pixels for a scene laid out in screen space).
+    // World transform (screen pixels for a scene laid out in screen space), worked out
+    // through the parents only when this object or one of them changed since last asked.
     Vec3 position() const;
     void setPosition(Vec3 world);
     float rotation() const;
@@ -101,12 +104,16 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The behaviours among the components, in the same order.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
 private:
     friend class Engine;
     void attach(std::unique_ptr<Component> component);
     void detachAll();
     void touchTransform();
+    // Brings the cached world transform up to date.
+    void refreshWorld() const;
 
     Engine& engine_;
     std::string name_;
@@ -121,5 +128,12 @@ private:
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0.0f;
     unsigned ownVersion_ = 0;
+    // Creation number in the engine: scene order.
+    long order_ = 0;
+    mutable unsigned worldVersion_ = 0;
+    mutable Vec3 worldPosition_;
+    mutable float worldRotation_ = 0.0f;
+    mutable Vec3 worldScale_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
 };

@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/Collider.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
@@ -70,7 +71,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         float angle = 0.0f;
     };
 
-    Impl() : world(toMetres(DefaultGravity)) {
+    explicit Impl(const Engine& engine) : engine(engine), world(toMetres(DefaultGravity)) {
         masks.fill(EveryLayer);
         world.SetContactFilter(this);
         world.SetContactListener(this);
@@ -179,8 +180,10 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         buildDirtyFixtures(host);
     }
 
-    // Bodies go where game code put their objects (a moved parent moves them too).
+    // Bodies go where game code put their objects (a moved parent moves them too). Nothing
+    // to do while no object has moved or been switched on or off since the last sync.
     void syncFromObjects() {
+        if (engine.sceneVersion() == syncedVersion) return;
         for (auto& host : hosts) {
             if (!host->body) continue;
             b2Body& body = *host->body;
@@ -196,6 +199,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             host->position = body.GetPosition();
             host->angle = body.GetAngle();
         }
+        syncedVersion = engine.sceneVersion();
     }
 
     void applyPendingMotion() {
@@ -256,6 +260,10 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return validLayer(a) && validLayer(b) && ((masks[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
     }
 
+    const Engine& engine;
+    // The scene version the bodies last matched; a step's write-back moves objects, and
+    // with them their children, so the next sync looks again.
+    unsigned syncedVersion = 0;
     b2World world;
     Vec2 gravity = DefaultGravity;
     std::array<std::uint32_t, Layers::Count> masks{};
@@ -266,7 +274,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     std::vector<PhysicsEvent> events;
 };
 
-Physics::Physics(Engine&) : impl_(std::make_unique<Impl>()) {}
+Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
 Physics::~Physics() = default;
 

@@ -99,7 +99,7 @@ void GameManager::OnStartGame() {
 }
 
 void GameManager::onFrame() {
-    if (engine().findAllWithTag(Common::TAG_BALL).empty()) OnWin();
+    if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
     if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) GunBlocker();
     if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
     if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);

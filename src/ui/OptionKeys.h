@@ -8,4 +8,10 @@ namespace OptionKeys {
 // 1 draws a symbol on every ball and bucket and uses the colour-blind palette.
 inline constexpr const char* ColorSymbols = "OptionColorSymbols";
 
+// The audio manager's three switches, 1 on and 0 off, on when missing: every scene's audio
+// manager reads them as it is made and writes one whenever its switch is flipped.
+inline constexpr const char* Sound = "OptionSound";
+inline constexpr const char* Music = "OptionMusic";
+inline constexpr const char* Vibration = "OptionVibration";
+
 }  // namespace OptionKeys

@@ -16,10 +16,7 @@ void Score::AddPoint() {
 }
 
 int Score::countPandas() const {
-    int count = 0;
-    for (GameObject* o : engine().findAllWithTag(Common::TAG_BALL))
-        if (o->layer() == layer) ++count;
-    return count;
+    return engine().countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == layer; });
 }
 
 void Score::onStart() {

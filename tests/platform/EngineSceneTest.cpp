@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,4 +70,34 @@ TEST(EngineTransforms, ReparentingKeepsTheWorldPlacementOrTheLocalValues) {
     gun.setUp({1, 1, 0});
     EXPECT_NEAR(gun.up().x, 0.7071f, 1e-4);
     EXPECT_NEAR(gun.up().y, 0.7071f, 1e-4);
+}
+
+TEST(EngineTransforms, ChildrenFollowEveryChangeOfAnAncestorAfterTheirWorldPlaceWasRead) {
+    Engine e(EngineOptions::Headless());
+    auto& root = e.createObject("root");
+    auto& mid = e.createObject("mid", &root);
+    auto& leaf = e.createObject("leaf", &mid);
+    leaf.setLocalPosition({10, 0});
+    EXPECT_FLOAT_EQ(leaf.position().x, 10);  // read once, so a stale copy could linger
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec3 position;
+        float rotation;
+        float scaleX;
+    };
+    const float quarter = 1.5707964f;
+    std::vector<Change> changes{
+        {"root moves", [&] { root.setLocalPosition({100, 50}); }, {110, 50}, 0.0f, 1.0f},
+        {"mid turns", [&] { mid.setLocalRotation(quarter); }, {100, 60}, quarter, 1.0f},
+        {"root scales", [&] { root.setLocalScale({2, 2, 1}); }, {100, 70}, quarter, 2.0f},
+        {"leaf leaves", [&] { leaf.setParent(nullptr, false); }, {10, 0}, 0.0f, 1.0f},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_NEAR(leaf.position().x, c.position.x, 1e-3) << c.what;
+        EXPECT_NEAR(leaf.position().y, c.position.y, 1e-3) << c.what;
+        EXPECT_NEAR(leaf.rotation(), c.rotation, 1e-6) << c.what;
+        EXPECT_FLOAT_EQ(leaf.lossyScale().x, c.scaleX) << c.what;
+    }
 }
