@@ -10,6 +10,11 @@
 // shots settle nowhere and are not counted.
 class AimTruth {
 public:
+    AimTruth() = default;
+    // Counts as already tallied (a report worker's figures).
+    AimTruth(int shots, int inPredictedCell, int besideLineEnd)
+        : shots_(shots), inPredictedCell_(inPredictedCell), besideLineEnd_(besideLineEnd) {}
+
     // Every trace line of one run, in order.
     void read(const EventTrace::Fields& line);
 

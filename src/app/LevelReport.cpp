@@ -150,9 +150,9 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 std::string RunLine(const Run& run) {
     char buffer[160];
     // Seventeen digits give the double back bit for bit.
-    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g", run.level,
+    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g %d %d %d", run.level,
                   static_cast<unsigned long long>(run.seed), run.won ? 1 : 0, run.shots, run.score, run.pandas,
-                  run.secondsToWin);
+                  run.secondsToWin, run.aim.shots(), run.aim.inPredictedCell(), run.aim.besideLineEnd());
     return buffer;
 }
 
@@ -160,12 +160,14 @@ std::optional<Run> ParseRunLine(const std::string& line) {
     std::istringstream in(line);
     std::string word;
     Run run;
-    int won = 0;
+    int won = 0, aimShots = 0, aimInCell = 0, aimBeside = 0;
     if (!(in >> word) || word != "run") return std::nullopt;
-    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin))
+    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin >>
+          aimShots >> aimInCell >> aimBeside))
         return std::nullopt;
     if ((won != 0 && won != 1) || !(in >> std::ws).eof()) return std::nullopt;
     run.won = won == 1;
+    run.aim = AimTruth(aimShots, aimInCell, aimBeside);
     return run;
 }
 
