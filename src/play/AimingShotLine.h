@@ -2,11 +2,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Template.h"
 #include "play/ShotGuide.h"
 
 class BallManager;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameCompletedScene.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelMenuScene.h"
 #include "scenes/LevelSlot.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartMenuScene.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
 

@@ -1,12 +1,12 @@
 #include "scenes/LevelSlot.h"
 
-#include "ads/AdsObjects.h"
-#include "platform/Engine.h"
+#include "scenes/AdsObjects.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
-#include "tracking/TrackingObjects.h"
-#include "ui/LevelTable.h"
+#include "scenes/TrackingObjects.h"
+#include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
     // The tracking objects come first, before anything in the level can send.

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
+#include "platform/engine/Text.h"
 #include "tracking/TrackingConfig.h"
 
 class HttpRequest;

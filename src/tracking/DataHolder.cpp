@@ -1,8 +1,8 @@
 #include "tracking/DataHolder.h"
 
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/UrlEncode.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/Log.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/PostbackQuery.h"
 
 namespace {

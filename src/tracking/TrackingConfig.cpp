@@ -1,6 +1,6 @@
 #include "tracking/TrackingConfig.h"
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 
 namespace {

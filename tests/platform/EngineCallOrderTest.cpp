@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "platform/Behaviour.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Behaviour.h"
 
 // The engine keeps its call lists and tag index up to date as objects, components and
 // tags change; these checks pin the scene order a frame must keep while that happens.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "LevelFixture.h"
-#include "platform/EventTrace.h"
+#include "platform/json/EventTrace.h"
+#include "support/LevelFixture.h"
 
 namespace {
 int layerOf(const char* name) { return Layers::NameToLayer(name); }

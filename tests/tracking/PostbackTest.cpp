@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "TrackingTestSupport.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/UrlEncode.h"
+#include "support/TrackingTestSupport.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Text.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/CustomAPI.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/DataHolder.h"
 #include "tracking/DemoAPIEvent.h"
-#include "tracking/TrackingObjects.h"
+#include "scenes/TrackingObjects.h"
 
 namespace {
 constexpr const char* Postback = "/track/attributionPostback";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 #include "tracking/TrackingConfig.h"
 
