@@ -48,22 +48,24 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
 let siteServer, tracking, config;
 
-// Chromium refuses its sandbox to root; anyone else keeps it.
-function launch() {
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio"];
+// Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
+function launch(flags = [], folder = "chromium") {
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", ...flags];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    userDataDir: path.join(profile, "chromium"),
+    userDataDir: path.join(profile, folder),
     args,
   });
 }
 
-// Opens the game in a phone-sized page and waits for its first frame. The page's
-// console lines are kept; trace events are parsed.
-async function openGame(browser) {
+// Opens the game in a phone-sized page and waits until it runs or gives up; returns what
+// the page says of its start. The page's console lines are kept; trace events are parsed.
+async function loadGame(browser, strip) {
   const page = await browser.newPage();
+  // A browser that lacks the named global (one way to be a browser without WebAssembly).
+  if (strip) await page.evaluateOnNewDocument((name) => { delete window[name]; }, strip);
   await page.setViewport({ width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const game = { page, events: [], console: [] };
   page.on("console", (message) => {
@@ -74,9 +76,14 @@ async function openGame(browser) {
   page.on("pageerror", (error) => game.console.push("page error: " + error));
   await page.goto(`${baseOf(siteServer)}/index.html?trace`);
   await page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state !== "loading", { timeout: StartTimeoutMs });
-  const state = await page.evaluate(() => window.hexpopPage);
-  assert.equal(state.state, "running", `the game did not start: ${state.failure}\n${game.console.join("\n")}`);
-  game.start = state;
+  game.start = await page.evaluate(() => ({ ...window.hexpopPage, shown: document.getElementById("message").hidden
+    ? document.getElementById("notice").textContent : document.getElementById("message").textContent }));
+  return game;
+}
+
+async function openGame(browser) {
+  const game = await loadGame(browser);
+  assert.equal(game.start.state, "running", `the game did not start: ${game.start.failure}\n${game.console.join("\n")}`);
   return game;
 }
 
@@ -139,7 +146,9 @@ before(async () => {
 after(() => {
   siteServer?.close();
   tracking?.close();
-  fs.rmSync(path.join(profile, "chromium"), { recursive: true, force: true });
+  // The browser profiles go; a screenshot kept here stays.
+  for (const entry of fs.readdirSync(profile, { withFileTypes: true }))
+    if (entry.isDirectory()) fs.rmSync(path.join(profile, entry.name), { recursive: true, force: true });
 });
 
 describe("BrowserGame", () => {
@@ -249,6 +258,35 @@ describe("BrowserGame", () => {
       assert.ok(match, `${request.path} arrived with keys ${request.keys} that the game never traced`);
     }
   });
+
+  // A browser without a feature the page needs: what the player is told, and whether the
+  // game still runs.
+  const Missing = [
+    { what: "WebGL", flags: ["--disable-webgl", "--disable-3d-apis"], state: "running", says: /WebGL is unavailable/ },
+    { what: "WebAssembly", flags: [], state: "failed", says: /needs WebAssembly/, strip: "WebAssembly" },
+  ];
+  for (const missing of Missing)
+    it(`without ${missing.what}, says so and ${missing.state === "running" ? "draws in software" : "stops"}`, async () => {
+      const browser = await launch(missing.flags, `without-${missing.what}`);
+      try {
+        const game = await loadGame(browser, missing.strip);
+        assert.equal(game.start.state, missing.state, `${game.start.failure}\n${game.console.slice(-10).join("\n")}`);
+        assert.match(game.start.shown, missing.says);
+        if (missing.state !== "running") return;
+        await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+        // The start menu's sky fills most of the screen.
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, "browser-software.png") }));
+        let sky = 0;
+        for (let i = 0; i < shot.width * shot.height; ++i) {
+          const [r, g, b] = shot.rgba.subarray(i * 4, i * 4 + 3);
+          if (b > 200 && b > r + 40 && g > r) sky += 1;
+        }
+        assert.ok(sky > shot.width * shot.height * 0.2, `the software-drawn start menu shows little sky (${sky} pixels)`);
+      } finally {
+        await browser.close();
+      }
+    });
 
   it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
     const browserSent = tracking.requests.filter((r) => r.fromBrowser);
