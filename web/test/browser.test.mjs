@@ -29,8 +29,10 @@ const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
 const PlayButton = { x: 225, y: 480 };
 const LevelOneButton = { x: 75, y: 590 };
-// Aim points above the board, from the left wall to the right one and back.
-const AimPoints = [225, 150, 300, 90, 360, 190, 260, 60, 390, 120, 330, 225].map((x) => ({ x, y: 650 }));
+// Where the loaded ball sits in the gun, and a point straight above it.
+const GunBall = { x: 225, y: 110 };
+const StraightUp = { x: 225, y: 650 };
+const MaxShots = 20;
 // The rows of the page (from the top) where level 1's board stands, under the score bar.
 const BoardBand = { top: 50, bottom: 400 };
 // What a ball of each colour number looks like once shaded: its strong channels.
@@ -115,6 +117,41 @@ async function shoot(game, point) {
   await game.page.touchscreen.touchEnd();
 }
 
+// The colour number whose look most pixels around a point of the page take, or null.
+function colourAround(shot, point) {
+  const scale = shot.height / ScreenHeight;
+  const votes = {};
+  for (let dy = -4; dy <= 4; ++dy)
+    for (let dx = -4; dx <= 4; ++dx) {
+      const at = (Math.round(point.y * scale + dy) * shot.width + Math.round(point.x * scale + dx)) * 4;
+      const pixel = shot.rgba.subarray(at, at + 3);
+      for (const c of Object.keys(BallLooks)) if (BallLooks[c](pixel)) votes[c] = (votes[c] || 0) + 1;
+    }
+  const best = Object.keys(votes).sort((a, b) => votes[b] - votes[a])[0];
+  return best && votes[best] >= 20 ? Number(best) : null;
+}
+
+// Where a player aims, read off the screen as a player reads it: at the lowest ball of the
+// loaded ball's colour, which lies open to a straight shot. Straight up when the loaded
+// ball cannot be told.
+async function aimPoint(game) {
+  const shot = decodePng(await game.page.screenshot());
+  const scale = shot.height / ScreenHeight;
+  const loaded = colourAround(shot, onPage(GunBall));
+  if (!loaded) return StraightUp;
+  const looks = BallLooks[loaded];
+  const minimum = Math.round(10 * scale);
+  for (let row = Math.round(BoardBand.bottom * scale); row >= Math.round(BoardBand.top * scale); --row) {
+    let run = 0;
+    for (let column = 0; column < shot.width; ++column) {
+      const at = (row * shot.width + column) * 4;
+      run = looks(shot.rgba.subarray(at, at + 3)) ? run + 1 : 0;
+      if (run === minimum) return { x: (column - run / 2) / scale, y: ScreenHeight - row / scale + 8 };
+    }
+  }
+  return StraightUp;
+}
+
 // The settings store file as the browser keeps it; null before the first write.
 async function storedSettings(game) {
   const bytes = await game.page.evaluate(async () => {
@@ -178,9 +215,9 @@ describe("BrowserGame", () => {
     await tap(game, LevelOneButton);
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
     await waitForEvent(game, (e) => e.event === "board_filled", "board");
-    for (const point of AimPoints) {
+    for (let shots = 0; shots < MaxShots; ++shots) {
       const snaps = game.events.filter((e) => e.event === "snap").length;
-      await shoot(game, point);
+      await shoot(game, await aimPoint(game));
       await waitForEvent(game, (e) => e.event === "snap" && game.events.filter((s) => s.event === "snap").length > snaps,
         "snap after a shot");
       if (game.events.some((e) => e.event === "explosion" || e.event === "loss")) break;
@@ -228,7 +265,7 @@ describe("BrowserGame", () => {
     await new Promise((resolve) => setTimeout(resolve, 200));
     await show(false);
     const before = shots();
-    await shoot(game, AimPoints[0]);
+    await shoot(game, StraightUp);
     await new Promise((resolve) => setTimeout(resolve, 2000));
     assert.equal(shots(), before, "the level played on behind a hidden tab");
   });

@@ -11,6 +11,7 @@
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlPictureCache.h"
@@ -260,7 +261,7 @@ void SdlDisplay::capFrameRate() {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
-        SDL_Delay(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+        WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
