@@ -28,6 +28,7 @@ constexpr std::array<KeyName, 5> KeyNames{{
 
 // The window lost the focus (or was minimised): the level pauses.
 constexpr const char* FocusLostWord = "focus-lost";
+constexpr const char* EndWord = "end";
 
 struct PointerWord {
     const char* word;
@@ -101,11 +102,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             }
             continue;
         }
+        if (script.endFrame) fail("nothing may follow the recording's end line");
         Entry entry;
         if (!parseWhole(w[0], entry.frame) || entry.frame < 0)
             fail("expected a frame number, found '" + Excerpt(w[0]) + "'");
         if (entry.frame < lastFrame) fail("frame " + Excerpt(w[0]) + " comes before frame " + std::to_string(lastFrame));
         if (w.size() < 2) fail("expected down, move, up, key, focus-lost or time after the frame number");
+        if (w[1] == EndWord) {
+            if (w.size() != 2) fail(std::string("expected 'FRAME ") + EndWord + "'");
+            script.endFrame = entry.frame;
+            continue;
+        }
         if (w[1] == "time") {
             double seconds = -1;
             if (w.size() != 3 || !parseFinite(w[2], seconds)) fail("expected 'FRAME time SECONDS'");
@@ -169,6 +176,8 @@ double InputScript::frameSecondsAt(long frame) const {
     auto it = frameSeconds.find(frame);
     return it == frameSeconds.end() ? StandardFrame : it->second;
 }
+
+std::string FormatRunEnd(long frames) { return std::to_string(frames) + " " + EndWord; }
 
 std::string FormatFrameTime(long frame, double seconds) {
     char buffer[64];

@@ -24,6 +24,9 @@ struct InputScript {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     std::map<long, double> frameSeconds;  // recorded frame durations other than 1/60 s
+    // "FRAMES end", a recording's last line: the run stopped after that many frames, and
+    // so does its replay unless --frames says otherwise.
+    std::optional<long> endFrame;
 
     static constexpr double StandardFrame = 1.0 / 60.0;
     // Larger files are refused (an hour of recorded play is about 10 MB).
@@ -43,5 +46,7 @@ struct InputScript {
 
 // The text form of one event, as a recording writes it and Parse reads it.
 std::string FormatInputEvent(long frame, const InputEvent& event);
+// The last line of a recording of `frames` frames ("FRAMES end").
+std::string FormatRunEnd(long frames);
 // The text form of a frame's duration ("FRAME time SECONDS", read back exactly).
 std::string FormatFrameTime(long frame, double seconds);

@@ -34,6 +34,7 @@ TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
     EXPECT_EQ(again.frameSeconds, (std::map<long, double>{{0, 0.05}, {1, 0.25}, {3, 0.0333}}));
     ASSERT_EQ(again.entries.size(), 2u);
     EXPECT_EQ(again.entries[0].frame, 2);
+    EXPECT_EQ(again.endFrame, 40);
     EXPECT_NE(readFile(file("trace.jsonl")).find("\"event\":\"shot\""), std::string::npos);
 }
 
@@ -51,6 +52,7 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
         {"3 down 1 2\n2 up 1 2\n", "s.txt:2: frame 2 comes before frame 3"},
         {"x down 1 2\n", "s.txt:1: expected a frame number"},
         {"1 key space\n", "s.txt:1: unknown key 'space'"},
+        {"5 end\n6 down 1 2\n", "s.txt:2: nothing may follow the recording's end line"},
         {"4 focus-lost now\n", "s.txt:1: expected 'FRAME focus-lost'"},
     };
     for (auto [text, message] : cases) {
