@@ -157,7 +157,7 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
     if (!grid || !pivot || !shown) return;
 
     AutoplayAim::View view{gun->gameObject().position().xy(), pivot, grid, ballRadius(*grid),
-                           deadline->gameObject().position().y};
+                           deadline->gameObject().position().y, board};
     AutoplayAim aim(engine.physics(), view);
     if (aim.board().ballCount() == 0) return;
     const auto colour = shown->GetBallColor();

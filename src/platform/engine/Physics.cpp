@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/engine/Collider.h"
@@ -328,6 +329,69 @@ std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distan
     impl_->world.RayCast(&closest, toMetres(origin), toMetres(origin + unit * distance));
     if (closest.hit) closest.hit->distance = closest.fraction * distance;
     return closest.hit;
+}
+
+std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
+                                             const std::function<bool(const GameObject&)>& counts) const {
+    impl_->createPending();
+    impl_->syncFromObjects();
+    Vec2 unit = direction.normalized();
+    if (unit == Vec2{} || !(distance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
+
+    const b2Vec2 start = toMetres(origin);
+    const b2Vec2 travel = toMetres(unit * distance);
+    b2CircleShape circle;
+    circle.m_radius = radius / PixelsPerMetre;
+    const b2Vec2 margin(circle.m_radius, circle.m_radius);
+    b2AABB sweep;
+    sweep.lowerBound = b2Min(start, start + travel) - margin;
+    sweep.upperBound = b2Max(start, start + travel) + margin;
+    struct Found : b2QueryCallback {
+        std::vector<b2Fixture*> fixtures;
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixtures.push_back(fixture);
+            return true;
+        }
+    } found;
+    impl_->world.QueryAABB(&found, sweep);
+
+    b2Transform at;
+    at.Set(start, 0.0f);
+    b2DistanceProxy moving;
+    moving.Set(&circle, 0);
+    std::optional<CircleHit> best;
+    float bestFraction = 2.0f;
+    for (b2Fixture* fixture : found.fixtures) {
+        GameObject& object = objectOf(*fixture);
+        if (fixture->IsSensor() || object.destroyRequested() || !counts(object)) continue;
+        const b2Shape& shape = *fixture->GetShape();
+        const b2Transform& placed = fixture->GetBody()->GetTransform();
+        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+            b2ShapeCastInput input;
+            input.proxyA.Set(&shape, child);
+            input.proxyB = moving;
+            input.transformA = placed;
+            input.transformB = at;
+            input.translationB = travel;
+            b2ShapeCastOutput output;
+            float fraction = 0.0f;
+            b2Vec2 point = start;
+            b2Vec2 normal = -toMetres(unit);
+            if (b2ShapeCast(&output, &input)) {
+                fraction = output.lambda;
+                point = output.point;
+                normal = output.normal;
+            } else if (!b2TestOverlap(&shape, child, &circle, 0, placed, at)) {
+                continue;
+            }
+            if (fraction >= bestFraction) continue;
+            bestFraction = fraction;
+            normal.Normalize();
+            best = CircleHit{origin + unit * (fraction * distance), toPixels(point), Vec2{normal.x, normal.y},
+                             fraction * distance, &object};
+        }
+    }
+    return best;
 }
 
 std::vector<PhysicsEvent> Physics::step(float seconds) {
