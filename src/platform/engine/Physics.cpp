@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <box2d/b2_distance.h>
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include "platform/engine/Collider.h"
@@ -355,39 +356,58 @@ std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float 
     } found;
     impl_->world.QueryAABB(&found, sweep);
 
-    b2Transform at;
-    at.Set(start, 0.0f);
     b2DistanceProxy moving;
     moving.Set(&circle, 0);
+    b2Sweep flight;
+    flight.localCenter.SetZero();
+    flight.c0 = start;
+    flight.c = start + travel;
+    flight.a0 = flight.a = 0.0f;
+    flight.alpha0 = 0.0f;
     std::optional<CircleHit> best;
     float bestFraction = 2.0f;
     for (b2Fixture* fixture : found.fixtures) {
         GameObject& object = objectOf(*fixture);
         if (fixture->IsSensor() || object.destroyRequested() || !counts(object)) continue;
         const b2Shape& shape = *fixture->GetShape();
-        const b2Transform& placed = fixture->GetBody()->GetTransform();
+        const b2Body& body = *fixture->GetBody();
+        b2Sweep still;
+        still.localCenter = body.GetLocalCenter();
+        still.c0 = still.c = body.GetWorldCenter();
+        still.a0 = still.a = body.GetAngle();
+        still.alpha0 = 0.0f;
         for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-            b2ShapeCastInput input;
+            b2TOIInput input;
             input.proxyA.Set(&shape, child);
             input.proxyB = moving;
-            input.transformA = placed;
-            input.transformB = at;
-            input.translationB = travel;
-            b2ShapeCastOutput output;
+            input.sweepA = still;
+            input.sweepB = flight;
+            input.tMax = 1.0f;
+            b2TOIOutput output;
+            b2TimeOfImpact(&output, &input);
+            // The same test a bullet's continuous collision makes, so the touch found here is
+            // the touch the physics reports: one already overlapping is met where it starts.
             float fraction = 0.0f;
-            b2Vec2 point = start;
-            b2Vec2 normal = -toMetres(unit);
-            if (b2ShapeCast(&output, &input)) {
-                fraction = output.lambda;
-                point = output.point;
-                normal = output.normal;
-            } else if (!b2TestOverlap(&shape, child, &circle, 0, placed, at)) {
+            if (output.state == b2TOIOutput::e_touching)
+                fraction = output.t;
+            else if (output.state != b2TOIOutput::e_overlapped)
                 continue;
-            }
             if (fraction >= bestFraction) continue;
             bestFraction = fraction;
-            normal.Normalize();
-            best = CircleHit{origin + unit * (fraction * distance), toPixels(point), Vec2{normal.x, normal.y},
+            const b2Vec2 centre = start + fraction * travel;
+            b2DistanceInput between;
+            between.proxyA = input.proxyA;
+            between.proxyB = moving;
+            between.transformA = body.GetTransform();
+            between.transformB.Set(centre, 0.0f);
+            between.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput gap;
+            b2Distance(&gap, &cache, &between);
+            b2Vec2 normal = centre - gap.pointA;
+            if (normal.Normalize() < b2_epsilon) normal = -toMetres(unit);
+            best = CircleHit{origin + unit * (fraction * distance), toPixels(gap.pointA), Vec2{normal.x, normal.y},
                              fraction * distance, &object};
         }
     }

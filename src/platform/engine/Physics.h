@@ -65,9 +65,10 @@ public:
     std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const;
     // The first non-trigger collider that a circle of `radius` pixels touches while its
     // centre moves from `origin` along `direction` for up to `distance` pixels, among
-    // the colliders whose objects `counts` accepts. Box2D's shape cast (the same
-    // time-of-impact search its continuous collision uses) against the colliders an AABB
-    // query finds around the sweep; one already touching at `origin` is met there.
+    // the colliders whose objects `counts` accepts: Box2D's time of impact, the search its
+    // continuous collision makes, against the colliders an AABB query finds around the
+    // sweep, so it finds the touch a bullet body meets. One already overlapping at
+    // `origin` is met there.
     std::optional<CircleHit> circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
                                         const std::function<bool(const GameObject&)>& counts) const;
 
