@@ -68,7 +68,8 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
     shade.color = Color{0, 0, 0, 0.55f};
     panel.addComponent<Button>().size = {450, 800};
 
-    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
+    // Opaque: the locked buttons behind must not show through the question.
+    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300}, Color::White());
     GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
     question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Reset",
@@ -89,10 +90,10 @@ void BuildLevelMenuScene(Engine& engine) {
     Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
     addLevelRow(engine, select, selectRef);
 
-    AddText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
-    GameObject& display = AddText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
+    GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
     select.LevelNumberDisplay = display.getRef<Text>();
-    AddText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
+    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
 
     AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));
