@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/BinaryLocation.h"
+
 namespace {
 constexpr std::array<std::string_view, 4> FieldNames{"_timeToPushDown", "_initRows", "_numberOfDifferentColors",
                                                      "backgroundSet"};
@@ -114,9 +116,4 @@ std::filesystem::path LevelTable::Locate(const std::filesystem::path& binaryDir)
     throw LevelTableMissing("no level table: found neither " + tried);
 }
 
-std::filesystem::path LevelTable::Locate() {
-    std::error_code ec;
-    auto binary = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) throw std::runtime_error("/proc/self/exe: cannot find the running binary (" + ec.message() + ")");
-    return Locate(binary.parent_path());
-}
+std::filesystem::path LevelTable::Locate() { return Locate(RunningBinaryDir()); }
