@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -65,10 +66,23 @@ std::string checkWritable(const std::string& flag, const std::filesystem::path& 
     if (!existed) std::filesystem::remove(file, ec);
     return {};
 }
+
+// Everything the running game's frames reach. It lives on the heap: in the browser the
+// frame loop goes on after this function's stack is gone, for as long as the page.
+struct Session {
+    LaunchOptions launch;
+    std::optional<InputScript> script;
+    GameConfig config;
+    // Before the engine, so it outlives every frame that calls it.
+    AutoPlayer player;
+    std::unique_ptr<Engine> engine;
+    RunRecorder recorder;
+};
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args) {
-    LaunchOptions launch;
+    auto session = std::make_unique<Session>();
+    LaunchOptions& launch = session->launch;
     try {
         launch = ParseCommandLine(args);
     } catch (const std::invalid_argument& e) {
@@ -82,7 +96,7 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << "hexpop " << HEXPOP_VERSION << "\n";
         return 0;
     }
-    std::optional<InputScript> script;
+    std::optional<InputScript>& script = session->script;
     try {
         if (!launch.input.empty()) script = InputScript::Load(launch.input);
         if (!launch.replay.empty()) {
@@ -96,7 +110,7 @@ int RunGame(const std::vector<std::string>& args) {
     } catch (const std::invalid_argument& e) {
         return fail(e.what(), BadUsage);
     }
-    GameConfig config;
+    GameConfig& config = session->config;
     try {
         if (!launch.config.empty()) config = GameConfig::Load(launch.config);
     } catch (const ConfigError& e) {
@@ -135,9 +149,9 @@ int RunGame(const std::vector<std::string>& args) {
     }
 
     try {
-        // Declared before the engine, so it outlives every frame that calls it.
-        AutoPlayer player;
-        Engine engine(launch.engine);
+        AutoPlayer& player = session->player;
+        session->engine = std::make_unique<Engine>(launch.engine);
+        Engine& engine = *session->engine;
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
@@ -146,7 +160,7 @@ int RunGame(const std::vector<std::string>& args) {
         Engine::FrameClock replayClock;
         if (!launch.replay.empty())
             replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
-        RunRecorder recorder;
+        RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
             if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
                 return fail("--record: cannot write " + launch.record.string(), BadUsage);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/BinaryLocation.h"
 #include "platform/base/Excerpt.h"
 #include "platform/base/FileText.h"
 
@@ -121,9 +122,4 @@ std::filesystem::path LevelTable::Locate(const std::filesystem::path& binaryDir)
     throw LevelTableMissing("no level table: found neither " + tried);
 }
 
-std::filesystem::path LevelTable::Locate() {
-    std::error_code ec;
-    auto binary = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) throw std::runtime_error("/proc/self/exe: cannot find the running binary (" + ec.message() + ")");
-    return Locate(binary.parent_path());
-}
+std::filesystem::path LevelTable::Locate() { return Locate(RunningBinaryDir()); }

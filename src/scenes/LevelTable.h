@@ -46,8 +46,7 @@ public:
     static std::vector<std::filesystem::path> SearchPaths(const std::filesystem::path& binaryDir);
     // The first of SearchPaths that exists; throws LevelTableMissing naming them all.
     static std::filesystem::path Locate(const std::filesystem::path& binaryDir);
-    // Locate for the running binary (found through /proc/self/exe, so the working
-    // directory does not matter).
+    // Locate for the running binary (see RunningBinaryDir).
     static std::filesystem::path Locate();
 
     const std::vector<LevelTableRow>& rows() const { return rows_; }

@@ -9,6 +9,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
@@ -210,7 +211,7 @@ void Engine::fixedStep() {
     auto events = physics_->step(time_.fixedDeltaTime());
     for (const PhysicsEvent& e : events) {
         // Each side is told only while both objects are still alive and not doomed.
-        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other) {
+        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other, Vec3 selfAtTouch) {
             GameObject* s = self.get();
             GameObject* t = other.get();
             if (!s || !t || !live(*s) || t->destroyRequested_) return;
@@ -219,11 +220,11 @@ void Engine::fixedStep() {
                 if (e.trigger)
                     b.onTriggerEnter(*t);
                 else
-                    b.onContactBegin(Contact{t, e.point});
+                    b.onContactBegin(Contact{t, e.point, selfAtTouch});
             });
         };
-        deliver(e.a, e.b);
-        deliver(e.b, e.a);
+        deliver(e.a, e.b, e.placeA);
+        deliver(e.b, e.a, e.placeB);
     }
     time_.countFixedStep();
     flushDestroys();
@@ -419,9 +420,9 @@ void Engine::runFrame(double realSeconds) {
 
 int Engine::run() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    long frames = 0;
-    while (!application_.quitRequested() && (options_.maxFrames < 0 || frames < options_.maxFrames)) {
+    // The loop's state travels in it: in the browser it outlives this call's stack.
+    RunFrameLoop([this, last = Clock::now(), frames = 0L]() mutable {
+        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
         if (display_ && display_->minimized()) {
             // Nobody sees the game: sleep until the window has news, and do not count the
             // sleep as the next frame's time.
@@ -437,7 +438,8 @@ int Engine::run() {
         if (frameClock_) seconds = frameClock_(time_.frameCount(), seconds);
         runFrame(seconds);
         ++frames;
-    }
+        return true;
+    });
     int code = 0;
     if (display_ && !options_.screenshot.empty()) {
         display_->render(*this);

@@ -176,6 +176,49 @@ TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
     EXPECT_TRUE(isBackdrop(225, 300));
 }
 
+// The advert's "Reward earned! Close the advert" once ran past both screen edges.
+TEST_F(OffscreenScreen, ALineTooWideForItsBoxIsSetSmallerToFitIt) {
+    GameObject& label = engine().createObject("label");
+    label.setPosition({225, 400});
+    Text& text = label.addComponent<Text>();
+    text.text = "Reward earned! Close the advert";
+    text.fontSize = 40;
+    text.size = {200, 60};
+    shoot();
+    int inside = 0;
+    for (float y = 370; y < 430; y += 1) {
+        for (float x = 0; x < 450; x += 1) {
+            const bool lit = at(x, y).r > 120;
+            if (x < 225 - 101 || x > 225 + 101) {
+                ASSERT_FALSE(lit) << "drawn outside its box at " << x << ", " << y;
+            }
+            inside += lit;
+        }
+    }
+    EXPECT_GT(inside, 100);
+}
+
+TEST_F(OffscreenScreen, AnOutlinedTextRingsItsLettersInTheOutlineColour) {
+    GameObject& label = engine().createObject("label");
+    label.setPosition({225, 400});
+    Text& text = label.addComponent<Text>();
+    text.text = "I";
+    text.fontSize = 80;
+    text.size = {300, 100};
+    text.outlineWidth = 4;
+    text.outlineColor = Blue;
+    shoot();
+    int blue = 0, white = 0;
+    for (float x = 180; x < 270; x += 1)
+        for (float y = 360; y < 440; y += 1) {
+            Pixel p = at(x, y);
+            blue += p.b > 120 && p.r < 60;
+            white += p.r > 200 && p.b > 200;
+        }
+    EXPECT_GT(blue, 40) << "the ring";
+    EXPECT_GT(white, 40) << "the letter over it";
+}
+
 TEST(DisplayLetterbox, WindowPointsMapThroughTheBarsToGameCoordinates) {
     struct Case {
         Vec2 window;
