@@ -1,6 +1,11 @@
 #include "app/Game.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +21,7 @@
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
+#include "platform/base/Excerpt.h"
 #include "platform/base/Log.h"
 #include "platform/base/StopSignals.h"
 #include "platform/store/SqliteSettingsStorage.h"
@@ -44,6 +50,20 @@ std::string checkDataDir(const std::filesystem::path& dir) {
         if (!(out << "ok")) return "cannot write in data directory " + dir.string();
     }
     std::filesystem::remove(probe, ec);
+    return {};
+}
+
+// An output named on the command line must take a write before any level is played: a
+// file that exists is opened for appending (and left as it is), one that does not is
+// created and removed again.
+std::string checkWritable(const std::string& flag, const std::filesystem::path& file) {
+    std::error_code ec;
+    bool existed = std::filesystem::exists(file, ec);
+    if (existed && !std::filesystem::is_regular_file(file, ec)) return flag + ": " + file.string() + " is not a regular file";
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
+    if (fd < 0) return flag + ": cannot write " + file.string() + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    if (!existed) std::filesystem::remove(file, ec);
     return {};
 }
 
@@ -83,6 +103,8 @@ int RunGame(const std::vector<std::string>& args) {
             script = InputScript::Load(launch.replay);
             if (script->seed) launch.engine.seed = *script->seed;
             if (script->scene) launch.scene = *script->scene;
+            // A replay ends where its recording did, unless --frames says otherwise.
+            if (script->endFrame && launch.engine.maxFrames < 0) launch.engine.maxFrames = *script->endFrame;
             launch.engine.platformInput = false;
         }
     } catch (const std::invalid_argument& e) {
@@ -94,11 +116,16 @@ int RunGame(const std::vector<std::string>& args) {
     } catch (const ConfigError& e) {
         return fail(std::string("bad configuration: ") + e.what(), BadUsage);
     }
-    // A game installed without its level table cannot start; say where it was looked for.
+    // A game installed without its level table, or with a malformed one, cannot start; say
+    // where it was looked for or what is wrong in it.
     try {
-        LevelTable::Locate();
-    } catch (const LevelTableMissing& e) {
+        LevelTable::Load(LevelTable::Locate());
+    } catch (const LevelTableError& e) {
         return fail(e.what(), BadUsage);
+    }
+    for (auto [flag, file] : {std::pair{"--screenshot", launch.engine.screenshot}, std::pair{"--report", launch.report}}) {
+        if (file.empty() || file == "-") continue;
+        if (auto problem = checkWritable(flag, file); !problem.empty()) return fail(problem, BadUsage);
     }
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
@@ -126,7 +153,7 @@ int RunGame(const std::vector<std::string>& args) {
         session->engine = std::make_unique<Engine>(launch.engine);
         Engine& engine = *session->engine;
         RegisterGameScenes(engine, config);
-        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
+        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.

@@ -27,6 +27,12 @@ struct RowLayout {
     static constexpr float TopY = 590;
     static constexpr float Spacing = 100;
     static constexpr float ButtonSize = 84;
+    static constexpr int PerPage = Columns * Lines;
+    static constexpr int Pages = (LevelSelect::LevelCount + PerPage - 1) / PerPage;
+    // The page dots, under the grid and above the hint.
+    static constexpr float DotsY = 128;
+    static constexpr float DotSpacing = 22;
+    static constexpr float DotSize = 12;
 
     static Vec3 place(int index) {
         const int page = index / (Columns * Lines);
@@ -54,6 +60,21 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
                                        on(selectRef, [number](LevelSelect& s) { s.Level(number); }));
         button.child(0)->getComponent<Text>()->fontSize = 32;
         select.LevelButton[static_cast<std::size_t>(i)] = button.getRef<Button>();
+    }
+}
+
+// One dot per page, centred under the grid; they stay put while the row slides.
+void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
+    select.pageCount = RowLayout::Pages;
+    select.pageWidth = RowLayout::PageWidth;
+    const float firstX = 225 - RowLayout::DotSpacing * static_cast<float>(RowLayout::Pages - 1) * 0.5f;
+    for (int page = 0; page < RowLayout::Pages; ++page) {
+        GameObject& dot = SceneWidgets::AddPicture(
+            engine, &canvas, "PageDot_" + std::to_string(page + 1),
+            {firstX + RowLayout::DotSpacing * static_cast<float>(page), RowLayout::DotsY, 0},
+            ArtBook::picture(ArtNames::Ball), {RowLayout::DotSize, RowLayout::DotSize},
+            page == 0 ? LevelSelect::DotLit : LevelSelect::DotDim);
+        select.pageDots.push_back(dot.getRef<Image>());
     }
 }
 
@@ -93,7 +114,8 @@ void BuildLevelMenuScene(Engine& engine) {
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
     GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
     select.LevelNumberDisplay = display.getRef<Text>();
-    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
+    addPageDots(engine, canvas, select);
+    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 104, 0}, "Slide sideways for more levels", 18);
 
     AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));

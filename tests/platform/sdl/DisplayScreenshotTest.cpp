@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "support/EngineTestSupport.h"
 #include "content/ArtNames.h"
@@ -46,6 +48,16 @@ protected:
         image.size = size;
         image.color = color;
         return o;
+    }
+
+    Text& textAt(Vec3 position, std::string line, int fontSize, Vec2 box) {
+        GameObject& o = engine().createObject("label");
+        o.setPosition(position);
+        Text& text = o.addComponent<Text>();
+        text.text = std::move(line);
+        text.fontSize = fontSize;
+        text.size = box;
+        return text;
     }
 
     void shoot() {
@@ -162,12 +174,7 @@ TEST_F(OffscreenScreen, OutlineRingsTheEdgeInItsOwnColour) {
 }
 
 TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
-    GameObject& label = engine().createObject("label");
-    label.setPosition({225, 400});
-    Text& text = label.addComponent<Text>();
-    text.text = "Level 12";
-    text.fontSize = 40;
-    text.size = {300, 60};
+    textAt({225, 400}, "Level 12", 40, {300, 60});
     shoot();
     int bright = 0;
     for (float x = 100; x < 350; x += 1)
@@ -178,12 +185,7 @@ TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
 
 // The advert's "Reward earned! Close the advert" once ran past both screen edges.
 TEST_F(OffscreenScreen, ALineTooWideForItsBoxIsSetSmallerToFitIt) {
-    GameObject& label = engine().createObject("label");
-    label.setPosition({225, 400});
-    Text& text = label.addComponent<Text>();
-    text.text = "Reward earned! Close the advert";
-    text.fontSize = 40;
-    text.size = {200, 60};
+    textAt({225, 400}, "Reward earned! Close the advert", 40, {200, 60});
     shoot();
     int inside = 0;
     for (float y = 370; y < 430; y += 1) {
@@ -199,12 +201,7 @@ TEST_F(OffscreenScreen, ALineTooWideForItsBoxIsSetSmallerToFitIt) {
 }
 
 TEST_F(OffscreenScreen, AnOutlinedTextRingsItsLettersInTheOutlineColour) {
-    GameObject& label = engine().createObject("label");
-    label.setPosition({225, 400});
-    Text& text = label.addComponent<Text>();
-    text.text = "I";
-    text.fontSize = 80;
-    text.size = {300, 100};
+    Text& text = textAt({225, 400}, "I", 80, {300, 100});
     text.outlineWidth = 4;
     text.outlineColor = Blue;
     shoot();
