@@ -8,6 +8,7 @@
 
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Devices.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
@@ -109,7 +110,7 @@ int RunGame(const std::vector<std::string>& args) {
     try {
         // Declared before the engine, so it outlives every frame that calls it.
         AutoPlayer player;
-        Engine engine(launch.engine);
+        Engine engine(launch.engine, OpenDevices(launch.engine));
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
         if (script) script->attach(engine);

@@ -14,6 +14,7 @@
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
 #include "board/Common.h"
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "play/GameManager.h"
@@ -57,7 +58,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
-    Engine engine(options);
+    Engine engine(options, HeadlessGameDevices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
     engine.loadSceneNow(GameSceneNames::Level(level));

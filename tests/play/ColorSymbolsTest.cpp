@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/LevelFixture.h"
+#include "support/OffscreenDevices.h"
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Display.h"
@@ -31,7 +32,7 @@ std::vector<Mask> symbolMasks() {
     auto file = std::filesystem::temp_directory_path() / ("hexpop_symbols_" + std::to_string(::getpid()) + ".png");
     EngineOptions options = EngineOptions::Headless();
     options.screenshot = file;
-    Engine engine(options);
+    Engine engine(options, OffscreenGameDevices());
     for (std::size_t i = 0; i < Colours.size(); ++i) {
         const ColorSymbols::Look* look = ColorSymbols::LookOf(Colours[i]);
         for (bool dressed : {true, false}) {
@@ -44,8 +45,8 @@ std::vector<Mask> symbolMasks() {
             ColorSymbols::Dress(image, Colours[i], dressed);
         }
     }
-    engine.display()->render(engine);
-    EXPECT_TRUE(engine.display()->saveScreenshot(file));
+    engine.display().render(engine);
+    EXPECT_TRUE(engine.display().saveScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -5,6 +5,7 @@
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/CustomAPIEventsHit.h"
 #include "scenes/TrackingObjects.h"
+#include "content/GameContent.h"
 
 // The game's scene list as the tracking objects see it: the client and trigger in the
 // start screen and every level, the postback sender in the levels.
@@ -12,7 +13,7 @@ TEST(TrackingPlacement, AHeadlessRunReportsTheImpressionAtStartAndMilestonesAsPl
     LoopbackServer server;
     server.answer("/", 200, R"({"ip": "192.0.2.1"})");
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     engine.addScene("_StartMenu", [config](Engine& e) { AddTrackingClient(e, config); });
     engine.addScene("_LevelMenu", [](Engine&) {});
     engine.addScene("Main Menu", [](Engine&) {});

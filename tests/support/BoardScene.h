@@ -17,6 +17,7 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
 
 using Common::BallColors;
 using Coords = std::vector<std::pair<int, int>>;
@@ -49,7 +50,7 @@ inline Template ballRecipe(std::string name, const char* layer) {
 // A headless level board: a pivot at the origin (so grid units are screen pixels), a
 // ball manager with ball and panda templates, a score and an audio manager with sound on.
 struct BoardScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     GameObject* pivot = nullptr;
     BallManager* manager = nullptr;
     Score* score = nullptr;

@@ -10,6 +10,7 @@
 #include "scenes/LevelMenuScene.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
+#include "content/GameContent.h"
 
 namespace {
 class LevelSelectScreen : public ::testing::Test {
@@ -29,7 +30,7 @@ protected:
         return select.LevelButton[static_cast<std::size_t>(index)]->gameObject().child(0)->getComponent<Text>()->text;
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
 };
 
 struct LockCase {

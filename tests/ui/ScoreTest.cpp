@@ -5,6 +5,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Text.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
 
 namespace {
 Ref<Text> textOn(Engine& engine, const char* name) {
@@ -13,7 +14,7 @@ Ref<Text> textOn(Engine& engine, const char* name) {
 
 // A score with its four texts, and `pandas` objects tagged "Ball" on the panda layer.
 struct ScoreScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     Score* score = nullptr;
     std::vector<GameObject*> pandas;
 

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/SdlDisplay.h"
-
-std::unique_ptr<Display> Display::Create(bool offscreen, bool fullscreen) {
-    return std::make_unique<SdlDisplay>(offscreen, fullscreen);
-}
 
 Display::Viewport Display::Letterbox(float windowWidth, float windowHeight) {
     float scale = std::min(windowWidth / ScreenWidth, windowHeight / ScreenHeight);

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/BehaviourCalls.h"
+#include "platform/engine/EngineDevices.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/base/Input.h"
@@ -39,7 +40,8 @@ public:
     using SceneBuilder = std::function<void(Engine&)>;
     using FrameHook = std::function<void(Engine&)>;
 
-    explicit Engine(EngineOptions options);
+    // Devices left empty get the engine's null ones (see EngineDevices).
+    explicit Engine(EngineOptions options, EngineDevices devices = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -141,8 +143,10 @@ public:
     Application& application() { return application_; }
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
-    // The window and drawing; null when nothing is drawn (headless without screenshot).
-    Display* display() { return display_.get(); }
+    // The window and drawing (a NullDisplay when nothing is drawn).
+    Display& display() { return *display_; }
+    const PictureBook& pictures() const { return *pictures_; }
+    const ClipBook& clips() const { return *clips_; }
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
@@ -186,6 +190,8 @@ private:
     Input input_;
     Random random_;
     Application application_;
+    std::shared_ptr<const PictureBook> pictures_;
+    std::shared_ptr<const ClipBook> clips_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;

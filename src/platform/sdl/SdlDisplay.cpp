@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
-#include "content/ArtBook.h"
-#include "content/ArtNames.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
@@ -44,7 +42,8 @@ void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
+SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon)
+    : book_(std::move(pictures)) {
     std::filesystem::path font = FontLocator::sans();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (offscreen) {
@@ -55,9 +54,9 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
             throw std::runtime_error(std::string("cannot make the offscreen screen: ") + SDL_GetError());
         }
     } else {
-        openWindow(fullscreen);
+        openWindow(fullscreen, icon);
     }
-    pictures_ = std::make_unique<SdlPictureCache>(renderer_);
+    pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     try {
         texts_ = std::make_unique<SdlTextCache>(renderer_, font);
     } catch (...) {
@@ -73,7 +72,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -95,10 +94,10 @@ void SdlDisplay::openWindow(bool fullscreen) {
     }
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, ScreenWidth / 4, ScreenHeight / 4);
-    ArtPixels icon = ArtBook::paint(ArtNames::Panda);
-    std::vector<std::uint8_t> bytes = icon.rgba8();
-    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), icon.width(), icon.height(), 32,
-                                                            icon.width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+    if (!book_->contains(icon)) return;
+    PictureImage image = book_->paint(icon);
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
     }

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Display.h"
+#include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 
 class SdlPictureCache;
@@ -13,10 +15,12 @@ class SdlSceneDrawer;
 
 // The display on SDL2: a resizable, HiDPI-aware window whose 450 x 800 screen is scaled to
 // fit with bars around it, or, offscreen, SDL's software renderer on a 450 x 800 surface
-// that needs no video driver at all.
+// that needs no video driver at all. Pictures are painted from the book on first use; the
+// window shows the book's picture `icon` (none if the book has no such picture).
+// Throws std::runtime_error with a clear message (no usable font, no video).
 class SdlDisplay : public Display {
 public:
-    SdlDisplay(bool offscreen, bool fullscreen);
+    SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon);
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -27,7 +31,7 @@ public:
     void setFullscreen(bool fullscreen) override;
 
 private:
-    void openWindow(bool fullscreen);
+    void openWindow(bool fullscreen, const std::string& icon);
     void clearScreen();
     void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
@@ -36,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<const PictureBook> book_;
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<SdlSceneDrawer> drawer_;

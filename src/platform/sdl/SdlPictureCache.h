@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 
-// The textures of our pictures on one renderer, painted on first use. A picture name
-// the art book does not know is logged once and drawn as nothing.
+#include "platform/engine/PictureBook.h"
+
+// The textures of the book's pictures on one renderer, painted on first use. A picture
+// name the book does not know is logged once and drawn as nothing. The book outlives it.
 class SdlPictureCache {
 public:
-    explicit SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book) : renderer_(renderer), book_(book) {}
     ~SdlPictureCache() { clear(); }
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -24,6 +26,7 @@ private:
     SDL_Texture* find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring);
 
     SDL_Renderer* renderer_;
+    const PictureBook& book_;
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "support/EngineTestSupport.h"
+#include "support/OffscreenDevices.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
@@ -29,7 +30,7 @@ protected:
     OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
         EngineOptions options = EngineOptions::Headless();
         options.screenshot = file_;
-        engine_ = std::make_unique<Engine>(options);
+        engine_ = std::make_unique<Engine>(options, OffscreenGameDevices());
     }
     ~OffscreenScreen() override {
         if (shot_) SDL_FreeSurface(shot_);
@@ -49,9 +50,8 @@ protected:
     }
 
     void shoot() {
-        ASSERT_NE(engine().display(), nullptr);
-        engine().display()->render(engine());
-        ASSERT_TRUE(engine().display()->saveScreenshot(file_));
+        engine().display().render(engine());
+        ASSERT_TRUE(engine().display().saveScreenshot(file_));
         SDL_Surface* loaded = IMG_Load(file_.c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
         if (shot_) SDL_FreeSurface(shot_);
