@@ -28,7 +28,7 @@ void CustomAPI::onStart() {
     else
         engine().destroy(gameObject());
     // Every instance looks its address up, even one on its way out.
-    if (auto answer = DataHolder::GetNewIP(config)) ipAdd = *answer->ip;
+    if (auto answer = DataHolder::GetNewIP(engine().service<HttpClient>(), config)) ipAdd = *answer->ip;
 }
 
 void CustomAPI::Request(int offerid, int affid, const std::string& token) {
@@ -37,7 +37,7 @@ void CustomAPI::Request(int offerid, int affid, const std::string& token) {
         PostbackQuery(offerid, affid, token, DeviceInfo::UniqueIdentifier(engine().options().dataDir), ipAdd);
     TraceTrackingRequest("/track/attributionPostback", query);
     std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
-    startRoutine(OnResponse(HttpClient::Shared().get(url, {{"User-Agent", userAgent}})));
+    startRoutine(OnResponse(engine().service<HttpClient>().get(url, {{"User-Agent", userAgent}})));
 }
 
 // Whatever the outcome, the postback is not sent again.

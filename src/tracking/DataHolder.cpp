@@ -13,8 +13,8 @@ constexpr int TestAffiliateId = 316;
 void logLookupFailure(const std::string& reason) { Log::Write("Address lookup failed: " + reason); }
 }  // namespace
 
-std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
-    HttpResponse response = HttpClient::Shared().getBlocking(config.addressEcho + "/?format=json");
+std::optional<TestIP> DataHolder::GetNewIP(HttpClient& http, const TrackingConfig& config) {
+    HttpResponse response = http.getBlocking(config.addressEcho + "/?format=json");
     if (!response.completed()) {
         logLookupFailure(response.error);
         return std::nullopt;
@@ -35,8 +35,8 @@ std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
     return answer;
 }
 
-std::string DataHolder::GetUserAgent(const TrackingConfig& config) {
+std::string DataHolder::GetUserAgent(HttpClient& http, const TrackingConfig& config) {
     QueryParams query = PostbackQuery(TestOfferId, TestAffiliateId, config.testToken, "", "");
     std::string url = config.server + "/track/testAttributionPostback?" + BuildQuery(query);
-    return HttpClient::Shared().getBlocking(url).body;
+    return http.getBlocking(url).body;
 }

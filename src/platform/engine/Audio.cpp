@@ -2,7 +2,6 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/base/Log.h"
 
 void Audio::markStarted(AudioSource& source, int channel) {
     source.playing_ = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 Display::Viewport Display::Letterbox(float windowWidth, float windowHeight) {
     float scale = std::min(windowWidth / ScreenWidth, windowHeight / ScreenHeight);
     if (scale <= 0.0f) return {};

@@ -11,7 +11,6 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/NullAudio.h"
 #include "platform/engine/NullDisplay.h"
-#include "platform/net/HttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
 
@@ -400,7 +399,7 @@ void Engine::runFrame(double realSeconds) {
     frameCalls();
     // Once a frame, however many routines wait on requests: the cost of a frame stays
     // flat in the number of requests in flight.
-    HttpClient::Shared().poll();
+    for (auto& poll : servicePolls_) poll();
     stepRoutines();
     runTimedCalls();
     flushDestroys();

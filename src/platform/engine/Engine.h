@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/EngineDevices.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
@@ -149,6 +151,24 @@ public:
     const ClipBook& clips() const { return *clips_; }
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
+    // The physics layers' names, which the game defines before it builds a scene.
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+
+    // The engine's one T (an HTTP client, say), made on first use and owned by the engine,
+    // which outlives every scene object. A T with poll() is polled once a frame, after the
+    // frame calls and before routines resume, so an answer reaches the routine waiting for
+    // it in the frame it arrives.
+    template <class T>
+    T& service() {
+        for (auto& [type, object] : services_)
+            if (type == typeid(T)) return *static_cast<T*>(object.get());
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        if constexpr (requires { ref.poll(); }) servicePolls_.push_back([&ref] { ref.poll(); });
+        services_.emplace_back(typeid(T), std::move(made));
+        return ref;
+    }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
     // or off: the same number means nothing on the scene's transforms has changed.
     unsigned sceneVersion() const { return sceneVersion_; }
@@ -196,6 +216,10 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Display> display_;
+
+    Layers layers_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::vector<std::function<void()>> servicePolls_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     long nextObjectOrder_ = 0;
