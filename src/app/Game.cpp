@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Log.h"
+#include "platform/base/StopSignals.h"
 #include "platform/store/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -132,6 +133,10 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
+        CatchStopSignals();
+        engine.addFrameHook([](Engine& e) {
+            if (StopSignalled()) e.application().quit();
+        });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         EventTrace::Close();

@@ -16,7 +16,6 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWidgets.h"
-#include "scenes/TrackingObjects.h"
 #include "ui/AudioManager.h"
 #include "ui/BackKey.h"
 
@@ -66,7 +65,6 @@ void addAudioManager(Engine& engine) {
 }  // namespace
 
 void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
-    AddTrackingClient(engine, config.tracking);
     AddAdsInit(engine, config.ads);
     AddMenuBackdrop(engine, BackgroundSet);
     addAudioManager(engine);

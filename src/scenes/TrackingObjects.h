@@ -8,8 +8,10 @@ class Engine;
 // The client and its trigger: a "TrackingClient" root with CustomAPIEvents (it
 // survives scene changes; copies made by later scenes remove themselves) and a
 // "TrackingTrigger" root with CustomAPIEventsHit that lives with the scene. Put them
-// in "_StartMenu" and in every level scene, before anything that sends.
+// in every scene, so play time is counted wherever the player spends it, before anything
+// that sends.
 void AddTrackingClient(Engine& engine, const TrackingConfig& config);
-// The postback sender: a "PostbackSender" root with CustomAPI (looks the public
-// address up at start-up, blocking that frame). Put it in every level scene.
+// The postback sender: a "PostbackSender" root with CustomAPI (the first survives scene
+// changes and looks the public address up in the background; copies remove themselves).
+// Put it in every scene, so the lookup starts with the game whatever scene comes first.
 void AddPostbackSender(Engine& engine, const TrackingConfig& config);

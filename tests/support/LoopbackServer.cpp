@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include <chrono>
+
 std::string RecordedRequest::header(const std::string& name) const {
     auto it = headers.find(name);
     return it == headers.end() ? std::string{} : it->second;
@@ -11,6 +13,8 @@ LoopbackServer::LoopbackServer() {
     server_.Get(".*", [this](const httplib::Request& q, httplib::Response& r) { handle(q, r); });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop() that came before the listening began would be lost, and the join hang.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
