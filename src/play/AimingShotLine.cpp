@@ -12,6 +12,7 @@
 #include "platform/engine/Physics.h"
 #include "play/Ball.h"
 #include "play/Gun.h"
+#include "board/GameLayers.h"
 
 namespace {
 // What ends the path: the balls of the board, pandas included, so the line never runs
@@ -81,10 +82,10 @@ void AimingShotLine::calculateLineBasedPhysics() {
 std::vector<Vec2> AimingShotLine::raycastRecursive(Ray ray) {
     Physics& physics = engine().physics();
     std::optional<RayHit> wallHit =
-        physics.rayCast(ray.origin, ray.direction, RayLength, Layers::NameToLayer(Common::LAYER_WALL_LINE));
+        physics.rayCast(ray.origin, ray.direction, RayLength, GameLayer(Common::LAYER_WALL_LINE));
     std::optional<RayHit> ballHit;
     for (const char* layer : BallLayers)
-        ballHit = nearer(ballHit, physics.rayCast(ray.origin, ray.direction, RayLength, Layers::NameToLayer(layer)));
+        ballHit = nearer(ballHit, physics.rayCast(ray.origin, ray.direction, RayLength, GameLayer(layer)));
     // A ball ends the path even when a wall lies nearer.
     if (ballHit) {
         lastBall_ = ballHit->object;

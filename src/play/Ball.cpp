@@ -15,6 +15,7 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "board/GameLayers.h"
 
 using Common::BallColors;
 
@@ -111,7 +112,7 @@ void Ball::WasShoot(GameObject* bulletRoot, Vec3 force) {
 }
 
 void Ball::SetNewLayer(std::string_view newLayer) {
-    int layer = Layers::NameToLayer(newLayer);
+    int layer = GameLayer(newLayer);
     if (layer < 0) {
         Log::Write("Ball " + gameObject().name() + ": no physics layer named '" + std::string(newLayer) + "'");
         return;

@@ -21,7 +21,7 @@ constexpr Vec2 LevelGravity{0.0f, -9.81f};
 }  // namespace
 
 void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
-    DefineGameLayers();
+    DefineGameLayers(engine.layers());
     ApplyLevelCollisionTable(engine);
     engine.physics().setGravity(LevelGravity);
     AddLevelBackdrop(engine, settings.backgroundSet);

@@ -10,6 +10,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Physics.h"
 #include "play/Ball.h"
+#include "board/GameLayers.h"
 
 namespace {
 constexpr float RayLength = 10000.0f;
@@ -65,8 +66,8 @@ std::optional<float> AutoplayAim::contact(Vec2 origin, Vec2 direction, const Gam
 std::optional<std::pair<float, AutoplayBoard::Cell>> AutoplayAim::firstBall(Vec2 origin, Vec2 direction) const {
     // Three parallel rays, down the middle and along both edges of the shot, catch every
     // ball the shot's width would brush.
-    const std::array<int, 2> BallLayers{Layers::NameToLayer(Common::LAYER_BALL),
-                                               Layers::NameToLayer(Common::LAYER_PANDA)};
+    const std::array<int, 2> BallLayers{GameLayer(Common::LAYER_BALL),
+                                               GameLayer(Common::LAYER_PANDA)};
     const Vec2 side = perpendicular(direction) * view_.ballRadius;
     std::optional<std::pair<float, AutoplayBoard::Cell>> best;
     for (Vec2 start : {origin, origin + side, origin - side})
@@ -82,7 +83,7 @@ std::optional<std::pair<float, AutoplayBoard::Cell>> AutoplayAim::firstBall(Vec2
 }
 
 std::optional<float> AutoplayAim::ceiling(Vec2 origin, Vec2 direction, float within) const {
-    const int WallLayer = Layers::NameToLayer(Common::LAYER_WALL);
+    const int WallLayer = GameLayer(Common::LAYER_WALL);
     std::optional<RayHit> hit = physics_.rayCast(origin, direction, within + view_.ballRadius, WallLayer);
     // The side walls face sideways; only a face turned down is the ceiling.
     if (!hit || hit->normal.y > -0.5f || direction.y <= 0.0f) return std::nullopt;
@@ -90,7 +91,7 @@ std::optional<float> AutoplayAim::ceiling(Vec2 origin, Vec2 direction, float wit
 }
 
 std::optional<AutoplayAim::Touch> AutoplayAim::trace(Vec2 direction) const {
-    const int AimWallLayer = Layers::NameToLayer(Common::LAYER_WALL_LINE);
+    const int AimWallLayer = GameLayer(Common::LAYER_WALL_LINE);
     Vec2 origin = view_.gun;
     Vec2 d = direction.normalized();
     for (int rebound = 0; rebound <= MaxRebounds; ++rebound) {

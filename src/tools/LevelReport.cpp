@@ -23,13 +23,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "ui/Score.h"
+#include "board/GameLayers.h"
 
 namespace LevelReport {
 namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 int pandasOnBoard(const Engine& engine) {
-    const int pandaLayer = Layers::NameToLayer(Common::LAYER_PANDA);
+    const int pandaLayer = GameLayer(Common::LAYER_PANDA);
     return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
 }
 

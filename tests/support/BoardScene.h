@@ -38,7 +38,7 @@ inline Coords coordsOf(const std::vector<Ball*>& balls) {
 inline Template ballRecipe(std::string name, const char* layer) {
     return Template{std::move(name), [layer](GameObject& o) {
                         o.setTag(Common::TAG_BALL);
-                        o.setLayer(Layers::NameToLayer(layer));
+                        o.setLayer(GameLayer(layer));
                         o.addComponent<RigidBody>();
                         o.addComponent<Collider>().setCircle(40.0f);
                         o.addComponent<Image>();
@@ -57,7 +57,7 @@ struct BoardScene {
     AudioManager* audio = nullptr;
 
     BoardScene() {
-        DefineGameLayers();
+        DefineGameLayers(engine.layers());
         pivot = &engine.createObject("PivotGrid");
         GameObject& managerObject = engine.createObject("BallManager");
         manager = &managerObject.addComponent<BallManager>();

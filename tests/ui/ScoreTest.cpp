@@ -19,7 +19,7 @@ struct ScoreScene {
     std::vector<GameObject*> pandas;
 
     explicit ScoreScene(int pandaCount) {
-        DefineGameLayers();
+        DefineGameLayers(engine.layers());
         engine.addScene("Level", [this, pandaCount](Engine& e) {
             for (int i = 0; i < pandaCount; ++i) {
                 GameObject& panda = e.createObject("Panda");
@@ -55,7 +55,7 @@ TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCo
     scene.score->AddPoint();
     EXPECT_EQ(scene.score->scoreTxt->text, "2");
     EXPECT_EQ(scene.score->finalTxt->text, "") << "the final text waits for the frame";
-    scene.pandas[0]->setLayer(Layers::NameToLayer("NoInteraction"));
+    scene.pandas[0]->setLayer(GameLayer("NoInteraction"));
     scene.engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(scene.score->finalTxt->text, "2");
     EXPECT_EQ(scene.score->pandaTxt->text, "1");
