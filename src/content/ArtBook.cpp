@@ -7,6 +7,7 @@
 #include "content/ArtProps.h"
 #include "content/ArtScenery.h"
 #include "content/ArtSymbols.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<Page> makePages() {
         {std::string(BucketCyan), 72, 60, 2, bucket({0.0f, 1.0f, 1.0f, 1.0f})},
         {std::string(BucketGrey), 72, 60, 2, bucket({0.5f, 0.5f, 0.5f, 1.0f})},
         {std::string(Wall), 16, 128, 2, ArtProps::wall},
-        {std::string(Deadline), 450, 12, 2, ArtProps::deadline},
+        {std::string(Deadline), Screen::Size.x, 12, 2, ArtProps::deadline},
         {std::string(GunBarrel), 40, 90, 2, ArtProps::gunBarrel},
         {std::string(GunBase), 96, 64, 2, ArtProps::gunBase},
         {std::string(AimSegment), 33, 33, 2, ArtProps::aimSegment},

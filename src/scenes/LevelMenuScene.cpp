@@ -11,6 +11,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/LevelSelect.h"
+#include "platform/base/Screen.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -22,7 +23,7 @@ constexpr int BackgroundSet = 1;
 struct RowLayout {
     static constexpr int Columns = 4;
     static constexpr int Lines = 5;
-    static constexpr float PageWidth = 450;
+    static constexpr float PageWidth = Screen::Size.x;
     static constexpr float FirstX = 75;
     static constexpr float TopY = 590;
     static constexpr float Spacing = 100;
@@ -59,14 +60,14 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
 
 void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
     GameObject& panel = engine.createObject("OptionPanel", &canvas);
-    panel.setLocalPosition({225, 400, 0});
+    panel.setLocalPosition(Screen::Centre);
     // A full-screen shade that takes the presses meant for nothing, so the level
     // buttons behind the open panel cannot be hit through it.
     Image& shade = panel.addComponent<Image>();
     shade.picture = ArtBook::picture(ArtNames::White);
-    shade.size = {450, 800};
+    shade.size = Screen::Size;
     shade.color = Color{0, 0, 0, 0.55f};
-    panel.addComponent<Button>().size = {450, 800};
+    panel.addComponent<Button>().size = Screen::Size;
 
     SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
     GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);

@@ -16,6 +16,7 @@
 #include "ui/BucketScoreBase.h"
 #include "ui/ColorVision.h"
 #include "ui/OptionKeys.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<Mask> symbolMasks() {
     SDL_FreeSurface(loaded);
     std::filesystem::remove(file);
     auto pixel = [&](int x, int yUp) {
-        int row = Display::ScreenHeight - 1 - yUp;
+        int row = Screen::Height - 1 - yUp;
         return static_cast<const Uint32*>(shot->pixels)[row * (shot->pitch / 4) + x];
     };
     std::vector<Mask> masks;

@@ -8,11 +8,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
-constexpr Vec3 ScreenCentre{225, 400, 0};
+constexpr Vec3 ScreenCentre = Screen::Centre;
 constexpr Vec3 TitlePlace{225, 635, 0};
-constexpr Vec3 CopyPlace{225, 400, 0};
+constexpr Vec3 CopyPlace = Screen::Centre;
 constexpr Vec3 CountdownPlace{225, 200, 0};
 constexpr Vec3 ClosePlace{405, 755, 0};
 constexpr float CloseSize = 64;
@@ -63,7 +64,7 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
 
     GameObject& backdrop = engine.createObject("Advert Backdrop", &root);
     backdrop.setPosition(ScreenCentre);
-    addImage(backdrop, AdOverlay::SquarePicture, {450, 800}, Backdrop);
+    addImage(backdrop, AdOverlay::SquarePicture, Screen::Size, Backdrop);
 
     GameObject& panel = engine.createObject("Advert Panel", &root);
     panel.setPosition(ScreenCentre + Vec3{0, 60, 0});

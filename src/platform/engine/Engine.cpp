@@ -13,9 +13,10 @@
 #include "platform/engine/NullDisplay.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
+#include "platform/base/Screen.h"
 
 namespace {
-constexpr Vec3 DefaultCameraPosition{225.0f, 400.0f, 0.0f};
+constexpr Vec3 DefaultCameraPosition = Screen::Centre;
 // The longest sleep while minimised: short enough that a quit asked for by other means
 // is seen soon, long enough that a hidden game costs nothing.
 constexpr double MinimizedWaitSeconds = 0.5;

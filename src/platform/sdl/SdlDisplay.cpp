@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     std::filesystem::path font = FontLocator::sans();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (offscreen) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             if (surface_) SDL_FreeSurface(surface_);
@@ -80,10 +81,10 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
     float fit = 1.0f;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        fit = std::min(1.0f, std::min(usable.w * 0.9f / ScreenWidth, usable.h * 0.9f / ScreenHeight));
+        fit = std::min(1.0f, std::min(usable.w * 0.9f / Screen::Width, usable.h * 0.9f / Screen::Height));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(ScreenWidth * fit), static_cast<int>(ScreenHeight * fit), flags);
+                               static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit), flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -93,7 +94,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
         throw std::runtime_error("cannot open a window: " + error);
     }
     fullscreen_ = fullscreen;
-    SDL_SetWindowMinimumSize(window_, ScreenWidth / 4, ScreenHeight / 4);
+    SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
     if (!book_->contains(icon)) return;
     PictureImage image = book_->paint(icon);
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
@@ -238,9 +239,9 @@ void SdlDisplay::render(Engine& engine) {
         // SDL scales the viewport's origin too, so it is given in screen pixels.
         SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
         SDL_Rect screen{static_cast<int>(std::lround(fit.x / fit.scale)), static_cast<int>(std::lround(fit.y / fit.scale)),
-                        ScreenWidth, ScreenHeight};
+                        Screen::Width, Screen::Height};
         SDL_RenderSetViewport(renderer_, &screen);
-        SDL_Rect all{0, 0, ScreenWidth, ScreenHeight};
+        SDL_Rect all{0, 0, Screen::Width, Screen::Height};
         SDL_RenderSetClipRect(renderer_, &all);
         setDrawColor(renderer_, Backdrop);
         SDL_RenderFillRect(renderer_, &all);
@@ -260,7 +261,7 @@ void SdlDisplay::capFrameRate() {
 }
 
 bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         Log::Write("cannot write screenshot " + file.string() + ": " + SDL_GetError());
         return false;
@@ -269,7 +270,7 @@ bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
     if (!window_) {
         read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     } else if (SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                       ScreenWidth, ScreenHeight)) {
+                                                       Screen::Width, Screen::Height)) {
         // The window shows the screen scaled; draw it once more at its own size to read it.
         SDL_SetRenderTarget(renderer_, target);
         clearScreen();

@@ -12,11 +12,12 @@
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
-constexpr float CentreX = Display::ScreenWidth * 0.5f;
-constexpr float CentreY = Display::ScreenHeight * 0.5f;
+constexpr float CentreX = Screen::Width * 0.5f;
+constexpr float CentreY = Screen::Height * 0.5f;
 // A texture rectangle asking for more repeats than this is drawn with this many: beyond
 // it the copies are smaller than a pixel anyway.
 constexpr int MaxRepeats = 64;
@@ -58,7 +59,7 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
         Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
         Vec3 s = object.lossyScale();
         // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
-        Placement at{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
+        Placement at{p.x + offsetX, static_cast<float>(Screen::Height) - (p.y + offsetY), s.x, s.y,
                      -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
         for (const Image* image : images) drawImage(*image, at);
         for (const Text* text : texts) drawText(*text, at, detail);

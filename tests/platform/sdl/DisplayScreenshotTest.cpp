@@ -13,6 +13,7 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ protected:
         if (shot_) SDL_FreeSurface(shot_);
         shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
-        ASSERT_EQ(shot_->w, Display::ScreenWidth);
-        ASSERT_EQ(shot_->h, Display::ScreenHeight);
+        ASSERT_EQ(shot_->w, Screen::Width);
+        ASSERT_EQ(shot_->h, Screen::Height);
     }
 
     Pixel at(float x, float y) const {
-        int px = static_cast<int>(x), py = Display::ScreenHeight - 1 - static_cast<int>(y);
+        int px = static_cast<int>(x), py = Screen::Height - 1 - static_cast<int>(y);
         Uint32 v = static_cast<const Uint32*>(shot_->pixels)[py * (shot_->pitch / 4) + px];
         return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
     }
