@@ -13,6 +13,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
+#include "scenes/SceneAudio.h"
 #include "ui/Score.h"
 
 namespace {
@@ -27,7 +28,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     AddLevelBackdrop(engine, settings.backgroundSet);
 
     LevelPlayfield field = LevelPlayfield::Build(engine);
-    AddLevelAudio(engine);
+    AddAudioManager(engine, LevelAudio);
 
     // Started before the score, so the board is full when the score counts its pandas.
     GameObject& managerObject = engine.createObject("GameManager");
