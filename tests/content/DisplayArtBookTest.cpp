@@ -47,7 +47,7 @@ TEST(DisplayArtBook, BackgroundsJoinUpWhenRepeatedSideways) {
             ArtPixels p = ArtBook::paint(ArtNames::Background(set, layer));
             float difference = 0;
             for (int y = 0; y < p.height(); ++y) {
-                ArtColor a = p.at(0, y), b = p.at(p.width() - 1, y);
+                Color a = p.at(0, y), b = p.at(p.width() - 1, y);
                 difference += std::abs(a.a - b.a) + a.a * b.a * (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
             }
             EXPECT_LT(difference / p.height(), 0.05f) << ArtNames::Background(set, layer);

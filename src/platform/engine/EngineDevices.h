@@ -12,9 +12,9 @@
 // empty, the engine fills with its own: a NullDisplay, a NullAudio over the clip book,
 // an in-memory Settings, empty books.
 struct EngineDevices {
-    std::unique_ptr<Display> display;
-    std::unique_ptr<Audio> audio;
-    std::unique_ptr<Settings> settings;
-    std::shared_ptr<const PictureBook> pictures;
-    std::shared_ptr<const ClipBook> clips;
+    std::unique_ptr<Display> display = nullptr;
+    std::unique_ptr<Audio> audio = nullptr;
+    std::unique_ptr<Settings> settings = nullptr;
+    std::shared_ptr<const PictureBook> pictures = nullptr;
+    std::shared_ptr<const ClipBook> clips = nullptr;
 };
