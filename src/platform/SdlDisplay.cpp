@@ -192,6 +192,7 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
         case SDL_RENDER_DEVICE_RESET:
             pictures_->clear();
             texts_->clear();
+            drawer_->clear();
             break;
         default:
             break;

@@ -60,22 +60,35 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
         // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
         Placement at{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
                      -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
-        for (const Image* image : images) drawImage(*image, at);
+        for (const Image* image : images) drawImage(*image, at, detail);
         for (const Text* text : texts) drawText(*text, at, detail);
     }
     for (GameObject* child : object.children()) drawTree(*child, offsetX, offsetY, detail);
 }
 
-void SdlSceneDrawer::drawImage(const Image& image, const Placement& at) {
+void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float detail) {
     if (image.picture.empty()) return;
-    SDL_Texture* texture = pictures_.picture(image.picture.name);
-    if (!texture) return;
     float w = std::abs(image.size.x * at.scaleX);
     float h = std::abs(image.size.y * at.scaleY);
     if (w <= 0.0f || h <= 0.0f) return;
     SDL_FRect area{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+    bool upright = at.angle == 0.0 && at.scaleX > 0.0f && at.scaleY > 0.0f && image.uvRect == Image::Rect{};
+    if (upright) {
+        int pw = static_cast<int>(std::lround(w * detail)), ph = static_cast<int>(std::lround(h * detail));
+        if (SDL_Texture* sprite = sprites_.sprite(image, pw, ph)) {
+            // Whole device pixels, so the copy is not scaled.
+            SDL_FRect at{std::round(area.x * detail) / detail, std::round(area.y * detail) / detail,
+                         static_cast<float>(pw) / detail, static_cast<float>(ph) / detail};
+            SDL_RenderCopyF(renderer_, sprite, nullptr, &at);
+            return;
+        }
+    }
+    SDL_Texture* texture = pictures_.picture(image.picture.name);
+    if (!texture) return;
     tint(texture, image.color);
-    if (image.uvRect == Image::Rect{})
+    if (upright)
+        drawUpright(image, texture, area);
+    else if (image.uvRect == Image::Rect{})
         SDL_RenderCopyExF(renderer_, texture, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
     else
         drawTiled(texture, image, area, at);
@@ -88,6 +101,38 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at) {
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
             SDL_RenderCopyExF(renderer_, symbol, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+        }
+}
+
+void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area) {
+    // Only the part on the screen is copied (a tall ceiling shows a strip of itself).
+    SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Display::ScreenWidth), static_cast<float>(Display::ScreenHeight)};
+    SDL_FRect shown;
+    if (!SDL_IntersectFRect(&area, &screen, &shown)) return;
+    auto copy = [&](SDL_Texture* t) {
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+        float left = (shown.x - area.x) / area.w, top = (shown.y - area.y) / area.h;
+        float right = (shown.x + shown.w - area.x) / area.w, bottom = (shown.y + shown.h - area.y) / area.h;
+        SDL_Rect source{static_cast<int>(std::floor(left * texW)), static_cast<int>(std::floor(top * texH)), 0, 0};
+        source.w = std::max(1, static_cast<int>(std::ceil(right * texW)) - source.x);
+        source.h = std::max(1, static_cast<int>(std::ceil(bottom * texH)) - source.y);
+        // The destination widened to the whole source pixels taken, so nothing shifts.
+        SDL_FRect target{area.x + area.w * static_cast<float>(source.x) / texW,
+                         area.y + area.h * static_cast<float>(source.y) / texH,
+                         area.w * static_cast<float>(source.w) / texW, area.h * static_cast<float>(source.h) / texH};
+        SDL_RenderCopyF(renderer_, t, &source, &target);
+    };
+    copy(texture);
+    if (image.outline)
+        if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
+            tint(ring, image.outlineColor);
+            copy(ring);
+        }
+    if (!image.overlay.empty())
+        if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
+            tint(symbol, image.overlayColor);
+            copy(symbol);
         }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include "platform/SdlSpriteCache.h"
+
 class Engine;
 class GameObject;
 class Image;
@@ -20,6 +22,8 @@ public:
     // `detail`: device pixels per screen pixel, so that text is rendered as sharp as the
     // window shows it.
     void draw(Engine& engine, float detail);
+    // Drops the textures it baked (a renderer that lost its device).
+    void clear() { sprites_.clear(); }
 
 private:
     // Where an object lands on the target: centre (y down), scale, and turn in degrees
@@ -31,13 +35,16 @@ private:
     };
 
     void drawTree(GameObject& object, float offsetX, float offsetY, float detail);
-    void drawImage(const Image& image, const Placement& at);
+    void drawImage(const Image& image, const Placement& at, float detail);
+    // An upright, unflipped image: baked when small, else only its part on the screen.
+    void drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area);
     void drawTiled(SDL_Texture* texture, const Image& image, const SDL_FRect& area, const Placement& at);
     void drawText(const Text& text, const Placement& at, float detail);
 
     SDL_Renderer* renderer_;
     SdlPictureCache& pictures_;
     SdlTextCache& texts_;
+    SdlSpriteCache sprites_{renderer_};
     // How far this frame stands between the last fixed step and the next (0..1).
     float stepFraction_ = 0.0f;
 };
