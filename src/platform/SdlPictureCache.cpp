@@ -1,7 +1,39 @@
 #include "platform/SdlPictureCache.h"
 
+#include <algorithm>
+
 #include "platform/ArtBook.h"
 #include "platform/Log.h"
+
+namespace {
+template <class Coverage>
+Coverage coverageOf(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t alpha = rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+            opaque = opaque && alpha == 255;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {SDL_Rect{0, 0, 0, 0}, false};
+    return {SDL_Rect{left, top, right - left + 1, bottom - top + 1}, opaque};
+}
+}  // namespace
+
+SDL_Rect SdlPictureCache::content(SDL_Texture* texture) const {
+    auto it = coverage_.find(texture);
+    return it == coverage_.end() ? SDL_Rect{0, 0, 0, 0} : it->second.content;
+}
+
+bool SdlPictureCache::opaque(SDL_Texture* texture) const {
+    auto it = coverage_.find(texture);
+    return it != coverage_.end() && it->second.opaque;
+}
 
 SDL_Texture* SdlPictureCache::picture(const std::string& name) { return find(pictures_, name, false); }
 
@@ -22,6 +54,7 @@ SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, c
     } else {
         SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        coverage_[texture] = coverageOf<Coverage>(bytes, pixels.width(), pixels.height());
     }
     cache[name] = texture;
     return texture;
@@ -33,4 +66,5 @@ void SdlPictureCache::clear() {
             if (texture) SDL_DestroyTexture(texture);
         cache->clear();
     }
+    coverage_.clear();
 }

@@ -17,6 +17,11 @@ public:
     // Null for an unknown picture.
     SDL_Texture* picture(const std::string& name);
     SDL_Texture* outline(const std::string& name);
+    // The part of a picture's (or ring's) texture that is not fully clear, in texture
+    // pixels; copying only it draws the same. Empty for an unknown picture.
+    SDL_Rect content(SDL_Texture* texture) const;
+    // Every pixel fully covered: drawn untinted in alpha, it needs no blending.
+    bool opaque(SDL_Texture* texture) const;
     // Drops every texture (a renderer that lost its device must make them anew).
     void clear();
 
@@ -27,4 +32,9 @@ private:
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;
+    struct Coverage {
+        SDL_Rect content;
+        bool opaque;
+    };
+    std::map<SDL_Texture*, Coverage> coverage_;
 };

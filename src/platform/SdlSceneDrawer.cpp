@@ -105,13 +105,18 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
 }
 
 void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area) {
-    // Only the part on the screen is copied (a tall ceiling shows a strip of itself).
+    // Only the part on the screen and not clear is copied (a tall ceiling shows a strip of
+    // itself, a layer of hills is clear above them).
     SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Display::ScreenWidth), static_cast<float>(Display::ScreenHeight)};
-    SDL_FRect shown;
-    if (!SDL_IntersectFRect(&area, &screen, &shown)) return;
     auto copy = [&](SDL_Texture* t) {
         int texW = 0, texH = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+        SDL_Rect content = pictures_.content(t);
+        SDL_FRect painted{area.x + area.w * static_cast<float>(content.x) / texW,
+                          area.y + area.h * static_cast<float>(content.y) / texH,
+                          area.w * static_cast<float>(content.w) / texW, area.h * static_cast<float>(content.h) / texH};
+        SDL_FRect shown;
+        if (!SDL_IntersectFRect(&painted, &screen, &shown)) return;
         float left = (shown.x - area.x) / area.w, top = (shown.y - area.y) / area.h;
         float right = (shown.x + shown.w - area.x) / area.w, bottom = (shown.y + shown.h - area.y) / area.h;
         SDL_Rect source{static_cast<int>(std::floor(left * texW)), static_cast<int>(std::floor(top * texH)), 0, 0};
@@ -121,7 +126,13 @@ void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const
         SDL_FRect target{area.x + area.w * static_cast<float>(source.x) / texW,
                          area.y + area.h * static_cast<float>(source.y) / texH,
                          area.w * static_cast<float>(source.w) / texW, area.h * static_cast<float>(source.h) / texH};
+        // A covering picture drawn without transparency is a plain copy: no blending.
+        Uint8 alpha = 255;
+        SDL_GetTextureAlphaMod(t, &alpha);
+        bool plain = alpha == 255 && pictures_.opaque(t);
+        SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, t, &source, &target);
+        if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     };
     copy(texture);
     if (image.outline)
