@@ -38,6 +38,15 @@ SDL_RendererFlip flipOf(float scaleX, float scaleY) {
 }  // namespace
 
 void SdlSceneDrawer::draw(Engine& engine, float detail) {
+    // Baked layers of objects that are gone go with them.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.base.get()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = layers_.erase(it);
+    }
     std::vector<GameObject*> roots = engine.rootsInDrawOrder();
     stepFraction_ = engine.time().stepFraction();
     Vec3 camera = engine.camera().position();
@@ -63,8 +72,102 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
         for (const Image* image : images) drawImage(*image, at, detail);
         for (const Text* text : texts) drawText(*text, at, detail);
     }
-    for (GameObject* child : object.children()) drawTree(*child, offsetX, offsetY, detail);
+    drawChildren(object, offsetX, offsetY, detail);
 }
+
+void SdlSceneDrawer::drawChildren(GameObject& object, float offsetX, float offsetY, float detail) {
+    const std::vector<GameObject*>& children = object.children();
+    for (std::size_t i = 0; i < children.size();) {
+        // Baked layers are screen-sized textures: only where a screen pixel is a target pixel.
+        std::size_t end = detail == 1.0f ? stillRun(children, i, offsetX, offsetY) : i;
+        if (end > i + 1) {
+            drawLayers(children, i, end, offsetX, offsetY);
+            i = end;
+            continue;
+        }
+        drawTree(*children[i], offsetX, offsetY, detail);
+        ++i;
+    }
+}
+
+namespace {
+// One image and nothing else that moves or draws: a candidate for a baked layer.
+const Image* stillPicture(const GameObject& o) {
+    if (!o.activeSelf() || o.destroyRequested() || !o.children().empty() || o.components().size() != 1) return nullptr;
+    const auto* image = dynamic_cast<const Image*>(o.components().front().get());
+    if (!image || image->picture.empty() || !(image->uvRect == Image::Rect{}) || image->outline ||
+        !image->overlay.empty() || o.rotation() != 0.0f)
+        return nullptr;
+    Vec3 s = o.lossyScale();
+    return s.x > 0.0f && s.y > 0.0f ? image : nullptr;
+}
+}  // namespace
+
+std::size_t SdlSceneDrawer::stillRun(const std::vector<GameObject*>& siblings, std::size_t first, float offsetX,
+                                     float offsetY) {
+    const Image* base = stillPicture(*siblings[first]);
+    if (!base || base->color.a < 1.0f) return first;
+    SDL_Texture* texture = pictures_.picture(base->picture.name);
+    if (!texture || !pictures_.opaque(texture)) return first;
+    const GameObject& o = *siblings[first];
+    Vec3 p = o.position(), s = o.lossyScale();
+    float w = base->size.x * s.x, h = base->size.y * s.y;
+    float left = p.x + offsetX - w * 0.5f, bottom = p.y + offsetY - h * 0.5f;
+    if (left > 0.0f || bottom > 0.0f || left + w < Display::ScreenWidth || bottom + h < Display::ScreenHeight)
+        return first;
+    std::size_t end = first + 1;
+    while (end < siblings.size() && stillPicture(*siblings[end])) ++end;
+    return end;
+}
+
+void SdlSceneDrawer::drawLayers(const std::vector<GameObject*>& siblings, std::size_t first, std::size_t end,
+                                float offsetX, float offsetY) {
+    std::vector<Look> looks;
+    for (std::size_t i = first; i < end; ++i) {
+        const GameObject& o = *siblings[i];
+        const auto& image = static_cast<const Image&>(*o.components().front());
+        looks.push_back({&o, o.transformVersion(), image.picture.name, image.color, image.size, offsetX, offsetY});
+    }
+    Layers& layers = layers_[siblings[first]];
+    if (layers.base.get() != siblings[first]) {
+        if (layers.texture) SDL_DestroyTexture(layers.texture);
+        layers = Layers{};
+        layers.base = siblings[first]->ref();
+    }
+    auto drawEach = [&] {
+        for (std::size_t i = first; i < end; ++i) drawTree(*siblings[i], offsetX, offsetY, 1.0f);
+    };
+    if (looks != layers.baked || !layers.texture) {
+        if (looks != layers.seen) {
+            // Changed since last frame: drawn as they are until they hold still.
+            layers.seen = looks;
+            drawEach();
+            return;
+        }
+        if (!layers.texture)
+            layers.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               Display::ScreenWidth, Display::ScreenHeight);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        if (!layers.texture || SDL_SetRenderTarget(renderer_, layers.texture) != 0) {
+            drawEach();
+            return;
+        }
+        drawEach();
+        SDL_SetRenderTarget(renderer_, target);
+        layers.baked = looks;
+    }
+    SDL_SetTextureBlendMode(layers.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layers.texture, nullptr, nullptr);
+}
+
+void SdlSceneDrawer::clear() {
+    sprites_.clear();
+    for (auto& [object, layers] : layers_)
+        if (layers.texture) SDL_DestroyTexture(layers.texture);
+    layers_.clear();
+}
+
+SdlSceneDrawer::~SdlSceneDrawer() { clear(); }
 
 void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float detail) {
     if (image.picture.empty()) return;

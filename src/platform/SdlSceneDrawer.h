@@ -1,7 +1,14 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Ref.h"
 #include "platform/SdlSpriteCache.h"
+#include "platform/Vec2.h"
 
 class Engine;
 class GameObject;
@@ -23,7 +30,10 @@ public:
     // window shows it.
     void draw(Engine& engine, float detail);
     // Drops the textures it baked (a renderer that lost its device).
-    void clear() { sprites_.clear(); }
+    void clear();
+    ~SdlSceneDrawer();
+    SdlSceneDrawer(const SdlSceneDrawer&) = delete;
+    SdlSceneDrawer& operator=(const SdlSceneDrawer&) = delete;
 
 private:
     // Where an object lands on the target: centre (y down), scale, and turn in degrees
@@ -34,7 +44,31 @@ private:
         double angle;
     };
 
+    // What a still picture looked like in a frame: when a run of them looks the same two
+    // frames in a row, it is drawn once into one texture and that is copied from then on.
+    struct Look {
+        const GameObject* object;
+        unsigned transform;
+        std::string picture;
+        Color color;
+        Vec2 size;
+        float offsetX, offsetY;
+        bool operator==(const Look&) const = default;
+    };
+    struct Layers {
+        Ref<GameObject> base;
+        std::vector<Look> seen;  // last frame's looks, not yet baked
+        std::vector<Look> baked;
+        SDL_Texture* texture = nullptr;
+    };
+
     void drawTree(GameObject& object, float offsetX, float offsetY, float detail);
+    void drawChildren(GameObject& object, float offsetX, float offsetY, float detail);
+    // Siblings from `first` on that are still pictures over a first one covering the
+    // screen with no transparency: the static layers of a backdrop. Returns the end of the run.
+    std::size_t stillRun(const std::vector<GameObject*>& siblings, std::size_t first, float offsetX, float offsetY);
+    void drawLayers(const std::vector<GameObject*>& siblings, std::size_t first, std::size_t end, float offsetX,
+                    float offsetY);
     void drawImage(const Image& image, const Placement& at, float detail);
     // An upright, unflipped image: baked when small, else only its part on the screen.
     void drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area);
@@ -45,6 +79,7 @@ private:
     SdlPictureCache& pictures_;
     SdlTextCache& texts_;
     SdlSpriteCache sprites_{renderer_};
+    std::map<const GameObject*, Layers> layers_;
     // How far this frame stands between the last fixed step and the next (0..1).
     float stepFraction_ = 0.0f;
 };
