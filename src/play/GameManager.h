@@ -1,9 +1,9 @@
 #pragma once
 #include "board/Common.h"
 #include "board/LevelProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
 
 class Ball;
 class BallManager;

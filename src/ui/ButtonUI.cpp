@@ -1,6 +1,6 @@
 #include "ui/ButtonUI.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/GameManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 // The actions behind the buttons of a level: restart, home, level select, next level,
 // pause and resume. Every action that leaves the level first puts time back to normal

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/Common.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 
 Ref<Score> Score::instance;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AdsTestSupport.h"
-#include "ads/AdsObjects.h"
-#include "platform/AdService.h"
-#include "platform/Text.h"
+#include "support/AdsTestSupport.h"
+#include "scenes/AdsObjects.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppRunSupport.h"
-#include "app/InputScript.h"
+#include "support/AppRunSupport.h"
+#include "tools/InputScript.h"
 
 namespace {
 std::string readFile(const std::filesystem::path& file) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../play/LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "ui/ButtonUI.h"
 
 TEST(LevelButtons, LeavingTheLevelRestoresNormalSpeedExceptNext) {

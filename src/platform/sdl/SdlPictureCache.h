@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/sdl/SpriteBake.h"
+
+// The textures of our pictures on one renderer, painted on first use. A picture name
+// the art book does not know is logged once and drawn as nothing.
+class SdlPictureCache {
+public:
+    explicit SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlPictureCache() { clear(); }
+    SdlPictureCache(const SdlPictureCache&) = delete;
+    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
+
+    // Null for an unknown picture.
+    SDL_Texture* picture(const std::string& name);
+    SDL_Texture* outline(const std::string& name);
+    // The part of a picture's (or ring's) texture that is not fully clear, in texture
+    // pixels; copying only it draws the same. Empty for an unknown picture.
+    SDL_Rect content(SDL_Texture* texture) const;
+    // Every pixel fully covered: drawn untinted in alpha, it needs no blending.
+    bool opaque(SDL_Texture* texture) const;
+    // The painted pixels of a picture (or its ring), kept for baking; null for an unknown
+    // picture (logged once, as for its texture).
+    const RgbaPixels* pixels(const std::string& name, bool ring);
+    // Drops every texture (a renderer that lost its device must make them anew).
+    void clear();
+
+private:
+    SDL_Texture* find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, SDL_Texture*> pictures_;
+    std::map<std::string, SDL_Texture*> outlines_;
+    std::set<std::string> unknown_;
+    std::map<std::string, std::unique_ptr<RgbaPixels>> painted_;  // a ring under its picture's name and '#'
+
+    struct Coverage {
+        SDL_Rect content;
+        bool opaque;
+    };
+    std::map<SDL_Texture*, Coverage> coverage_;
+};
