@@ -105,6 +105,11 @@ void GameManager::onFrame() {
     if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
 }
 
+bool GameManager::Ended() const {
+    const GameObject* over = gameOverUI.get();
+    return winSound || (over && over->activeInHierarchy());
+}
+
 // --- What the other parts report ------------------------------------------------------
 
 void GameManager::OnShootAction() {

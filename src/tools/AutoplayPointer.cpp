@@ -34,7 +34,8 @@ void AutoplayPointer::feed(long frame, Input& input) {
             case InputEvent::Type::Down: input.pointerDown(step.at); break;
             case InputEvent::Type::Move: input.pointerMove(step.at); break;
             case InputEvent::Type::Up: input.pointerUp(step.at); break;
-            case InputEvent::Type::Key: break;
+            case InputEvent::Type::Key:
+            case InputEvent::Type::FocusLost: break;
         }
     }
 }

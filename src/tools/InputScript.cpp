@@ -24,6 +24,9 @@ constexpr std::array<KeyName, 5> KeyNames{{
     {"down", Key::Down},
 }};
 
+// The window lost the focus (or was minimised): the level pauses.
+constexpr const char* FocusLostWord = "focus-lost";
+
 struct PointerWord {
     const char* word;
     InputEvent::Type type;
@@ -102,7 +105,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         Entry entry;
         if (!parseWhole(w[0], entry.frame) || entry.frame < 0) fail("expected a frame number, found '" + w[0] + "'");
         if (entry.frame < lastFrame) fail("frame " + w[0] + " comes before frame " + std::to_string(lastFrame));
-        if (w.size() < 2) fail("expected down, move, up, key or time after the frame number");
+        if (w.size() < 2) fail("expected down, move, up, key, focus-lost or time after the frame number");
         if (w[1] == "time") {
             double seconds = -1;
             if (w.size() != 3 || !parseSeconds(w[2], seconds)) seconds = -1;
@@ -111,7 +114,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             lastFrame = entry.frame;
             continue;
         }
-        if (w[1] == "key") {
+        if (w[1] == FocusLostWord) {
+            if (w.size() != 2) fail(std::string("expected 'FRAME ") + FocusLostWord + "'");
+            entry.event = InputEvent{InputEvent::Type::FocusLost, {}};
+        } else if (w[1] == "key") {
             if (w.size() != 3) fail("expected 'FRAME key NAME'");
             auto k = std::find_if(KeyNames.begin(), KeyNames.end(), [&](const KeyName& n) { return w[2] == n.name; });
             if (k == KeyNames.end()) fail("unknown key '" + w[2] + "' (escape, left, right, up, down)");
@@ -119,7 +125,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         } else {
             auto p = std::find_if(PointerWords.begin(), PointerWords.end(),
                                   [&](const PointerWord& pw) { return w[1] == pw.word; });
-            if (p == PointerWords.end()) fail("unknown event '" + w[1] + "' (down, move, up, key)");
+            if (p == PointerWords.end()) fail("unknown event '" + w[1] + "' (down, move, up, key, focus-lost)");
             float x = 0, y = 0;
             if (w.size() != 4) fail("expected 'FRAME " + w[1] + " X Y'");
             if (!parseFloat(w[2], x) || !parseFloat(w[3], y)) fail("bad position '" + w[2] + " " + w[3] + "'");
@@ -150,6 +156,7 @@ void InputScript::attach(Engine& engine) const {
                     input.keyDown(ev.key);
                     heldKeys->push_back(ev.key);
                     break;
+                case InputEvent::Type::FocusLost: input.loseFocus(); break;
             }
         }
     });
@@ -169,6 +176,10 @@ std::string FormatFrameTime(long frame, double seconds) {
 
 std::string FormatInputEvent(long frame, const InputEvent& event) {
     char buffer[96];
+    if (event.type == InputEvent::Type::FocusLost) {
+        std::snprintf(buffer, sizeof buffer, "%ld %s", frame, FocusLostWord);
+        return buffer;
+    }
     if (event.type == InputEvent::Type::Key) {
         auto k = std::find_if(KeyNames.begin(), KeyNames.end(), [&](const KeyName& n) { return n.key == event.key; });
         std::snprintf(buffer, sizeof buffer, "%ld key %s", frame, k != KeyNames.end() ? k->name : "escape");

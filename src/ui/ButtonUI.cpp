@@ -17,10 +17,14 @@ void pauseScreen(bool shown) {
 }  // namespace
 
 void ButtonUI::onFrame() {
-    if (!engine().input().keyWentDown(Key::Escape)) return;
+    const Input& input = engine().input();
     GameManager* manager = GameManager::instance.get();
     GameObject* pause = manager ? manager->PauseScreen.get() : nullptr;
-    if (pause && pause->activeInHierarchy())
+    const bool paused = pause && pause->activeInHierarchy();
+    // A player who turns away finds the level waiting on its pause screen.
+    if (input.focusLost() && manager && !paused && !manager->Ended()) PauseButton();
+    if (!input.keyWentDown(Key::Escape)) return;
+    if (paused)
         ResumeButton();
     else
         LevelButton();

@@ -45,6 +45,7 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
         {"3 down 1 2\n2 up 1 2\n", "s.txt:2: frame 2 comes before frame 3"},
         {"x down 1 2\n", "s.txt:1: expected a frame number"},
         {"1 key space\n", "s.txt:1: unknown key 'space'"},
+        {"4 focus-lost now\n", "s.txt:1: expected 'FRAME focus-lost'"},
     };
     for (auto [text, message] : cases) {
         try {
@@ -54,4 +55,15 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
             EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
         }
     }
+}
+
+// A window that lost the focus paused the game: its replay must pause at the same frame.
+TEST(Recording, AFocusLossIsWrittenAndReadBack) {
+    const InputEvent lost{InputEvent::Type::FocusLost, {}};
+    const std::string line = FormatInputEvent(12, lost);
+    EXPECT_EQ(line, "12 focus-lost");
+    InputScript script = InputScript::Parse(line + "\n", "s.txt");
+    ASSERT_EQ(script.entries.size(), 1u);
+    EXPECT_EQ(script.entries[0].frame, 12);
+    EXPECT_EQ(script.entries[0].event.type, InputEvent::Type::FocusLost);
 }

@@ -106,6 +106,7 @@ void AdService::startShow(const std::string& unit, Slot<AdShowListener> listener
     loaded_.erase(loaded_.find(unit));
     bool rewarded = kindOf(unit) == UnitKind::Rewarded;
     showing_.emplace(Showing{unit, rewarded, listener, AdOverlay(engine(), rewarded, testMode_)});
+    engine().time().setHeld(true);
     refreshCountdown();
     traceCallback("show_started", unit);
     if (auto* l = listener.get()) l->onShowStart(unit);
@@ -171,13 +172,17 @@ void AdService::advanceShow(float realSeconds) {
 void AdService::endShow(AdCompletion completion) {
     Showing ended = std::move(*showing_);
     showing_.reset();
+    engine().time().setHeld(false);
     ended.overlay.remove();
     traceCallback("show_completed", ended.unit, AdCompletionName(completion));
     if (auto* l = ended.listener.get()) l->onShowComplete(ended.unit, completion);
 }
 
 void AdService::onDetach() {
-    if (showing_) showing_->overlay.remove();
+    if (showing_) {
+        showing_->overlay.remove();
+        engine().time().setHeld(false);
+    }
     showing_.reset();
     requests_.clear();
 }

@@ -21,8 +21,9 @@
 //
 // While an advert is on screen the game under it sees no pointer and no back key: the
 // service reads them for its own close control (the back key closes the advert once it
-// may be closed, and does nothing before) and then swallows them. Its countdown runs in real
-// time, so a paused game still counts down. An interstitial can be closed after
+// may be closed, and does nothing before) and then swallows them. Game time stands still
+// from the frame the advert starts to the frame it closes, since nobody can play under
+// it; the countdown runs in real time. An interstitial can be closed after
 // InterstitialWaitSeconds; a rewarded advert can be closed at any time but completes
 // only when it has run RewardedLengthSeconds, and is skipped when closed before that.
 class AdService : public Component {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void Input::beginFrame() {
-    wentDown_ = released_ = false;
+    wentDown_ = released_ = focusLost_ = false;
     keyDown_.fill(false);
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
@@ -54,3 +54,8 @@ void Input::keyDown(Key k) {
 }
 
 void Input::keyUp(Key k) { keyHeld_[index(k)] = false; }
+
+void Input::loseFocus() {
+    if (tap_) tap_(InputEvent{InputEvent::Type::FocusLost, {}});
+    focusLost_ = true;
+}

@@ -30,6 +30,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     bool keyWentDown(Key k) const { return keyDown_[index(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[index(k)]; }
+    // The window lost the focus or was minimised in this frame: the player has turned away.
+    bool focusLost() const { return focusLost_; }
 
     // Hides this frame's pointer from the game (an advert over it has used it).
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
@@ -46,6 +48,7 @@ public:
     void pointerUp(Vec3 position);
     void keyDown(Key k);
     void keyUp(Key k);
+    void loseFocus();
 
 private:
     static constexpr int index(Key k) { return static_cast<int>(k); }
@@ -53,6 +56,7 @@ private:
     bool wentDown_ = false;
     bool held_ = false;
     bool released_ = false;
+    bool focusLost_ = false;
     Vec3 position_;
     Vec3 lastFramePosition_;
     std::vector<Touch> touches_;

@@ -13,6 +13,10 @@ public:
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    // Something over the game (an advert) stops game time as a time scale of 0 would,
+    // without touching the time scale, which holds again once the hold is lifted.
+    void setHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
     float fixedDeltaTime() const { return static_cast<float>(FixedDeltaTime); }
     // This frame's duration in game time (scaled) and in real time.
     float deltaTime() const { return static_cast<float>(deltaTime_); }
@@ -37,6 +41,7 @@ public:
 
 private:
     float timeScale_ = 1.0f;
+    bool held_ = false;
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;
     static constexpr long long TicksPerSecond = 6000;

@@ -15,6 +15,9 @@
 
 namespace {
 constexpr Vec3 DefaultCameraPosition{225.0f, 400.0f, 0.0f};
+// The longest sleep while minimised: short enough that a quit asked for by other means
+// is seen soon, long enough that a hidden game costs nothing.
+constexpr double MinimizedWaitSeconds = 0.5;
 
 template <class Fn>
 void forEachBehaviour(GameObject& o, Fn&& fn) {
@@ -207,7 +210,7 @@ void Engine::fixedStep() {
     auto events = physics_->step(time_.fixedDeltaTime());
     for (const PhysicsEvent& e : events) {
         // Each side is told only while both objects are still alive and not doomed.
-        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other) {
+        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other, Vec3 selfAtTouch) {
             GameObject* s = self.get();
             GameObject* t = other.get();
             if (!s || !t || !live(*s) || t->destroyRequested_) return;
@@ -216,11 +219,11 @@ void Engine::fixedStep() {
                 if (e.trigger)
                     b.onTriggerEnter(*t);
                 else
-                    b.onContactBegin(Contact{t, e.point});
+                    b.onContactBegin(Contact{t, e.point, selfAtTouch});
             });
         };
-        deliver(e.a, e.b);
-        deliver(e.b, e.a);
+        deliver(e.a, e.b, e.placeA);
+        deliver(e.b, e.a, e.placeB);
     }
     time_.countFixedStep();
     flushDestroys();
@@ -408,7 +411,7 @@ void Engine::runFrame(double realSeconds) {
     stepRoutines();
     runTimedCalls();
     flushDestroys();
-    if (display_ && !options_.headless) display_->render(*this);
+    if (display_ && !options_.headless && !display_->minimized()) display_->render(*this);
     applySceneLoad();
     // The frame's writes, the new scene's start-up included, in one transaction.
     settings_->commit();
@@ -419,6 +422,12 @@ int Engine::run() {
     auto last = Clock::now();
     long frames = 0;
     while (!application_.quitRequested() && (options_.maxFrames < 0 || frames < options_.maxFrames)) {
+        if (display_ && display_->minimized()) {
+            // Nobody sees the game: sleep until the window has news, and do not count the
+            // sleep as the next frame's time.
+            display_->waitForEvent(MinimizedWaitSeconds);
+            last = Clock::now();
+        }
         double seconds = 1.0 / 60.0;
         if (!options_.headless) {
             auto now = Clock::now();
@@ -445,6 +454,8 @@ void Engine::quit() {
         if (!o->destroyRequested_) forEachBehaviour(*o, [](Behaviour& b) { b.onQuit(); });
     settings_->commit(true);
 }
+
+void Engine::setDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
 
 // --- Behaviour helpers -----------------------------------------------------------------
 

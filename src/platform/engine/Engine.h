@@ -143,6 +143,9 @@ public:
     Audio& audio() { return *audio_; }
     // The window and drawing; null when nothing is drawn (headless without screenshot).
     Display* display() { return display_.get(); }
+    // Puts another display in place of the engine's own (tests drive the window loop
+    // with a stand-in); null draws nothing.
+    void setDisplay(std::unique_ptr<Display> display);
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on

@@ -146,7 +146,18 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
             application.quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) application.quit();
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: application.quit(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input.loseFocus(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    input.loseFocus();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                default: break;
+            }
             break;
         // Mouse events that SDL makes up from touches are skipped: the finger events
         // already carry them.
@@ -197,6 +208,12 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
         default:
             break;
     }
+}
+
+void SdlDisplay::waitForEvent(double seconds) {
+    if (!window_) return;
+    // With no event given, the next one stays queued for pumpEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
 }
 
 void SdlDisplay::clearScreen() {

@@ -25,6 +25,8 @@ public:
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
+    bool minimized() const override { return minimized_; }
+    void waitForEvent(double seconds) override;
 
 private:
     void openWindow(bool fullscreen);
@@ -42,6 +44,7 @@ private:
     // The engine drawn last: a screenshot in a window draws its scene again, offscreen.
     Engine* lastDrawn_ = nullptr;
     bool fullscreen_ = false;
+    bool minimized_ = false;
     Uint64 lastPresent_ = 0;
     // The first finger down drives the pointer until it lifts; other fingers are ignored.
     std::optional<SDL_FingerID> finger_;

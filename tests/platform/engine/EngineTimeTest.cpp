@@ -103,3 +103,20 @@ TEST(EngineTime, RoutinesEndWithTheirObjectAndReleaseWhatTheirWaitHeld) {
     RunFrames(e, 120);  // must not resume into a destroyed behaviour
     EXPECT_EQ(token.use_count(), 1) << "the routine's frame and its condition are freed exactly once";
 }
+
+// An advert holds game time; a pause asked for under it must still hold once it closes.
+TEST(EngineTime, AHoldStopsGameTimeAndLeavesTheTimeScaleAsItWasSet) {
+    Engine e(EngineOptions::Headless());
+    auto& counter = e.createObject("c").addComponent<StepCounter>();
+    e.time().setHeld(true);
+    RunFrames(e, 60);
+    EXPECT_EQ(counter.steps, 0);
+    EXPECT_EQ(e.time().time(), 0.0f);
+    e.time().setTimeScale(0.0f);
+    e.time().setHeld(false);
+    RunFrames(e, 60);
+    EXPECT_EQ(counter.steps, 0) << "paused under the hold, still paused after it";
+    e.time().setTimeScale(1.0f);
+    RunFrames(e, 60);
+    EXPECT_EQ(counter.steps, 50);
+}
