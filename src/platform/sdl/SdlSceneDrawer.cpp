@@ -47,14 +47,25 @@ void SdlSceneDrawer::draw(Engine& engine, float detail) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = layers_.erase(it);
     }
-    std::vector<GameObject*> roots = engine.rootsInDrawOrder();
+    forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { drawTree(root, offsetX, offsetY, detail); });
+}
+
+SdlSceneDrawer::Placement SdlSceneDrawer::placementOf(const GameObject& object, float offsetX, float offsetY) const {
+    const RigidBody* body = object.getComponent<RigidBody>();
+    Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
+    Vec3 s = object.lossyScale();
+    // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
+    return Placement{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
+                     -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
+}
+
+template <class Visit>
+void SdlSceneDrawer::forEachRoot(Engine& engine, Visit&& visit) {
     stepFraction_ = engine.time().stepFraction();
     Vec3 camera = engine.camera().position();
-    for (GameObject* root : roots) {
+    for (GameObject* root : engine.rootsInDrawOrder()) {
         bool screenSpace = root->getComponent<Canvas>() != nullptr;
-        float offsetX = screenSpace ? 0.0f : CentreX - camera.x;
-        float offsetY = screenSpace ? 0.0f : CentreY - camera.y;
-        drawTree(*root, offsetX, offsetY, detail);
+        visit(*root, screenSpace ? 0.0f : CentreX - camera.x, screenSpace ? 0.0f : CentreY - camera.y);
     }
 }
 
@@ -63,16 +74,73 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
     std::vector<Image*> images = object.getComponents<Image>();
     std::vector<Text*> texts = object.getComponents<Text>();
     if (!images.empty() || !texts.empty()) {
-        const RigidBody* body = object.getComponent<RigidBody>();
-        Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
-        Vec3 s = object.lossyScale();
-        // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
-        Placement at{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
-                     -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
+        Placement at = placementOf(object, offsetX, offsetY);
         for (const Image* image : images) drawImage(*image, at, detail);
         for (const Text* text : texts) drawText(*text, at, detail);
     }
     drawChildren(object, offsetX, offsetY, detail);
+}
+
+namespace {
+// FNV-1a over the bytes of each value.
+struct LookHash {
+    std::uint64_t value = 14695981039346656037ull;
+    void bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void number(long long v) { bytes(&v, sizeof v); }
+    void text(const std::string& s) {
+        number(static_cast<long long>(s.size()));
+        bytes(s.data(), s.size());
+    }
+    void color(const Color& c) {
+        for (float v : {c.r, c.g, c.b, c.a}) number(std::lround(v * 255.0f));
+    }
+};
+}  // namespace
+
+std::uint64_t SdlSceneDrawer::look(Engine& engine, float detail) {
+    LookHash hash;
+    // Whole device pixels and tenths of a degree: what a frame can show at all.
+    auto pixels = [&](float v) { hash.number(std::lround(v * detail)); };
+    auto walk = [&](auto& self, const GameObject& object, float offsetX, float offsetY) -> void {
+        if (!object.activeSelf() || object.destroyRequested()) return;
+        hash.number(-1);  // where an object's pieces begin
+        for (const auto& component : object.components()) {
+            const auto* image = dynamic_cast<const Image*>(component.get());
+            const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
+            if (!image && !text) continue;
+            Placement at = placementOf(object, offsetX, offsetY);
+            pixels(at.x);
+            pixels(at.y);
+            pixels(at.scaleX * 64.0f);
+            pixels(at.scaleY * 64.0f);
+            hash.number(std::lround(at.angle * 10.0));
+            if (image) {
+                hash.text(image->picture.name);
+                hash.color(image->color);
+                pixels(image->size.x);
+                pixels(image->size.y);
+                // A texture rectangle counts in pixels of the picture as drawn.
+                float w = image->size.x * at.scaleX, h = image->size.y * at.scaleY;
+                for (float v : {image->uvRect.x * w, image->uvRect.y * h, image->uvRect.w * w, image->uvRect.h * h}) pixels(v);
+                hash.number(image->outline ? 1 : 0);
+                if (image->outline) hash.color(image->outlineColor);
+                hash.text(image->overlay.name);
+                if (!image->overlay.empty()) hash.color(image->overlayColor);
+            } else {
+                hash.text(text->text);
+                hash.number(text->fontSize);
+                hash.number(static_cast<long long>(text->align));
+                hash.color(text->color);
+                pixels(text->size.x);
+            }
+        }
+        for (const GameObject* child : object.children()) self(self, *child, offsetX, offsetY);
+    };
+    forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { walk(walk, root, offsetX, offsetY); });
+    return hash.value;
 }
 
 void SdlSceneDrawer::drawChildren(GameObject& object, float offsetX, float offsetY, float detail) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     // `detail`: device pixels per screen pixel, so that text is rendered as sharp as the
     // window shows it.
     void draw(Engine& engine, float detail);
+    // A number that changes whenever the frame `draw` would draw looks different at this
+    // detail (positions to the device pixel): a window need not draw a frame it shows already.
+    std::uint64_t look(Engine& engine, float detail);
     // Drops the textures it baked (a renderer that lost its device).
     void clear();
     ~SdlSceneDrawer();
@@ -62,6 +66,11 @@ private:
         SDL_Texture* texture = nullptr;
     };
 
+    Placement placementOf(const GameObject& object, float offsetX, float offsetY) const;
+    // Calls visit(root, offsetX, offsetY) for each root in draw order, with the offset that
+    // puts world objects where the camera shows them (canvases: none).
+    template <class Visit>
+    void forEachRoot(Engine& engine, Visit&& visit);
     void drawTree(GameObject& object, float offsetX, float offsetY, float detail);
     void drawChildren(GameObject& object, float offsetX, float offsetY, float detail);
     // Siblings from `first` on that are still pictures over a first one covering the
