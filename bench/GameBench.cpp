@@ -7,7 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "tools/AutoplayAim.h"
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "board/BallManager.h"
 #include "board/GridManager.h"
 #include "platform/engine/Collider.h"
@@ -19,6 +22,8 @@
 #include "play/Gun.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
+#include "tools/AutoPlayer.h"
+#include "tools/AutoplayAim.h"
 
 // Whole frames of the real game, headless: what one frame of simulation costs, what a
 // shot choice of the built-in player costs, and what drawing a frame costs offscreen.
@@ -160,4 +165,38 @@ void SoftwareDrawLevel100(benchmark::State& state) {
     for (auto _ : state) display->render(*level.engine);
 }
 BENCHMARK(SoftwareDrawLevel100)->Unit(benchmark::kMillisecond);
+
+// Ten minutes of the built-in player going through the menus and levels, with the real
+// settings file: the slowest frame (level starts and wins write progress) and the 99th
+// percentile. One pass; the counters are the figures.
+void AutoplayWorstFrame(benchmark::State& state) {
+    Quiet quiet;
+    const auto dir = std::filesystem::temp_directory_path() / ("hexpop-bench-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::vector<double> micros;
+    for (auto _ : state) {
+        EngineOptions options = EngineOptions::Headless();
+        options.hasSettingsFile = true;
+        options.dataDir = dir;
+        AutoPlayer player;
+        Engine engine(options);
+        GameConfig config;
+        RegisterGameScenes(engine, config);
+        player.attach(engine);
+        engine.loadSceneNow("_StartMenu");
+        micros.reserve(static_cast<std::size_t>(state.range(0)));
+        for (long frame = 0; frame < state.range(0); ++frame) {
+            auto start = std::chrono::steady_clock::now();
+            engine.runFrame(FrameSeconds);
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        engine.quit();
+    }
+    std::filesystem::remove_all(dir);
+    std::sort(micros.begin(), micros.end());
+    state.counters["worst_us"] = micros.back();
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["median_us"] = micros[micros.size() / 2];
+}
+BENCHMARK(AutoplayWorstFrame)->Arg(36000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
