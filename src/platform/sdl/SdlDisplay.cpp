@@ -11,6 +11,7 @@
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlPictureCache.h"
@@ -148,6 +149,10 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: application.quit(); break;
+                // A hidden window (in a browser, a tab put away or the phone's home screen
+                // brought up) has lost the player as a window without the focus has; the
+                // browser stops the frames itself.
+                case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_FOCUS_LOST: input.loseFocus(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimized_ = true;
@@ -274,7 +279,7 @@ void SdlDisplay::capFrameRate() {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
-        SDL_Delay(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+        WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 

@@ -73,6 +73,7 @@ TEST_F(DrawerLook, ChangesWithWhatAFrameShowsAndNotWithWhatItCannot) {
         {"an outline", [&] { image.outline = true; }, true},
         {"a symbol", [&] { image.overlay = Picture{"star", 80, 80}; }, true},
         {"a text", [&] { text.text = "13"; }, true},
+        {"a text's outline", [&] { text.outlineWidth = 2; }, true},
         {"a turn", [&] { ball.setRotation(0.1f); }, true},
         {"switched off", [&] { cloud.setActive(false); }, true},
         {"the camera", [&] { engine.camera().setPosition({230, 400}); }, true},
