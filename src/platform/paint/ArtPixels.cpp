@@ -23,8 +23,15 @@ void ArtPixels::blend(std::size_t index, Color c, float coverage) {
 }
 
 void ArtPixels::fill(const Shape& shape, const Shader& shader) {
+    fill(shape, shader, Band{0.0f, static_cast<float>(height_) / pixelsPerUnit_});
+}
+
+void ArtPixels::fill(const Shape& shape, const Shader& shader, Band band) {
     const float unitsPerPixel = 1.0f / pixelsPerUnit_;
-    for (int py = 0; py < height_; ++py) {
+    // A pixel's edge coverage reaches half a pixel beyond the shape: one more row each side.
+    int first = std::max(0, static_cast<int>(std::floor(band.top * pixelsPerUnit_)) - 1);
+    int last = std::min(height_, static_cast<int>(std::ceil(band.bottom * pixelsPerUnit_)) + 1);
+    for (int py = first; py < last; ++py) {
         float y = (static_cast<float>(py) + 0.5f) * unitsPerPixel;
         for (int px = 0; px < width_; ++px) {
             float x = (static_cast<float>(px) + 0.5f) * unitsPerPixel;

@@ -21,8 +21,15 @@ public:
     int height() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
+    // Rows of natural units, top to bottom, outside which a shape covers nothing.
+    struct Band {
+        float top;
+        float bottom;
+    };
     // Blends the shader's colour over the pixels the shape covers, with an antialiased edge.
     void fill(const Shape& shape, const Shader& shader);
+    // The same, looking only at the band's rows (a small shape on a big picture).
+    void fill(const Shape& shape, const Shader& shader, Band band);
     void fill(const Shape& shape, Color color);
     Color at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlPictureCache.h"
@@ -159,7 +160,9 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; shown_ = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: shown_ = false; break;
                 default: break;
             }
             break;
@@ -203,10 +206,16 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
             if (auto key = keyOf(event.key.keysym.sym)) input.keyUp(*key);
             break;
         // A lost device takes every texture with it; they are painted again on next use.
-        // (A lost render target needs nothing: the screen is drawn anew every frame.)
+        // A lost render target takes the baked layers' contents; they are baked again.
         case SDL_RENDER_DEVICE_RESET:
             pictures_->clear();
             texts_->clear();
+            drawer_->clear();
+            shown_ = false;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            drawer_->clear();
+            shown_ = false;
             break;
         default:
             break;
@@ -235,6 +244,16 @@ void SdlDisplay::render(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
+    // A frame that looks like the one on screen is not drawn again: an idle game costs
+    // its simulation only. Exposing or resizing the window draws anew.
+    std::uint64_t look = drawer_->look(engine, fit.scale) ^ (static_cast<std::uint64_t>(outW) << 32) ^
+                         static_cast<std::uint64_t>(outH);
+    if (shown_ && look == shownLook_) {
+        capFrameRate();
+        return;
+    }
+    shown_ = true;
+    shownLook_ = look;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     setDrawColor(renderer_, Bars);
@@ -260,7 +279,7 @@ void SdlDisplay::capFrameRate() {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
-        SDL_Delay(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+        WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 

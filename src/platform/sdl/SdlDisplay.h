@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,9 @@ private:
     Engine* lastDrawn_ = nullptr;
     bool fullscreen_ = false;
     bool minimized_ = false;
+    // Whether the window shows a drawn frame, and that frame's look.
+    bool shown_ = false;
+    std::uint64_t shownLook_ = 0;
     Uint64 lastPresent_ = 0;
     // The first finger down drives the pointer until it lifts; other fingers are ignored.
     std::optional<SDL_FingerID> finger_;
