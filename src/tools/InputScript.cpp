@@ -12,6 +12,7 @@
 #include "platform/base/Excerpt.h"
 #include "platform/base/FileText.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 struct KeyName {
@@ -151,7 +152,7 @@ void InputScript::attach(Engine& engine) const {
     auto shared = std::make_shared<std::vector<Entry>>(entries);
     auto next = std::make_shared<std::size_t>(0);
     auto heldKeys = std::make_shared<std::vector<Key>>();
-    engine.addFrameHook([shared, next, heldKeys](Engine& e) {
+    EngineDriver::addFrameHook(engine, [shared, next, heldKeys](Engine& e) {
         Input& input = e.input();
         for (Key k : *heldKeys) input.keyUp(k);
         heldKeys->clear();
