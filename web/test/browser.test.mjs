@@ -52,7 +52,9 @@ let siteServer, tracking, config;
 
 // Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
 function launch(flags = [], folder = "chromium") {
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", ...flags];
+  // Shared memory in /tmp, not /dev/shm: containers often keep the latter tiny.
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", "--disable-dev-shm-usage",
+    ...flags];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -289,6 +291,8 @@ describe("BrowserGame", () => {
     assert.ok(firstVisit, "the game did not start");
     const sent = tracking.requests.filter((r) => r.fromBrowser);
     assert.ok(sent.some((r) => r.path === "/impression/saveImpression"), "no impression request reached the server");
+    // The level's start asks the address echo, with the one blocking request the game makes.
+    assert.ok(sent.some((r) => r.path === "/" && r.keys.join() === "format"), "the address lookup never arrived");
     const traced = firstVisit.game.events.filter((e) => e.event === "tracking_request");
     for (const request of sent.filter((r) => r.path !== "/")) {
       const match = traced.find((e) => e.path === request.path && [...e.keys].sort().join() === request.keys.join());
