@@ -1,7 +1,8 @@
 // The browser build in a real headless Chromium, played by touch from the start menu into
-// level 1: the game draws its board, shots snap and explode, progress survives a browser
-// restart, and tracking requests reach a loopback stand-in with the desktop's paths and
-// keys.
+// level 1: the game draws its board, shots snap and explode, a hidden tab pauses, a link
+// opens a new tab, progress survives a browser restart, tracking requests reach a loopback
+// stand-in with the desktop's paths and keys, and a browser without WebGL or WebAssembly
+// is told so.
 //
 // Environment: HEXPOP_SITE (the built site folder), HEXPOP_NODE_MODULES (where
 // puppeteer-core is installed), HEXPOP_DESKTOP (optional: the desktop binary, to compare
@@ -28,6 +29,7 @@ const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppetee
 const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
 const PlayButton = { x: 225, y: 480 };
+const WebsiteButton = { x: 78, y: 220 };
 const LevelOneButton = { x: 75, y: 590 };
 // Where the loaded ball sits in the gun, and a point straight above it.
 const GunBall = { x: 225, y: 110 };
@@ -48,7 +50,7 @@ const EventTimeoutMs = 15000;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
-let siteServer, tracking, config;
+let siteServer, tracking, config, studioPage;
 
 // Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
 function launch(flags = [], folder = "chromium") {
@@ -178,8 +180,14 @@ async function runDesktop(binary) {
 before(async () => {
   tracking = await serveTracking();
   const base = baseOf(tracking);
-  config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base } });
-  siteServer = await serveSite(site, { "/config.json": config });
+  const extra = {};
+  siteServer = await serveSite(site, extra);
+  // The page's own server stands in for the studio's website.
+  studioPage = `${baseOf(siteServer)}/studio.html`;
+  config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base },
+    links: { website: studioPage } });
+  extra["/config.json"] = config;
+  extra["/studio.html"] = "<!doctype html><title>studio</title>";
 });
 
 after(() => {
@@ -207,6 +215,16 @@ describe("BrowserGame", () => {
       await browser.close();
       throw error;
     }
+  });
+
+  it("opens the studio's website in a new tab at a touch on Website", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { browser, game } = firstVisit;
+    const opened = browser.waitForTarget((target) => target.url() === studioPage, { timeout: EventTimeoutMs });
+    await tap(game, WebsiteButton);
+    const tab = await (await opened).page();
+    await tab.close();
+    await game.page.bringToFront();
   });
 
   it("plays level 1 by touch: shots snap and a group explodes", async () => {
