@@ -77,7 +77,8 @@
     sizes[name] = { received: received, total: total };
     var got = 0, all = 0;
     Object.keys(sizes).forEach(function (k) { got += sizes[k].received; all += sizes[k].total; });
-    fill.style.width = all ? Math.round((100 * got) / all) + "%" : "0";
+    // A server that compresses on the way announces fewer bytes than arrive.
+    fill.style.width = all ? Math.min(100, Math.round((100 * got) / all)) + "%" : "0";
     status.textContent = "Loading… " + (got / 1048576).toFixed(1) + " of " + (all / 1048576).toFixed(1) + " MB";
   }
 

@@ -51,6 +51,8 @@ const EventTimeoutMs = 15000;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
 let siteServer, tracking, config, studioPage;
+// What the site server serves beside the build's files.
+const siteExtras = {};
 
 // Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
 function launch(flags = [], folder = "chromium") {
@@ -180,14 +182,13 @@ async function runDesktop(binary) {
 before(async () => {
   tracking = await serveTracking();
   const base = baseOf(tracking);
-  const extra = {};
-  siteServer = await serveSite(site, extra);
+  siteServer = await serveSite(site, siteExtras);
   // The page's own server stands in for the studio's website.
   studioPage = `${baseOf(siteServer)}/studio.html`;
   config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base },
     links: { website: studioPage } });
-  extra["/config.json"] = config;
-  extra["/studio.html"] = "<!doctype html><title>studio</title>";
+  siteExtras["/config.json"] = config;
+  siteExtras["/studio.html"] = "<!doctype html><title>studio</title>";
 });
 
 after(() => {
@@ -346,6 +347,19 @@ describe("BrowserGame", () => {
         await browser.close();
       }
     });
+
+  it("stops with the key named when config.json beside the page is wrong", async () => {
+    siteExtras["/config.json"] = JSON.stringify({ tracking: { server: 5 } });
+    const browser = await launch([], "bad-config");
+    try {
+      const game = await loadGame(browser);
+      assert.equal(game.start.state, "failed");
+      assert.match(game.start.shown, /bad configuration: .*tracking\.server: expected text/);
+    } finally {
+      siteExtras["/config.json"] = config;
+      await browser.close();
+    }
+  });
 
   it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
     const browserSent = tracking.requests.filter((r) => r.fromBrowser);
