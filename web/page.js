@@ -112,6 +112,13 @@
         loading.hidden = true;
         canvas.focus();
       },
+      // Called by the game's frame loop when the player has quit.
+      hexpopEnded: function () {
+        page.state = "ended";
+        Module.hexpopStore.persist();
+        message.textContent = "Thanks for playing hexpop. Reload the page to play again.";
+        message.hidden = false;
+      },
       // Called by the game's frame loop when an error ends the game.
       hexpopStopped: function (why) { fail("hexpop stopped: " + why); },
       postRun: [function () {

@@ -30,6 +30,7 @@ const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
 const PlayButton = { x: 225, y: 480 };
 const WebsiteButton = { x: 78, y: 220 };
+const QuitButton = { x: 225, y: 100 };
 const LevelOneButton = { x: 75, y: 590 };
 // Where the loaded ball sits in the gun, and a point straight above it.
 const GunBall = { x: 225, y: 110 };
@@ -200,7 +201,7 @@ after(() => {
 });
 
 describe("BrowserGame", () => {
-  let firstVisit;
+  let firstVisit, secondVisit;
 
   it("starts at the start menu with WebGL and no progress in a fresh profile", async () => {
     const browser = await launch();
@@ -301,6 +302,21 @@ describe("BrowserGame", () => {
       const game = await openGame(browser);
       const after = await storedSettings(game);
       assert.ok(after && after.includes("LevelLock"), "LevelLock is gone after the restart");
+      secondVisit = { browser, game };
+    } catch (error) {
+      await browser.close();
+      throw error;
+    }
+  });
+
+  it("says goodbye in place of the game after Quit", async () => {
+    assert.ok(secondVisit, "the restarted game did not start");
+    const { browser, game } = secondVisit;
+    try {
+      await tap(game, QuitButton);
+      await game.page.waitForFunction(() => window.hexpopPage.state === "ended", { timeout: EventTimeoutMs });
+      const shown = await game.page.evaluate(() => document.getElementById("message").textContent);
+      assert.match(shown, /Reload the page to play again/);
     } finally {
       await browser.close();
     }
