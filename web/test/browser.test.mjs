@@ -96,6 +96,20 @@ async function openGame(browser) {
   return game;
 }
 
+// Launches the browser on the test's profile, opens the game and runs `check` on it. The
+// browser stays open for the tests that follow, unless something failed.
+async function visit(check) {
+  const browser = await launch();
+  try {
+    const game = await openGame(browser);
+    await check(game);
+    return { browser, game };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+}
+
 async function waitForEvent(game, matches, what) {
   const deadline = Date.now() + EventTimeoutMs;
   while (Date.now() < deadline) {
@@ -204,19 +218,13 @@ describe("BrowserGame", () => {
   let firstVisit, secondVisit;
 
   it("starts at the start menu with WebGL and no progress in a fresh profile", async () => {
-    const browser = await launch();
-    try {
-      const game = await openGame(browser);
+    firstVisit = await visit(async (game) => {
       assert.ok(game.start.webgl, "headless Chromium offered no WebGL");
       console.log(`# first frame ${Math.round(game.start.firstFrameMs)} ms after the page started loading`);
       await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
       const fresh = await storedSettings(game);
       assert.ok(!fresh || !fresh.includes("LevelLock"), "a fresh profile already holds LevelLock");
-      firstVisit = { browser, game };
-    } catch (error) {
-      await browser.close();
-      throw error;
-    }
+    });
   });
 
   it("opens the studio's website in a new tab at a touch on Website", async () => {
@@ -297,16 +305,10 @@ describe("BrowserGame", () => {
     const before = await storedSettings(firstVisit.game);
     assert.ok(before && before.includes("LevelLock"), "entering level 1 stored no LevelLock");
     await firstVisit.browser.close();
-    const browser = await launch();
-    try {
-      const game = await openGame(browser);
+    secondVisit = await visit(async (game) => {
       const after = await storedSettings(game);
       assert.ok(after && after.includes("LevelLock"), "LevelLock is gone after the restart");
-      secondVisit = { browser, game };
-    } catch (error) {
-      await browser.close();
-      throw error;
-    }
+    });
   });
 
   it("says goodbye in place of the game after Quit", async () => {
