@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/Vec3.h"
 
+class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
 class SdlSceneDrawer;
@@ -36,6 +37,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads_;  // in a window only: offscreen there are no events
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<SdlSceneDrawer> drawer_;

@@ -10,6 +10,7 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "play/Gun.h"
+#include "play/InputController.h"
 
 namespace {
 // What ends the path: the balls of the board, pandas included, so the line never runs
@@ -28,6 +29,16 @@ void AimingShotLine::onFrame() {
     if (input.pointerWentDown()) calculateLineBasedPhysics();
     if (input.pointerHeld()) calculateLineBasedPhysics();
     if (input.pointerReleased()) {
+        hideTrajectory();
+        fireGun();
+    }
+    const InputController* controller = engine().findObjectOfType<InputController>();
+    if (!controller) return;
+    if (input.pointerWentDown()) keyPathShown_ = false;
+    if (controller->turning()) keyPathShown_ = true;
+    if (keyPathShown_) calculateLineBasedPhysics();
+    if (controller->fireWentDown() && !input.pointerHeld()) {
+        keyPathShown_ = false;
         hideTrajectory();
         fireGun();
     }

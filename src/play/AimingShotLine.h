@@ -10,7 +10,8 @@
 // While the pointer is held, draws the path the shot will take: straight segments from
 // the gun, mirrored at the side boundaries, up to the first ball in the way. At the
 // release it hides the path and fires the gun. The path follows the gun's direction, not
-// the pointer.
+// the pointer. Keys aim likewise: while they turn the gun the path shows, and it stays
+// until the fire key fires the gun.
 class AimingShotLine : public Behaviour {
 public:
     struct Ray {
@@ -41,4 +42,6 @@ public:
 private:
     void hideTrajectory();
     void fireGun();
+
+    bool keyPathShown_ = false;
 };
