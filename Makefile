@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build play test bench clean
+.PHONY: setup configure build play test bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -22,6 +22,10 @@ test: build
 
 bench: build
 	$(BUILD)/hexpop_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The Debian package, hexpop_<version>_<arch>.deb, in the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -96,6 +96,13 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     return options;
 }
 
+std::vector<std::string> FlagNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, parse] : valueFlags()) names.push_back(name);
+    for (const auto& [name, set] : switchFlags()) names.push_back(name);
+    return names;
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hexpop";
     if (const char* home = std::getenv("HOME"); home && *home)

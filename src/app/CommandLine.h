@@ -36,5 +36,9 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args);
 // The --help text.
 std::string UsageText();
 
+// Every flag the parser knows ("--headless", "--frames", ...): the help text, the README and
+// the man page each document them all.
+std::vector<std::string> FlagNames();
+
 // $XDG_DATA_HOME/hexpop, else ~/.local/share/hexpop.
 std::filesystem::path DefaultDataDir();

@@ -16,8 +16,10 @@
 #include "platform/Engine.h"
 #include "platform/EventTrace.h"
 #include "platform/Log.h"
+#include "platform/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
+#include "ui/LevelTable.h"
 
 namespace {
 constexpr int BadUsage = 2;
@@ -32,6 +34,8 @@ std::string checkDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create data directory " + dir.string() + ": " + ec.message();
+    // Progress, the device identifier and the log are the player's alone.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     auto probe = dir / ".write-test";
     {
         std::ofstream out(probe);
@@ -74,6 +78,12 @@ int RunGame(const std::vector<std::string>& args) {
         if (!launch.config.empty()) config = GameConfig::Load(launch.config);
     } catch (const ConfigError& e) {
         return fail(std::string("bad configuration: ") + e.what(), BadUsage);
+    }
+    // A game installed without its level table cannot start; say where it was looked for.
+    try {
+        LevelTable::Locate();
+    } catch (const LevelTableMissing& e) {
+        return fail(e.what(), BadUsage);
     }
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
@@ -121,6 +131,8 @@ int RunGame(const std::vector<std::string>& args) {
         EventTrace::Close();
         recorder.detach(engine);
         return code;
+    } catch (const SettingsStoreError& e) {
+        return fail(e.what(), BadUsage);
     } catch (const std::runtime_error& e) {
         return fail(e.what(), 1);
     }

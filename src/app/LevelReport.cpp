@@ -118,7 +118,7 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 }
 
 int Write(const std::filesystem::path& file, const Plan& plan, const GameConfig& config) {
-    const LevelTable table = LevelTable::Load(LevelTable::InstalledPath());
+    const LevelTable table = LevelTable::Load(LevelTable::Locate());
     std::vector<Run> runs;
     for (int level = plan.levels.first; level <= plan.levels.last; ++level)
         for (int i = 0; i < plan.seedsPerLevel; ++i)

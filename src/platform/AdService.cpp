@@ -116,7 +116,10 @@ void AdService::runFrame() {
     bool covered = showing_.has_value();
     if (showing_) advanceShow(engine().time().unscaledDeltaTime());
     handleRequests();
-    if (covered || showing_) input.swallowPointer();
+    if (covered || showing_) {
+        input.swallowPointer();
+        input.swallowKeys();
+    }
 }
 
 void AdService::handleRequests() {
@@ -148,14 +151,16 @@ void AdService::advanceShow(float realSeconds) {
     refreshCountdown();
 
     const Input& input = engine().input();
-    if (input.pointerWentDown()) {
-        if (!s.overlay.closeHit(input.pointerPosition())) {
-            traceCallback("show_clicked", s.unit);
-            if (auto* l = s.listener.get()) l->onShowClick(s.unit);
-        } else if (closable(s)) {
-            endShow(watched(s) || !s.rewarded ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
-            return;
-        }
+    const bool pressOnClose = input.pointerWentDown() && s.overlay.closeHit(input.pointerPosition());
+    if (input.pointerWentDown() && !pressOnClose) {
+        traceCallback("show_clicked", s.unit);
+        if (auto* l = s.listener.get()) l->onShowClick(s.unit);
+    }
+    // The back key is a press on the close control, and like it does nothing until the
+    // advert may be closed.
+    if ((pressOnClose || input.backWentDown()) && closable(s)) {
+        endShow(watched(s) || !s.rewarded ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
+        return;
     }
     if (settings_.switches.autoCloseSeconds > 0.0 && s.seconds >= settings_.switches.autoCloseSeconds) {
         bool counts = !s.rewarded || watched(s) || settings_.switches.autoCloseWatch;

@@ -19,8 +19,9 @@
 // caused it: requests are queued and handled at the start of the next frame (step 1),
 // in the order they were made. A listener destroyed before its callback is skipped.
 //
-// While an advert is on screen the game under it sees no pointer: the service reads the
-// pointer for its own close control and then swallows it. Its countdown runs in real
+// While an advert is on screen the game under it sees no pointer and no back key: the
+// service reads them for its own close control (the back key closes the advert once it
+// may be closed, and does nothing before) and then swallows them. Its countdown runs in real
 // time, so a paused game still counts down. An interstitial can be closed after
 // InterstitialWaitSeconds; a rewarded advert can be closed at any time but completes
 // only when it has run RewardedLengthSeconds, and is skipped when closed before that.

@@ -1,6 +1,9 @@
 #include "platform/DeviceInfo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -52,26 +55,38 @@ bool isUuid(const std::string& text) {
     return true;
 }
 
+// The stored id, or nothing when the file is missing; a file that holds anything but an
+// id (empty after a crash, edited by hand) is reported once and replaced.
 std::string readStoredId(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
     std::ifstream in(file);
     std::string id;
     std::getline(in, id);
-    return isUuid(id) ? id : std::string{};
+    if (isUuid(id)) return id;
+    Log::Write("Device identifier in " + file.string() + " is malformed; replacing it");
+    return {};
 }
 
-// Written beside its final name and renamed, so a crash never leaves half an id.
+// Written beside its final name, flushed to the disk, closed with its result checked and
+// renamed, so neither a crash nor a full disk ever leaves half an id under the name.
 bool storeId(const std::filesystem::path& file, const std::string& id) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     auto partial = file;
     partial += ".new";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << id << '\n';
-        if (!out) return false;
+    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    std::string line = id + '\n';
+    bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (written) std::filesystem::rename(partial, file, ec);
+    if (!written || ec) {
+        std::filesystem::remove(partial, ec);
+        return false;
     }
-    std::filesystem::rename(partial, file, ec);
-    return !ec;
+    return true;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Display.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 
@@ -24,7 +25,9 @@ void forEachBehaviour(GameObject& o, Fn&& fn) {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
-    if (options_.hasSettingsFile && !options_.dataDir.empty())
+    if (options_.openSettings)
+        settings_ = options_.openSettings();
+    else if (options_.hasSettingsFile && !options_.dataDir.empty())
         settings_ = std::make_unique<Settings>(options_.dataDir / "settings.db");
     else
         settings_ = std::make_unique<Settings>();
@@ -394,11 +397,16 @@ void Engine::runFrame(double realSeconds) {
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
     frameCalls();
+    // Once a frame, however many routines wait on requests: the cost of a frame stays
+    // flat in the number of requests in flight.
+    HttpClient::Shared().poll();
     stepRoutines();
     runTimedCalls();
     flushDestroys();
     if (display_ && !options_.headless) display_->render(*this);
     applySceneLoad();
+    // The frame's writes, the new scene's start-up included, in one transaction.
+    settings_->commit();
 }
 
 int Engine::run() {
@@ -430,6 +438,7 @@ void Engine::quit() {
     quitDone_ = true;
     for (GameObject* o : allObjects())
         if (!o->destroyRequested_) forEachBehaviour(*o, [](Behaviour& b) { b.onQuit(); });
+    settings_->commit(true);
 }
 
 // --- Behaviour helpers -----------------------------------------------------------------

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+
+class Settings;
 
 // What the command line tells the engine.
 struct EngineOptions {
@@ -12,6 +16,9 @@ struct EngineOptions {
     std::filesystem::path screenshot;  // PNG of the screen after the last frame
     bool fullscreen = false;
     bool hasSettingsFile = true;   // false: an in-memory store (tests)
+    // When set, makes the settings store in place of the file in dataDir: another storage
+    // (a browser's), or one that fails like a full or read-only disk (tests).
+    std::function<std::unique_ptr<Settings>()> openSettings;
     bool platformInput = true;     // false: the window's pointer and keys are ignored (replays)
 
     // No window, no sound, an in-memory settings store: tests, tools and the level report.

@@ -99,9 +99,9 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(impl_->multi);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Headers& headers) {
-    auto request = std::make_shared<HttpRequest>(*this);
-    auto transfer = makeTransfer(url, headers, AsyncLimits);
+std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Headers& headers, const Limits& limits) {
+    auto request = std::make_shared<HttpRequest>();
+    auto transfer = makeTransfer(url, headers, limits);
     if (!transfer->easy || curl_multi_add_handle(impl_->multi, transfer->easy) != CURLM_OK) {
         request->response_.error = "the transfer could not be started";
         request->finished_ = true;

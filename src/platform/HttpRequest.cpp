@@ -1,8 +1,3 @@
 #include "platform/HttpRequest.h"
 
-#include "platform/HttpClient.h"
-
-bool HttpRequest::done() {
-    if (!finished_) client_.poll();
-    return finished_;
-}
+bool HttpRequest::done() const { return finished_; }

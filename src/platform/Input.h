@@ -38,6 +38,13 @@ public:
 
     // Hides this frame's pointer from the game (an advert over it has used it).
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
+    // Hides every key, button and stick from the game until pressed or moved anew (an
+    // advert on screen keeps them).
+    void swallowKeys() {
+        keyDown_.fill(false);
+        keyHeld_.fill(false);
+        axes_.fill(0.0f);
+    }
 
     // Sees every pointer press, move and release, key press and release and stick move as
     // it is fed (recording).

@@ -1,5 +1,9 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -43,7 +47,12 @@ bool Log::OpenFile(const std::filesystem::path& path) {
         previous += ".1";
         std::filesystem::rename(path, previous, ec);
     }
-    state().file = std::fopen(path.c_str(), "a");
+    // Readable by the player alone, also when an older run made it with wider rights.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    state().file = ::fdopen(fd, "a");
+    if (!state().file) ::close(fd);
     return state().file != nullptr;
 }
 

@@ -201,8 +201,8 @@ void GameManager::LevelCleared() {
     int buildIndex = engine().activeSceneIndex();
     int count = settings.getInt(KeyLevelClearedCount, 0);
     if (buildIndex > cleared) {
-        settings.setInt(KeyLevelCleared, buildIndex);
-        settings.setInt(KeyLevelClearedCount, count + 1);
+        // The clear and its count are kept together or not at all.
+        settings.setInts({{KeyLevelCleared, buildIndex}, {KeyLevelClearedCount, count + 1}});
         Log::Write("level cleared count " + std::to_string(count + 1));
     }
     engine().loadScene(buildIndex + 1);

@@ -8,8 +8,6 @@
 #include "ui/ButtonUI.h"
 
 namespace {
-constexpr const char* LevelSelectScene = "_LevelMenu";
-
 bool shown(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
 
 // Neither won, lost nor paused: the keys of play count.
@@ -64,7 +62,6 @@ void InputController::onStart() {
 void InputController::onFixedStep() {
     turnByKeys();
     onReceiveController();
-    if (engine().input().backWentDown()) engine().loadScene(LevelSelectScene);
 }
 
 bool InputController::turning() const { return bindings_.turn(engine().input()) != 0.0f; }

@@ -6,6 +6,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWidgets.h"
+#include "ui/BackKey.h"
 
 namespace {
 constexpr int BackgroundSet = 3;
@@ -18,4 +19,5 @@ void BuildGameCompletedScene(Engine& engine) {
     SceneWidgets::AddText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
     SceneWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
                            "Start screen", [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
+    canvas.addComponent<BackKey>().action = [&engine] { engine.loadScene(GameSceneNames::StartMenu); };
 }

@@ -14,7 +14,7 @@
 std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config) {
-    RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::InstalledPath()));
+    RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::Locate()));
 }
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTable& levels) {

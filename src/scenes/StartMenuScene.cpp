@@ -16,6 +16,7 @@
 #include "scenes/SceneWidgets.h"
 #include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
+#include "ui/BackKey.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -113,4 +114,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Quit",
               [&engine] { engine.application().quit(); });
+    // Like the menu screen's, but only a new press: the one that left the level select
+    // may still be held.
+    canvas.addComponent<BackKey>().action = [&engine] { engine.application().quit(); };
 }

@@ -16,6 +16,16 @@ void pauseScreen(bool shown) {
 }
 }  // namespace
 
+void ButtonUI::onFrame() {
+    if (!engine().input().backWentDown()) return;
+    GameManager* manager = GameManager::instance.get();
+    GameObject* pause = manager ? manager->PauseScreen.get() : nullptr;
+    if (pause && pause->activeInHierarchy())
+        ResumeButton();
+    else
+        LevelButton();
+}
+
 void ButtonUI::RestartButton() {
     engine().time().setTimeScale(1.0f);
     engine().loadScene(engine().activeSceneIndex());

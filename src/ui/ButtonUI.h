@@ -4,6 +4,10 @@
 // The actions behind the buttons of a level: restart, home, level select, next level,
 // pause and resume. Every action that leaves the level first puts time back to normal
 // speed, except "next", which only the win screen offers.
+//
+// The back key, read every frame (so it works while paused): on the pause screen it
+// resumes, anywhere else in the level it goes to the level select. An advert on screen
+// keeps the key to itself.
 class ButtonUI : public Behaviour {
 public:
     void RestartButton();
@@ -12,4 +16,6 @@ public:
     void NextLevel();
     void PauseButton();
     void ResumeButton();
+
+    void onFrame() override;
 };

@@ -100,10 +100,11 @@ void LevelSelect::Cancel() {
 }
 
 void LevelSelect::ResetLevel() {
+    Settings::Values reset{{"GameCompleted", 0}};
     for (int level = 2; level <= LevelCount; ++level)
-        if (hasUnlockKey(level)) engine().settings().setInt("Level" + std::to_string(level) + "Unlock", 0);
-    engine().settings().setInt("GameCompleted", 0);
+        if (hasUnlockKey(level)) reset.emplace("Level" + std::to_string(level) + "Unlock", 0);
     // Entering level 1 never lowers the lock, so the reset closes the later levels itself.
-    engine().settings().setInt("LevelLock", 1);
+    reset.emplace("LevelLock", 1);
+    engine().settings().setInts(reset);
     engine().loadScene("Level1");
 }

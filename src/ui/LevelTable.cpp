@@ -98,9 +98,25 @@ LevelTable LevelTable::Load(const std::filesystem::path& file) {
     return Parse(in, file.string());
 }
 
-std::filesystem::path LevelTable::InstalledPath() {
+std::vector<std::filesystem::path> LevelTable::SearchPaths(const std::filesystem::path& binaryDir) {
+    return {(binaryDir / "data" / "levels.csv").lexically_normal(),
+            (binaryDir / ".." / "share" / "hexpop" / "levels.csv").lexically_normal()};
+}
+
+std::filesystem::path LevelTable::Locate(const std::filesystem::path& binaryDir) {
+    const auto places = SearchPaths(binaryDir);
+    std::string tried;
+    for (const auto& place : places) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(place, ec)) return place;
+        tried += (tried.empty() ? "" : " nor ") + place.string();
+    }
+    throw LevelTableMissing("no level table: found neither " + tried);
+}
+
+std::filesystem::path LevelTable::Locate() {
     std::error_code ec;
     auto binary = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) throw std::runtime_error("/proc/self/exe: cannot find the running binary (" + ec.message() + ")");
-    return binary.parent_path() / "data" / "levels.csv";
+    return Locate(binary.parent_path());
 }

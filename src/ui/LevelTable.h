@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,13 @@ struct LevelTableRow {
     int backgroundSet = 0;
 };
 
-// The 100 levels' numbers, read from "data/levels.csv" beside the binary. A malformed
+// No level table in any place the game looks for one: a broken installation, not a
+// malformed table.
+struct LevelTableMissing : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The 100 levels' numbers, read from "levels.csv" (see Locate). A malformed
 // table stops start-up: the error names the file, the line and the field. Values out of
 // the playable ranges are kept as written; the profile's getters clamp them.
 class LevelTable {
@@ -23,9 +30,14 @@ public:
     // Throws std::runtime_error naming the file (and line and field) that is wrong.
     static LevelTable Load(const std::filesystem::path& file);
     static LevelTable Parse(std::istream& in, const std::string& fileName);
-    // "data/levels.csv" in the directory of the running binary (found through
-    // /proc/self/exe, so the working directory does not matter).
-    static std::filesystem::path InstalledPath();
+    // The places a binary in `binaryDir` looks for its table, first match wins: "data/levels.csv"
+    // beside it (a build folder), then "../share/hexpop/levels.csv" (an installed game).
+    static std::vector<std::filesystem::path> SearchPaths(const std::filesystem::path& binaryDir);
+    // The first of SearchPaths that exists; throws LevelTableMissing naming them all.
+    static std::filesystem::path Locate(const std::filesystem::path& binaryDir);
+    // Locate for the running binary (found through /proc/self/exe, so the working
+    // directory does not matter).
+    static std::filesystem::path Locate();
 
     const std::vector<LevelTableRow>& rows() const { return rows_; }
     // Level numbers count from 1.

@@ -48,6 +48,14 @@ public:
         });
     }
 
+    // Pressed in the coming frame, let go in the one after.
+    void key(Key k) {
+        next_.push_back([this, k](Input& input) {
+            input.keyDown(k);
+            next_.push_back([k](Input& in) { in.keyUp(k); });
+        });
+    }
+
 private:
     std::vector<std::function<void(Input&)>> next_;
 };

@@ -19,7 +19,7 @@ struct PlayedLevel {
 
     PlayedLevel() {
         settings.profile = LevelProfile{15, 3, 3};
-        engine.addScene("_StartMenu", [](Engine&) {});
+        for (const char* name : {"_StartMenu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) {
             BuildLevelScene(e, settings);
             AddLevelAdverts(e, {}, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
@@ -57,4 +57,29 @@ TEST(LevelAdverts, WatchedBombAdvertRaisesTheBombCountOnScreen) {
     RunFrames(level.engine, 1);
     ASSERT_FALSE(level.ads().showing());
     EXPECT_EQ(bombs.text, std::to_string(before + 1));
+}
+
+// The back key never reaches the level under an advert: it closes the advert once the
+// close control may be used, and does nothing before.
+TEST(LevelAdverts, TheBackKeyClosesAnAdvertOnlyWhenItMayBeClosed) {
+    struct Case {
+        const char* name;
+        double secondsBeforeBack;
+        bool stillShowing;
+    };
+    for (Case c : {Case{"rewarded", 1.0, false}, Case{"interstitial", 1.0, true}, Case{"interstitial", 6.0, false}}) {
+        SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.secondsBeforeBack) + " s");
+        PlayedLevel level;
+        if (std::string(c.name) == "rewarded")
+            level.pointer.tap(LevelLayout::BombRefillRoom);
+        else
+            GameManager::instance->OnGameover();
+        RunFrames(level.engine, 2);
+        ASSERT_TRUE(level.ads().showing());
+        RunFrames(level.engine, static_cast<int>(c.secondsBeforeBack * 10), 0.1);
+        level.pointer.key(Key::Escape);
+        RunFrames(level.engine, 2);
+        EXPECT_EQ(level.ads().showing(), c.stillShowing);
+        EXPECT_EQ(level.engine.activeSceneName(), "Level1");
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "AppRunSupport.h"
 #include "app/CommandLine.h"
@@ -35,6 +37,41 @@ TEST(CommandLineParsing, ReadsEveryFlagAndRefusesBadOnesByName) {
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
+    }
+}
+
+namespace {
+std::string sourceFile(const std::string& relative) {
+    std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `word` stands in `text` as a whole flag: "--level" is not found in "--levels".
+bool mentions(const std::string& text, const std::string& word) {
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const char next = at + word.size() < text.size() ? text[at + word.size()] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(next)) && next != '-' && next != '\\') return true;
+    }
+    return false;
+}
+}  // namespace
+
+// A flag added to the parser and left out of any of the three places a player reads is
+// a flag nobody finds.
+TEST(CommandLineDocumentation, EveryFlagIsInTheHelpTheReadmeAndTheManPage) {
+    const std::string usage = UsageText();
+    const std::string readme = sourceFile("README.md");
+    const std::string manPage = sourceFile("packaging/hexpop.6.in");
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manPage.empty());
+    for (const std::string& flag : FlagNames()) {
+        std::string roff;  // the page writes each hyphen as \-
+        for (char c : flag) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(mentions(usage, flag)) << flag << " is missing from --help";
+        EXPECT_TRUE(mentions(readme, "`" + flag)) << flag << " is missing from README.md";
+        EXPECT_TRUE(mentions(manPage, roff)) << flag << " is missing from packaging/hexpop.6.in";
     }
 }
 

@@ -61,18 +61,3 @@ TEST(InputCooldown, UnregisteringRemovesOnlyThatCallback) {
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(dropped, 0);
 }
-
-TEST(InputBackKey, LeavesForTheLevelSelectButNotWhilePaused) {
-    LevelFixture level;
-    level.engine.time().setTimeScale(0.0f);
-    level.next([](Input& in) { in.keyDown(Key::Escape); });
-    level.seconds(0.1);
-    EXPECT_EQ(level.engine.activeSceneName(), "Level1");
-    level.engine.time().setTimeScale(1.0f);
-    level.next([](Input& in) {
-        in.keyUp(Key::Escape);
-        in.keyDown(Key::Escape);
-    });
-    level.engine.runFrame(0.05);
-    EXPECT_EQ(level.engine.activeSceneName(), "_LevelMenu");
-}

@@ -10,7 +10,10 @@
 namespace {
 // Polls like a frame loop would, for at most about three seconds.
 HttpResponse Await(const std::shared_ptr<HttpRequest>& request) {
-    for (int i = 0; i < 3000 && !request->done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 3000 && !request->done(); ++i) {
+        HttpClient::Shared().poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(request->done());
     return request->response();
 }

@@ -4,6 +4,7 @@
 
 #include "TrackingTestSupport.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/TrackingObjects.h"
 
@@ -146,4 +147,31 @@ TEST_F(TrackingTrigger, PausedPlayTimeHoldsTheMilestonesBack) {
     runUntilPlayTimeExceeds(30.0f);
     RunFrames(engine, 1);
     EXPECT_EQ(stored("30sec"), 1);
+}
+
+namespace {
+// A disk that takes no write, like a read-only file.
+struct ReadOnlyStorage : SettingsStorage {
+    Failure commit(const Values&, bool) override { return Failure::ReadOnly; }
+    std::string name() const override { return "read-only.db"; }
+};
+}  // namespace
+
+TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequestOnce) {
+    EngineOptions options = EngineOptions::Headless();
+    options.openSettings = [] { return std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{}); };
+    Engine device{options};
+    TrackingConfig wired = config;
+    AddScenes(device, 4, [wired](Engine& e, int) { AddTrackingClient(e, wired); });
+    Log::SetEchoToStderr(false);
+    device.settings().setInt("FirstTimeOpen", 1);
+    device.loadSceneNow("Scene3");
+    while (!(device.time().time() > 31.0f)) device.runFrame(HeadlessFrame);
+    ASSERT_TRUE(Settle(device));
+    Log::SetEchoToStderr(true);
+    std::vector<std::string> events;
+    for (auto& r : server.requestsTo("/event/saveUserEvent")) events.push_back(r.query.substr(0, r.query.find("&param1")));
+    std::sort(events.begin(), events.end());
+    const std::vector<std::string> expected{"eventKey=Key30sec0000&appId=8", "eventKey=KeyLevel1000&appId=4"};
+    EXPECT_EQ(events, expected);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -96,5 +99,48 @@ TEST(LevelTableLoading, AMissingFileIsNamed) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/levels.csv"), std::string::npos);
     }
+}
+
+// A build folder keeps its table in data/ beside the binary; an installed game keeps it in
+// share/hexpop/ beside bin/. The build folder's own table wins over an installed one.
+TEST(LevelTableLocation, BesideTheBinaryFirstThenTheInstalledShareFolder) {
+    namespace fs = std::filesystem;
+    struct Case {
+        bool beside;
+        bool installed;
+        const char* found;  // relative to the prefix; empty: neither
+    };
+    const Case cases[] = {
+        {true, true, "bin/data/levels.csv"},
+        {true, false, "bin/data/levels.csv"},
+        {false, true, "share/hexpop/levels.csv"},
+        {false, false, ""},
+    };
+    const fs::path prefix = fs::temp_directory_path() / ("hexpop-locate-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        fs::remove_all(prefix);
+        fs::create_directories(prefix / "bin");
+        using Place = std::pair<bool, const char*>;
+        for (auto [wanted, place] :
+             {Place{c.beside, "bin/data/levels.csv"}, Place{c.installed, "share/hexpop/levels.csv"}}) {
+            if (!wanted) continue;
+            fs::create_directories((prefix / place).parent_path());
+            std::ofstream(prefix / place) << goodTable();
+        }
+        if (*c.found) {
+            EXPECT_EQ(LevelTable::Locate(prefix / "bin"), prefix / c.found);
+            continue;
+        }
+        try {
+            LevelTable::Locate(prefix / "bin");
+            ADD_FAILURE() << "no error";
+        } catch (const LevelTableMissing& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find((prefix / "bin/data/levels.csv").string()), std::string::npos) << message;
+            EXPECT_NE(message.find((prefix / "share/hexpop/levels.csv").string()), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+        }
+    }
+    fs::remove_all(prefix);
 }
 }  // namespace

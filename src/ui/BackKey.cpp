@@ -1,0 +1,7 @@
+#include "ui/BackKey.h"
+
+#include "platform/Engine.h"
+
+void BackKey::onFrame() {
+    if (action && engine().input().backWentDown()) action();
+}

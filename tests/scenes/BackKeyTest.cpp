@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "play/GameManager.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuTestSupport.h"
+#include "ui/ButtonUI.h"
+#include "ui/LevelTable.h"
+
+namespace {
+bool paused(Engine& engine) {
+    GameManager* manager = GameManager::instance.get();
+    return engine.time().timeScale() == 0.0f && manager && manager->PauseScreen->activeInHierarchy();
+}
+
+TEST(BackKey, MeansTheSameThingOnEveryScreen) {
+    struct Case {
+        const char* scene;
+        std::function<void(Engine&)> before;
+        const char* sceneAfter;
+        bool pausedAfter;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"Level1", nullptr, "_LevelMenu", false, false},
+        {"Level1", [](Engine& e) { e.findObjectOfType<ButtonUI>()->PauseButton(); }, "Level1", false, false},
+        {"_GameCompleted", nullptr, "_StartMenu", false, false},
+        {"_StartMenu", nullptr, "_StartMenu", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.before ? " (paused)" : ""));
+        Engine engine{EngineOptions::Headless()};
+        engine.application().setBrowserEnabled(false);
+        RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+        FrameInput input(engine);
+        engine.loadSceneNow(c.scene);
+        input.frame();
+        if (c.before) c.before(engine);
+        input.frame([](Input& in) { in.keyDown(Key::Escape); });
+        input.frame([](Input& in) { in.keyUp(Key::Escape); });
+        EXPECT_EQ(engine.activeSceneName(), c.sceneAfter);
+        EXPECT_EQ(paused(engine), c.pausedAfter);
+        EXPECT_EQ(engine.application().quitRequested(), c.quits);
+        if (std::string(c.sceneAfter) == "Level1") {
+            EXPECT_EQ(engine.time().timeScale(), 1.0f) << "resumed";
+        }
+    }
+}
+}  // namespace
