@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hexpop)
 set(CPACK_PACKAGE_VENDOR "The hexpop developers")
-set(CPACK_PACKAGE_CONTACT "The hexpop developers <maintainers@hexpop.invalid>")
+set(CPACK_PACKAGE_CONTACT ${HEXPOP_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "portrait bubble-shooter with 100 levels")
 set(CPACK_PACKAGE_DESCRIPTION [[Coloured balls hang in a hexagonal grid at the top of the screen: aim the
 gun at the bottom and shoot balls that rebound off the side walls. Three or
@@ -30,7 +30,7 @@ if(HEXPOP_TESTS)
   add_test(NAME InstalledPackage.IsBuiltAndUnpacked
     COMMAND bash ${package_checks} build ${package_scratch} ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
   set_tests_properties(InstalledPackage.IsBuiltAndUnpacked PROPERTIES FIXTURES_SETUP hexpop_package)
-  foreach(check DependsOnRuntimeLibrariesOnly RunsHeadlessFromItsRoot NamesBothPlacesWithoutALevelTable
+  foreach(check DependsOnRuntimeLibrariesOnly HoldsOnlyTheGameAndItsDesktopFiles RunsHeadlessFromItsRoot NamesBothPlacesWithoutALevelTable
                 CarriesTheProjectVersionEverywhere DesktopEntryAndMetainfoValidate ManPageRendersCleanly)
     add_test(NAME InstalledPackage.${check} COMMAND bash ${package_checks} ${check} ${package_scratch} ${PROJECT_VERSION})
     set_tests_properties(InstalledPackage.${check} PROPERTIES FIXTURES_REQUIRED hexpop_package SKIP_RETURN_CODE 77

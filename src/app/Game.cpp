@@ -122,7 +122,7 @@ int RunGame(const std::vector<std::string>& args) {
             engine.setFrameClock(replayClock);
         }
         if (!launch.trace.empty()) {
-            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().frameCount(); }))
+            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().currentFrame(); }))
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }

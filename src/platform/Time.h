@@ -20,7 +20,12 @@ public:
     // Scaled time since the application started, at the start of this frame.
     float time() const { return static_cast<float>(time_); }
     double preciseTime() const { return time_; }
+    // Frames begun so far; in a frame hook (before the frame begins), the number of the
+    // frame about to run.
     long frameCount() const { return frameCount_; }
+    // The number of the frame running, counted from 0, as scripted input numbers frames:
+    // what input for frame N does carries N. Before the first frame, 0.
+    long currentFrame() const { return currentFrame_; }
     // How far game time has run into the next fixed step (0..1): what drawing
     // interpolates moving bodies by.
     float stepFraction() const { return static_cast<float>(accumulatorTicks_) / static_cast<float>(TicksPerStep); }
@@ -40,5 +45,6 @@ private:
     long long totalTicks_ = 0;
     long long accumulatorTicks_ = 0;
     long frameCount_ = 0;
+    long currentFrame_ = 0;
     long fixedStepCount_ = 0;
 };

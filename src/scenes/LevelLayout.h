@@ -75,12 +75,18 @@ inline constexpr Vec3 FreezeCountPosition{362.0f, 140.0f, 0.0f};
 inline constexpr Vec3 FreezeRefillRoom{362.0f, 105.0f, 0.0f};
 inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
 
-// The pause, win and game-over panels.
+// The pause, win and game-over panels: the title at the top, what the level scored
+// under it, and the controls in rows from the bottom up, so no part of a panel is empty.
 inline constexpr Vec3 ScreenCentre{225.0f, 400.0f, 0.0f};
-inline constexpr Vec2 PanelSize{340.0f, 380.0f};
-inline constexpr float PanelTitleY = 540.0f;
-inline constexpr float PanelFirstButtonY = 470.0f;
+inline constexpr Vec2 PanelSize{340.0f, 440.0f};
+inline constexpr float PanelTitleY = 575.0f;
+inline constexpr float PanelScoreY = 518.0f;
+inline constexpr float PanelPandasY = 480.0f;
+inline constexpr float PanelLastRowY = 235.0f;
 inline constexpr float PanelButtonSpacing = 66.0f;
 inline constexpr Vec2 PanelButtonSize{220.0f, 54.0f};
+// The pause panel's sound and music switches share its last row.
+inline constexpr float PanelSwitchOffsetX = 82.0f;
+inline constexpr Vec2 PanelSwitchSize{150.0f, 54.0f};
 
 }  // namespace LevelLayout

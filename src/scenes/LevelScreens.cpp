@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ArtBook.h"
@@ -12,10 +13,12 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "play/GameManager.h"
+#include "scenes/AudioSwitches.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
+#include "ui/TextMirror.h"
 
 namespace L = LevelLayout;
 namespace W = SceneWidgets;
@@ -29,6 +32,7 @@ constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr float ThemeVolume = 0.5f;
+constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 
 struct PanelButton {
     const char* name;
@@ -42,9 +46,10 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
     return root;
 }
 
-// A dimmed screen with a panel, a title and a column of buttons; hidden at first.
+// A dimmed screen with a panel, a title and a column of buttons that ends `rowsBelow`
+// rows above the panel's last row (room for what the caller adds there); hidden at first.
 GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
-                           const std::vector<PanelButton>& buttons) {
+                           const std::vector<PanelButton>& buttons, int rowsBelow = 0) {
     GameObject& screen = engine.createObject(name, &canvas);
     // The shade takes every press that misses the panel's own buttons, so the controls of
     // the level behind it (pause, boosters) cannot be pressed through a shown screen.
@@ -57,8 +62,8 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY, 0.0f}, title, 34,
                Vec2{L::PanelSize.x, 48.0f})
         .getComponent<Text>()
-        ->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
-    float y = L::PanelFirstButtonY;
+        ->color = PanelInk;
+    float y = L::PanelLastRowY + static_cast<float>(rowsBelow + static_cast<int>(buttons.size()) - 1) * L::PanelButtonSpacing;
     for (const PanelButton& b : buttons) {
         W::AddButton(engine, screen, b.name, Vec3{L::ScreenCentre.x, y, 0.0f}, L::PanelButtonSize,
                      ArtBook::picture(ArtNames::Button), b.label, b.action, LabelSize, ButtonTint);
@@ -66,6 +71,31 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     }
     screen.setActive(false);
     return screen;
+}
+
+struct Results {
+    Text* score;
+    Text* pandas;
+};
+
+// "Score" and its figure side by side under the panel's title, the pandas line below.
+Results addResults(Engine& engine, GameObject& screen, const std::string& prefix) {
+    constexpr float Gap = 6.0f;
+    constexpr Vec2 HalfLine{150.0f, 40.0f};
+    Text& label = *W::AddText(engine, screen, prefix + "ScoreLabel",
+                              Vec3{L::ScreenCentre.x - Gap - HalfLine.x * 0.5f, L::PanelScoreY, 0.0f}, "Score", 30,
+                              HalfLine)
+                       .getComponent<Text>();
+    label.align = Text::Align::Right;
+    Text& score = *W::AddText(engine, screen, prefix + "ScoreText",
+                              Vec3{L::ScreenCentre.x + Gap + HalfLine.x * 0.5f, L::PanelScoreY, 0.0f}, "0", 30, HalfLine)
+                       .getComponent<Text>();
+    score.align = Text::Align::Left;
+    Text& pandas = *W::AddText(engine, screen, prefix + "PandaText", Vec3{L::ScreenCentre.x, L::PanelPandasY, 0.0f}, "",
+                               22, Vec2{300.0f, 30.0f})
+                        .getComponent<Text>();
+    for (Text* t : {&label, &score, &pandas}) t->color = PanelInk;
+    return {&score, &pandas};
 }
 
 // The press that spends a booster must never also fire the ball: the gun is held for a
@@ -113,23 +143,30 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                   {{"ResumeButton", "Resume", [ui] { ui->ResumeButton(); }},
                                    {"RestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                    {"HomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }}},
+                                  1);
+    for (auto [which, side] : {std::pair{AudioSwitch::Sound, -1.0f}, std::pair{AudioSwitch::Music, 1.0f}})
+        AddAudioSwitch(engine, *parts.pause, which,
+                       Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
+                       L::PanelSwitchSize);
     parts.win = &addPanelScreen(engine, screens, "WinScreen", "LEVEL CLEARED",
                                 {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                  {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}});
-    parts.finalScore = W::AddText(engine, *parts.win, "FinalScoreText", Vec3{L::ScreenCentre.x, 268.0f, 0.0f}, "0", 30,
-                                  Vec2{200.0f, 40.0f})
-                           .getComponent<Text>();
-    parts.finalScore->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
-    parts.finalPandas = W::AddText(engine, *parts.win, "FinalPandaText", Vec3{L::ScreenCentre.x, 236.0f, 0.0f}, "", 22,
-                                   Vec2{300.0f, 30.0f})
-                            .getComponent<Text>();
-    parts.finalPandas->color = Color{0.15f, 0.1f, 0.3f, 1.0f};
+    const Results won = addResults(engine, *parts.win, "Final");
+    parts.finalScore = won.score;
+    parts.finalPandas = won.pandas;
     parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
                                      {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
                                       {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+    // The score writes the win screen's figures; the game-over screen shows the same.
+    const Results lost = addResults(engine, *parts.gameOver, "Over");
+    for (auto [from, to] : {std::pair{won.score, lost.score}, std::pair{won.pandas, lost.pandas}}) {
+        TextMirror& mirror = screens.addComponent<TextMirror>();
+        mirror.source = from->gameObject().getRef<Text>();
+        mirror.target = to->gameObject().getRef<Text>();
+    }
     return parts;
 }
 
@@ -152,9 +189,6 @@ const Player Players[] = {
 void AddLevelAudio(Engine& engine) {
     GameObject& holder = engine.createObject("AudioManager");
     AudioManager& audio = holder.addComponent<AudioManager>();
-    audio.isVolumeSound = true;
-    audio.isVolumeMusic = true;
-    audio.isVibrate = true;
     for (const Player& p : Players) {
         GameObject& object = engine.createObject(p.clip, &holder);
         auto& source = object.addComponent<AudioSource>();

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/SwitchLabel.h"
 
 namespace SceneWidgets {
 
@@ -52,6 +53,18 @@ GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3
         text.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     }
     return object;
+}
+
+GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std::string what, Vec3 position,
+                      Vec2 size, std::function<bool()> isOn, std::function<void()> flip, int labelSize) {
+    const bool on = isOn && isOn();
+    GameObject& button = AddButton(engine, parent, name, position, size, ArtBook::picture(ArtNames::Button),
+                                   SwitchLabel::Reading(what, on), std::move(flip), labelSize);
+    SwitchLabel& follower = button.addComponent<SwitchLabel>();
+    follower.what = std::move(what);
+    follower.isOn = std::move(isOn);
+    follower.label = button.child(0)->getRef<Text>();
+    return button;
 }
 
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size, Color tint) {

@@ -24,6 +24,10 @@ GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 p
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
                       const Picture& face, std::string label, std::function<void()> onClick, int labelSize = 26,
                       Color tint = Color::White());
+// An on/off switch: a button labelled "<what>: on" or "<what>: off" after `isOn`, that
+// calls `flip` when pressed. The label follows the switch every frame.
+GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std::string what, Vec3 position,
+                      Vec2 size, std::function<bool()> isOn, std::function<void()> flip, int labelSize = 21);
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
                      Color tint = Color{1, 1, 1, 0.92f});
 

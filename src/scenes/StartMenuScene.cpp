@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "ads/AdsObjects.h"
 #include "platform/ArtBook.h"
@@ -10,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "scenes/AudioSwitches.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -48,12 +50,9 @@ constexpr std::array<Player, 9> Players{{
     {"Bomb", &AudioManager::bomb, "bomb", false, 1.0f},
 }};
 
-AudioManager& addAudioManager(Engine& engine) {
+void addAudioManager(Engine& engine) {
     GameObject& holder = engine.createObject("AudioManager");
     AudioManager& manager = holder.addComponent<AudioManager>();
-    manager.isVolumeSound = true;
-    manager.isVolumeMusic = true;
-    manager.isVibrate = true;
     for (const Player& p : Players) {
         GameObject& object = engine.createObject(p.name, &holder);
         AudioSource& source = object.addComponent<AudioSource>();
@@ -62,42 +61,24 @@ AudioManager& addAudioManager(Engine& engine) {
         source.volume = p.volume;
         manager.*p.slot = object.getRef<AudioSource>();
     }
-    return manager;
 }
 
-std::string switchLabel(const char* what, bool on) { return std::string(what) + (on ? ": on" : ": off"); }
-
-// A switch button whose label follows the switch it flips.
-void addSwitch(Engine& engine, GameObject& parent, const char* name, const char* what, float x,
-               const Ref<AudioManager>& audio, void (AudioManager::*toggle)(), bool AudioManager::*state) {
-    GameObject& button = AddButton(engine, parent, name, {x, 330, 0}, {136, 60}, ArtBook::picture(ArtNames::Button),
-                                   switchLabel(what, (*audio).*state), nullptr, SmallLabel);
-    Ref<Text> label = button.child(0)->getRef<Text>();
-    button.getComponent<Button>()->onClick.push_back([audio, label, toggle, state, what] {
-        if (!audio || !label) return;
-        ((*audio).*toggle)();
-        label->text = switchLabel(what, (*audio).*state);
-    });
-}
 }  // namespace
 
 void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     AddTrackingClient(engine, config.tracking);
     AddAdsInit(engine, config.ads);
     AddMenuBackdrop(engine, BackgroundSet);
-    Ref<AudioManager> audio = addAudioManager(engine).gameObject().getRef<AudioManager>();
+    addAudioManager(engine);
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
     AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
 
-    addSwitch(engine, canvas, "SoundButton", "Sound", 78, audio, &AudioManager::ToggleSound,
-              &AudioManager::isVolumeSound);
-    addSwitch(engine, canvas, "MusicButton", "Music", 225, audio, &AudioManager::ToggleMusic,
-              &AudioManager::isVolumeMusic);
-    addSwitch(engine, canvas, "VibrateButton", "Vibrate", 372, audio, &AudioManager::ToggleVibrate,
-              &AudioManager::isVibrate);
+    for (auto [which, x] : {std::pair{AudioSwitch::Sound, 78.0f}, std::pair{AudioSwitch::Music, 225.0f},
+                            std::pair{AudioSwitch::Vibration, 372.0f}})
+        AddAudioSwitch(engine, canvas, which, {x, 330, 0}, {136, 60}, SmallLabel);
 
     const LinksConfig links = config.links;
     struct Link {

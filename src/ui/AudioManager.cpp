@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "ui/OptionKeys.h"
 
 Ref<AudioManager> AudioManager::_instance;
 
@@ -16,7 +17,15 @@ AudioManager* AudioManager::Instance(Engine& engine) {
     return _instance.get();
 }
 
-void AudioManager::onCreate() { PlayThemeGame(); }
+void AudioManager::onCreate() {
+    const Settings& settings = engine().settings();
+    isVolumeSound = settings.getInt(OptionKeys::Sound, 1) != 0;
+    isVolumeMusic = settings.getInt(OptionKeys::Music, 1) != 0;
+    isVibrate = settings.getInt(OptionKeys::Vibration, 1) != 0;
+    PlayThemeGame();
+}
+
+void AudioManager::store(const char* key, bool on) { engine().settings().setInt(key, on ? 1 : 0); }
 
 void AudioManager::PlaySound(const Ref<AudioSource>& source) {
     if (!isVolumeSound) return;
@@ -56,34 +65,41 @@ void AudioManager::PlaySoundDynDelay(const Ref<AudioSource>& source, float delay
     startRoutine(playAfter(source, delay, true));
 }
 
-void AudioManager::PlayThemeGame() {
-    if (!isVolumeMusic) return;
-    if (auto* s = themeGame.get()) s->play();
-    if (auto* s = themeMenu.get()) s->stop();
-    currentTheme = themeGame;
-}
+void AudioManager::PlayThemeGame() { playTheme(themeGame, themeMenu); }
 
-void AudioManager::PlayThemeMenu() {
+void AudioManager::PlayThemeMenu() { playTheme(themeMenu, themeGame); }
+
+void AudioManager::playTheme(const Ref<AudioSource>& theme, const Ref<AudioSource>& other) {
+    wantedTheme_ = theme;
+    otherTheme_ = other;
     if (!isVolumeMusic) return;
-    if (auto* s = themeMenu.get()) s->play();
-    if (auto* s = themeGame.get()) s->stop();
-    currentTheme = themeMenu;
+    if (auto* s = theme.get()) s->play();
+    if (auto* s = other.get()) s->stop();
+    currentTheme = theme;
 }
 
 void AudioManager::Vibrate() {
     if (isVibrate) engine().audio().vibrate();
 }
 
-void AudioManager::ToggleSound() { isVolumeSound = !isVolumeSound; }
+void AudioManager::ToggleSound() {
+    isVolumeSound = !isVolumeSound;
+    store(OptionKeys::Sound, isVolumeSound);
+}
 
 void AudioManager::ToggleMusic() {
     bool wasOn = isVolumeMusic;
     isVolumeMusic = !isVolumeMusic;
-    if (auto* theme = currentTheme.get()) theme->setMute(wasOn);
+    store(OptionKeys::Music, isVolumeMusic);
+    if (auto* theme = currentTheme.get())
+        theme->setMute(wasOn);
+    else if (!wasOn && wantedTheme_)
+        playTheme(wantedTheme_, otherTheme_);
 }
 
 void AudioManager::ToggleVibrate() {
     bool wasOn = isVibrate;
     isVibrate = !isVibrate;
+    store(OptionKeys::Vibration, isVibrate);
     if (!wasOn) engine().audio().vibrate();
 }

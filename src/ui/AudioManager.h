@@ -10,8 +10,9 @@ class Engine;
 
 // Plays the two music themes and the sound cues under three switches (sound, music,
 // vibration). Other code asks Instance() for the scene's audio manager when it needs one.
-// Each scene carries its own, with its own players and starting switches; nothing of it
-// outlives the scene. The in-game theme starts as soon as it is created.
+// Each scene carries its own, with its own players; the switches are the player's and
+// stick: each manager reads them from the settings store as it is made (before its
+// in-game theme starts) and stores each one the moment it is flipped.
 class AudioManager : public Behaviour {
 public:
     // The scene's audio manager: the object named "AudioManager", else "AudioTest";
@@ -44,7 +45,8 @@ public:
     void PlayThemeMenu();
     void Vibrate();
     void ToggleSound();
-    // Mutes or unmutes the current theme; never starts or stops one.
+    // Mutes or unmutes the current theme. Turned on in a scene whose theme never started
+    // (music was off when it was asked for), it starts the theme asked for last.
     void ToggleMusic();
     // Turning vibration on vibrates once as feedback.
     void ToggleVibrate();
@@ -53,6 +55,12 @@ public:
 
 private:
     Routine playAfter(Ref<AudioSource> source, float delay, bool detached);
+    void playTheme(const Ref<AudioSource>& theme, const Ref<AudioSource>& other);
+    void store(const char* key, bool on);
+
+    // The theme the scene asked for last, whether or not music was on.
+    Ref<AudioSource> wantedTheme_;
+    Ref<AudioSource> otherTheme_;
 
     static Ref<AudioManager> _instance;
 };

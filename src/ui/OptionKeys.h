@@ -15,4 +15,10 @@ inline std::string KeyBinding(std::string_view action, int slot) {
     return "OptionKey" + std::string(action) + std::to_string(slot);
 }
 
+// The audio manager's three switches, 1 on and 0 off, on when missing: every scene's audio
+// manager reads them as it is made and writes one whenever its switch is flipped.
+inline constexpr const char* Sound = "OptionSound";
+inline constexpr const char* Music = "OptionMusic";
+inline constexpr const char* Vibration = "OptionVibration";
+
 }  // namespace OptionKeys

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRunSupport.h"
+#include "app/InputScript.h"
+#include "app/SceneTrace.h"
 #include "platform/EventTrace.h"
 #include "play/LevelFixture.h"
 
@@ -40,7 +42,7 @@ TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
     TempDir dir("trace-shot");
     auto file = dir.path / "shot.jsonl";
     LevelFixture level(LevelProfile{15, 3, 3});
-    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().frameCount(); }));
+    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
     level.clearBoard();
     level.place(6, 0, BallColors::Red);
     level.place(7, 0, BallColors::Red);
@@ -82,4 +84,24 @@ TEST(GameTrace, ARecordedHeadlessGameReplaysToTheSameTrace) {
     EXPECT_NE(a.find("\"event\":\"shot\""), std::string::npos) << "the recorded game fired shots";
     EXPECT_NE(a.find("\"seed\":4"), std::string::npos);
     EXPECT_EQ(a, b);
+}
+
+// Input lines and trace lines number frames alike: what a line at frame N does carries N.
+TEST(GameTrace, EventsCarryTheFrameOfTheInputLineThatCausedThem) {
+    TempDir dir("trace-frames");
+    auto file = dir.path / "frames.jsonl";
+    LevelFixture level;
+    InputScript::Parse("10 down 225 400\n26 up 225 400\n40 key escape\n", "frames.txt").attach(level.engine);
+    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
+    TraceSceneEntries(level.engine);
+    for (int i = 0; i < 45; ++i) level.frame();
+    EventTrace::Close();
+
+    auto events = readTrace(file);
+    const auto* shot = firstOf(events, "shot");
+    const auto* entered = firstOf(events, "scene_entered");
+    ASSERT_TRUE(shot && entered) << readFile(file);
+    EXPECT_EQ((*shot)["frame"], 26);
+    EXPECT_EQ((*entered)["name"], "_LevelMenu");
+    EXPECT_EQ((*entered)["frame"], 40);
 }

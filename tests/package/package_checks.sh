@@ -28,6 +28,12 @@ DependsOnRuntimeLibrariesOnly)
     done
     [[ $depends != *-dev* ]] || fail "Depends names a -dev package"
     ;;
+HoldsOnlyTheGameAndItsDesktopFiles)
+    # One binary in usr/bin, and data only in the shared places the game and the desktop read.
+    allowed='^\./usr/(bin/hexpop|share/(hexpop|applications|icons/hicolor|metainfo|man/man6|doc/hexpop|lintian/overrides)/.+)$'
+    stray=$(dpkg-deb -c "$(the_deb)" | awk '$1 !~ /^d/ { print $6 }' | grep -Ev "$allowed" || true)
+    [ -z "$stray" ] || fail "files outside the game's places: $stray"
+    ;;
 RunsHeadlessFromItsRoot)
     # The binary finds the level table at ../share/hexpop/ from itself, whatever the working directory.
     data=$(mktemp -d) && trap 'rm -rf "$data"' EXIT

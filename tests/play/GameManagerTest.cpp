@@ -211,7 +211,7 @@ TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
     EXPECT_TRUE(level.manager().PauseScreen->activeInHierarchy());
     Vec3 pivot = level.board().PivotGrid->localPosition();
     Ball* ball = level.gun().CurrentBullet();
-    level.aimAndRelease(Vec3{120.0f, 500.0f, 0.0f});
+    level.aimAndRelease(Vec3{120.0f, 660.0f, 0.0f});  // on the shade, above the panel
     level.seconds(3.0);
     EXPECT_EQ(level.board().PivotGrid->localPosition(), pivot);
     EXPECT_EQ(level.gun().CurrentBullet(), ball) << "no shot while paused";

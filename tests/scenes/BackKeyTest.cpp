@@ -51,4 +51,18 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
         }
     }
 }
+
+// At 60 frames a second one frame in six has no fixed step; a press on it counts as well.
+TEST(BackKey, APressOnAnyFrameOfALevelLeavesForTheLevelSelect) {
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("escape on frame " + std::to_string(frame));
+        Engine engine{EngineOptions::Headless()};
+        RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+        FrameInput input(engine);
+        engine.loadSceneNow("Level1");
+        for (int i = 0; i < frame; ++i) input.frame();
+        input.frame([](Input& in) { in.keyDown(Key::Escape); });
+        EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
+    }
+}
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "ui/AudioManager.h"
+#include "ui/OptionKeys.h"
 
 namespace {
 Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
@@ -15,17 +16,18 @@ Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
     return o.getRef<AudioSource>();
 }
 
-// An audio manager object under `name` with both themes and the click cue.
+// An audio manager object under `name` with both themes and the click cue; sound on,
+// vibration off, music as asked, as the player left them in the settings store.
 struct AudioScene {
     Engine engine{EngineOptions::Headless()};
     AudioManager* audio = nullptr;
 
     explicit AudioScene(const char* name = "AudioManager", bool music = true) {
-        engine.addScene("Scene", [this, name, music](Engine& e) {
+        engine.settings().setInt(OptionKeys::Vibration, 0);
+        engine.settings().setInt(OptionKeys::Music, music ? 1 : 0);
+        engine.addScene("Scene", [this, name](Engine& e) {
             GameObject& holder = e.createObject(name);
             audio = &holder.addComponent<AudioManager>();
-            audio->isVolumeSound = true;
-            audio->isVolumeMusic = music;
             audio->themeMenu = player(e, holder, "theme_menu");
             audio->themeGame = player(e, holder, "theme_game");
             audio->click = player(e, holder, "click");
@@ -74,7 +76,7 @@ TEST(AudioSwitches, VibrationFollowsItsSwitchAndTurningItOnVibratesOnce) {
     int vibrations = 0;
     int listener = Log::AddListener([&](std::string_view line) { vibrations += line == "vibrate"; });
     a.Vibrate();
-    EXPECT_EQ(vibrations, 0) << "off at construction";
+    EXPECT_EQ(vibrations, 0) << "stored off";
     a.ToggleVibrate();
     EXPECT_EQ(vibrations, 1) << "turned on: one as feedback";
     a.Vibrate();
@@ -101,11 +103,36 @@ TEST(AudioThemes, MusicToggleMutesTheCurrentThemeAndOffKeepsItCurrent) {
     EXPECT_FALSE(a.themeGame->isPlaying());
 }
 
-TEST(AudioThemes, MusicToggleBeforeAnyThemeOnlyFlipsTheSwitch) {
+// Stored off, the scene's theme never started: turning music on must start it, or the
+// player would hear nothing until the next theme change.
+TEST(AudioThemes, MusicTurnedOnInASceneThatStartedSilentStartsTheThemeAskedForLast) {
     AudioScene scene("AudioManager", false);
-    scene.audio->ToggleMusic();
-    EXPECT_TRUE(scene.audio->isVolumeMusic);
-    EXPECT_FALSE(scene.audio->currentTheme);
+    AudioManager& a = *scene.audio;
+    EXPECT_FALSE(a.themeGame->isPlaying());
+    a.PlayThemeMenu();
+    EXPECT_FALSE(a.currentTheme);
+    a.ToggleMusic();
+    EXPECT_TRUE(a.themeMenu->isPlaying());
+    EXPECT_FALSE(a.themeGame->isPlaying());
+    EXPECT_EQ(a.currentTheme.get(), a.themeMenu.get());
+}
+
+TEST(AudioSwitches, AreReadFromTheStoreAtCreationAndWrittenAtEachFlip) {
+    AudioScene scene("AudioManager", false);
+    AudioManager& a = *scene.audio;
+    EXPECT_TRUE(a.isVolumeSound) << "a missing key reads as on";
+    EXPECT_FALSE(a.isVolumeMusic);
+    EXPECT_FALSE(a.isVibrate);
+    struct Flip {
+        void (AudioManager::*toggle)();
+        const char* key;
+        int stored;
+    };
+    for (Flip f : {Flip{&AudioManager::ToggleSound, OptionKeys::Sound, 0}, Flip{&AudioManager::ToggleMusic, OptionKeys::Music, 1},
+                   Flip{&AudioManager::ToggleVibrate, OptionKeys::Vibration, 1}}) {
+        (a.*f.toggle)();
+        EXPECT_EQ(scene.engine.settings().getInt(f.key, -1), f.stored) << f.key;
+    }
 }
 
 TEST(AudioInstance, AudioTestServesTooButAudioManagerWinsAndAnUnloadedOneIsForgotten) {

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+class Engine;
+class GameObject;
+
+enum class AudioSwitch { Sound, Music, Vibration };
+
+// One of the audio manager's switches as a button ("SoundButton" "Sound: on",
+// "MusicButton", "VibrateButton"): it acts on the scene's audio manager at the moment it
+// is pressed, and its label follows that switch.
+GameObject& AddAudioSwitch(Engine& engine, GameObject& parent, AudioSwitch which, Vec3 position, Vec2 size,
+                           int labelSize = 21);

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class Text;
+
+// Keeps a switch's label reading "<what>: on" or "<what>: off" after the switch itself,
+// from its start-up on and every frame, so the label is right whoever flips the switch
+// (its button, another screen, a setting read after the scene was built).
+class SwitchLabel : public Behaviour {
+public:
+    std::string what;
+    std::function<bool()> isOn;
+    Ref<Text> label;
+
+    static std::string Reading(const std::string& what, bool on);
+
+    void onStart() override { refresh(); }
+    void onFrame() override { refresh(); }
+
+private:
+    void refresh();
+};

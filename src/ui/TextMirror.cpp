@@ -1,0 +1,9 @@
+#include "ui/TextMirror.h"
+
+#include "platform/Text.h"
+
+void TextMirror::onFrame() {
+    const Text* from = source.get();
+    Text* to = target.get();
+    if (from && to && to->text != from->text) to->text = from->text;
+}

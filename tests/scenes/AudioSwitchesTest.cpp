@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/EngineTestSupport.h"
+#include "platform/Text.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuTestSupport.h"
+#include "ui/AudioManager.h"
+#include "ui/ButtonUI.h"
+#include "ui/LevelTable.h"
+
+namespace {
+// The game as a player runs it twice: a settings file on disk, kept between the runs.
+class SwitchesAcrossRuns : public ::testing::Test {
+protected:
+    SwitchesAcrossRuns() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~SwitchesAcrossRuns() override {
+        run.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    struct Run {
+        Engine engine;
+        FrameInput input{engine};
+        explicit Run(EngineOptions options) : engine(std::move(options)) {
+            engine.application().setBrowserEnabled(false);
+            RegisterGameScenes(engine, GameConfig{},
+                               LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+        }
+    };
+
+    void start(const char* scene) {
+        run.reset();
+        EngineOptions options = EngineOptions::Headless();
+        options.hasSettingsFile = true;
+        options.dataDir = dir;
+        run = std::make_unique<Run>(options);
+        run->engine.loadSceneNow(scene);
+        run->input.frame();
+    }
+    void tap(const char* name) {
+        GameObject* button = run->engine.findByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Vec3 at = button->position();
+        run->input.frame([at](Input& in) { in.pointerDown(at); });
+        run->input.frame([at](Input& in) { in.pointerUp(at); });
+    }
+    std::string label(const char* name) { return run->engine.findByName(name)->child(0)->getComponent<Text>()->text; }
+    AudioManager& audio() { return *AudioManager::Instance(run->engine); }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hexpop-switches-" + std::to_string(::getpid()));
+    std::unique_ptr<Run> run;
+};
+
+TEST_F(SwitchesAcrossRuns, SurviveASceneChangeAndARestart) {
+    start("_StartMenu");
+    tap("SoundButton");
+    run->engine.loadScene("Level1");
+    run->input.frame();
+    ASSERT_EQ(run->engine.activeSceneName(), "Level1");
+    EXPECT_FALSE(audio().isVolumeSound) << "turned off on the start screen, off in the level";
+    EXPECT_TRUE(audio().isVolumeMusic);
+
+    run->engine.findObjectOfType<ButtonUI>()->PauseButton();
+    run->input.frame();
+    EXPECT_EQ(label("SoundButton"), "Sound: off");
+    tap("MusicButton");
+    EXPECT_FALSE(audio().isVolumeMusic);
+    EXPECT_TRUE(audio().themeGame->mute());
+    EXPECT_EQ(label("MusicButton"), "Music: off");
+
+    start("_StartMenu");
+    EXPECT_FALSE(audio().isVolumeSound);
+    EXPECT_FALSE(audio().isVolumeMusic);
+    EXPECT_TRUE(audio().isVibrate);
+    EXPECT_FALSE(audio().themeGame->isPlaying()) << "music stays off after a restart";
+    EXPECT_EQ(label("SoundButton"), "Sound: off");
+    EXPECT_EQ(label("MusicButton"), "Music: off");
+    tap("MusicButton");
+    EXPECT_TRUE(audio().themeGame->isPlaying()) << "turned on again, the menu tune starts";
+}
+}  // namespace
