@@ -1,5 +1,6 @@
 #include "scenes/LevelMenuScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/ArtBook.h"
@@ -11,6 +12,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/LevelSelect.h"
+#include "ui/MenuFocus.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -99,4 +101,12 @@ void BuildLevelMenuScene(Engine& engine) {
     AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Options",
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
     addOptionsPanel(engine, canvas, select, selectRef);
+    // The focus slides the row a page at a time to show the button it moves to.
+    SceneWidgets::AddMenuFocus(engine).reveal = [row = select.gameObject().ref()](GameObject& focused) {
+        GameObject* strip = row.get();
+        if (!strip || focused.parent() != strip) return;
+        float x = focused.position().x;
+        float shift = -std::floor(x / RowLayout::PageWidth) * RowLayout::PageWidth;
+        if (shift != 0.0f) strip->setPosition(strip->position() + Vec3{shift, 0.0f, 0.0f});
+    };
 }

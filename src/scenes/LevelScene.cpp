@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include "scenes/SceneWidgets.h"
+
 #include "board/BallManager.h"
 #include "board/GameLayers.h"
 #include "platform/Engine.h"
@@ -13,6 +15,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
+#include "scenes/SceneWidgets.h"
 #include "ui/Score.h"
 
 namespace {
@@ -53,4 +56,5 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     score.pandaTxt = screens.pandas->gameObject().getRef<Text>();
     score.finalTxt = screens.finalScore->gameObject().getRef<Text>();
     score.finalPandaTxt = screens.finalPandas->gameObject().getRef<Text>();
+    SceneWidgets::AddMenuFocus(engine, true, true);
 }

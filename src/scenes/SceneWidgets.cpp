@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/MenuFocus.h"
 #include "ui/SwitchLabel.h"
 
 namespace SceneWidgets {
@@ -69,6 +70,20 @@ GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std:
 
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size, Color tint) {
     return AddPicture(engine, &parent, std::move(name), position, ArtBook::picture(ArtNames::Panel), size, tint);
+}
+
+MenuFocus& AddMenuFocus(Engine& engine, bool sideArrows, bool onlyOnPanels) {
+    // Above every other canvas of our screens.
+    constexpr int FocusCanvasOrder = 1000;
+    constexpr Color FocusTint{1.0f, 0.85f, 0.1f, 1.0f};
+    GameObject& canvas = AddCanvas(engine, "MenuFocus", FocusCanvasOrder);
+    GameObject& ring = AddPicture(engine, &canvas, "FocusMarker", {}, ArtBook::picture(ArtNames::FocusFrame), {1, 1}, FocusTint);
+    ring.setActive(false);
+    MenuFocus& focus = canvas.addComponent<MenuFocus>();
+    focus.marker = ring.ref();
+    focus.sideArrows = sideArrows;
+    focus.onlyOnPanels = onlyOnPanels;
+    return focus;
 }
 
 }  // namespace SceneWidgets

@@ -98,4 +98,5 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     // Like the menu screen's, but only a new press: the one that left the level select
     // may still be held.
     canvas.addComponent<BackKey>().action = [&engine] { engine.application().quit(); };
+    SceneWidgets::AddMenuFocus(engine);
 }
