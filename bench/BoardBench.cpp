@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/GridManager.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/Ball.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 
 namespace {
 void readName(ConfigSection& section, std::string_view key, std::string& out) {

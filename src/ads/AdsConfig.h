@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/AdServiceSettings.h"
+#include "platform/adservice/AdServiceSettings.h"
 
 class ConfigSection;
 

@@ -1,8 +1,8 @@
 #include "ads/AdsInit.h"
 
-#include "platform/AdService.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 
 void AdsInit::onCreate() {
     InitializeAds();

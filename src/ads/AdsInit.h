@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/AdListeners.h"
-#include "platform/Behaviour.h"
+#include "platform/adservice/AdListeners.h"
+#include "platform/engine/Behaviour.h"
 
 // Starts the advertising service when it is created, with the game identifier of the
 // platform it runs on, and stays for the whole run. Every copy starts the service again.

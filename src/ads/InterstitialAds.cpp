@@ -1,9 +1,9 @@
 #include "ads/InterstitialAds.h"
 
-#include "platform/AdService.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
 #include "tracking/CustomAPI.h"
 
 Ref<InterstitialAds> InterstitialAds::instance;

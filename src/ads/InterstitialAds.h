@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/AdListeners.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/adservice/AdListeners.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
 
 // The full-screen advert shown at a loss and at some wins. The first one that starts or
 // completes on a device sends the attribution postback, once in the device's lifetime.

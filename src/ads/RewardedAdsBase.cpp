@@ -1,7 +1,7 @@
 #include "ads/RewardedAdsBase.h"
 
-#include "platform/AdService.h"
-#include "platform/Log.h"
+#include "platform/adservice/AdService.h"
+#include "platform/base/Log.h"
 
 void RewardedAdsBase::onCreate() { _adUnitId = _androidAdUnitId; }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/AdListeners.h"
-#include "platform/Behaviour.h"
+#include "platform/adservice/AdListeners.h"
+#include "platform/engine/Behaviour.h"
 
 // A rewarded advert that grants one booster each time it is watched to its end, then
 // loads its unit again. The bomb and the freeze advert differ only in whether they load

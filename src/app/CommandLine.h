@@ -4,14 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineOptions.h"
-
-// Levels first to last, both included, numbered from 1.
-struct LevelRange {
-    int first = 1;
-    int last = 100;
-    bool operator==(const LevelRange&) const = default;
-};
+#include "platform/engine/EngineOptions.h"
+#include "tools/LevelRange.h"
 
 // What `hexpop` was asked to do.
 struct LaunchOptions {

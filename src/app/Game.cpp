@@ -6,20 +6,21 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/AutoPlayer.h"
+#include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "app/InputScript.h"
-#include "app/RunRecorder.h"
-#include "app/LevelReport.h"
-#include "app/SceneTrace.h"
-#include "platform/ConfigSection.h"
-#include "platform/Engine.h"
-#include "platform/EventTrace.h"
-#include "platform/Log.h"
-#include "platform/SqliteSettingsStorage.h"
+#include "tools/InputScript.h"
+#include "tools/RunRecorder.h"
+#include "tools/LevelReport.h"
+#include "tools/SceneTrace.h"
+#include "platform/json/ConfigSection.h"
+#include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
+#include "platform/base/Log.h"
+#include "platform/base/StopSignals.h"
+#include "platform/store/SqliteSettingsStorage.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 constexpr int BadUsage = 2;
@@ -95,7 +96,12 @@ int RunGame(const std::vector<std::string>& args) {
             plan.levels = launch.levels;
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
-            return LevelReport::Write(launch.report, plan, config);
+            plan.configFile = launch.config;
+            if (launch.report == "-") {
+                LevelReport::Stream(std::cout, plan, config);
+                return 0;
+            }
+            return LevelReport::Write(launch.report, plan);
         } catch (const std::runtime_error& e) {
             return fail(e.what(), 1);
         }
@@ -126,6 +132,10 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
+        CatchStopSignals();
+        engine.addFrameHook([](Engine& e) {
+            if (StopSignalled()) e.application().quit();
+        });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         EventTrace::Close();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EventTrace.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
+#include "platform/base/Log.h"
 #include "play/Ball.h"
 #include "ui/AudioManager.h"
 

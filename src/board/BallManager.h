@@ -4,10 +4,10 @@
 #include "board/Common.h"
 #include "board/GridManager.h"
 #include "board/LevelProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/base/Vec3.h"
 
 class Ball;
 

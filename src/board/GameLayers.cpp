@@ -1,7 +1,7 @@
 #include "board/GameLayers.h"
 
 #include "board/Common.h"
-#include "platform/Layers.h"
+#include "platform/engine/Layers.h"
 
 namespace {
 struct LayerName {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Vec3.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vec3.h"
 
 class Ball;
 

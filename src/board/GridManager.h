@@ -6,7 +6,7 @@
 
 #include "board/Common.h"
 #include "board/GridCell.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec3.h"
 
 class Ball;
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "board/Common.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Layers.h"
-#include "platform/Physics.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Physics.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
 

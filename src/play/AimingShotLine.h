@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
 
 // While the pointer is held, draws the path the shot will take: straight segments from
 // the gun, mirrored at the side boundaries, up to the first ball in the way. At the

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "board/BallManager.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Layers.h"
-#include "platform/Log.h"
-#include "platform/RigidBody.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Layers.h"
+#include "platform/base/Log.h"
+#include "platform/engine/RigidBody.h"
 #include "play/ColorSymbols.h"
 #include "play/Counter.h"
 #include "ui/AudioManager.h"

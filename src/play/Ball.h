@@ -2,12 +2,12 @@
 #include <string_view>
 
 #include "board/Common.h"
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
-#include "platform/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Color.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
+#include "platform/engine/Template.h"
+#include "platform/base/Vec3.h"
 
 class BallManager;
 class Collider;

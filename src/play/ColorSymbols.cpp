@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Settings.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Settings.h"
 #include "play/Ball.h"
 #include "ui/BucketScoreBase.h"
 #include "ui/OptionKeys.h"

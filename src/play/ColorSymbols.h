@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "board/Common.h"
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class Engine;
 class Image;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void Counter::StartTimerUpdateSeconds(float _maxTimer, EndTimer endFunc, EndEverySeconds endSecs) {
     currentState = CounterState::RUN;

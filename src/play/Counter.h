@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 enum class CounterState : int { RUN = 0, STOP = 1, PAUSE = 2 };
 

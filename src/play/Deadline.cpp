@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "board/Common.h"
-#include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/RigidBody.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/RigidBody.h"
 #include "play/GameManager.h"
 
 namespace {

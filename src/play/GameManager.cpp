@@ -4,10 +4,10 @@
 
 #include "ads/InterstitialAds.h"
 #include "board/BallManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/EventTrace.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Text.h"
+#include "platform/json/EventTrace.h"
 #include "play/Ball.h"
 #include "play/Deadline.h"
 #include "play/Gun.h"
@@ -99,10 +99,15 @@ void GameManager::OnStartGame() {
 }
 
 void GameManager::onFrame() {
-    if (engine().findAllWithTag(Common::TAG_BALL).empty()) OnWin();
+    if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
     if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) GunBlocker();
     if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
     if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
+}
+
+bool GameManager::Ended() const {
+    const GameObject* over = gameOverUI.get();
+    return winSound || (over && over->activeInHierarchy());
 }
 
 // --- What the other parts report ------------------------------------------------------

@@ -1,9 +1,9 @@
 #pragma once
 #include "board/Common.h"
 #include "board/LevelProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
 
 class Ball;
 class BallManager;
@@ -49,6 +49,8 @@ public:
     Common::GameState GetGameState() const { return _gameState; }
     bool WinSoundPlayed() const { return winSound; }
     bool AdvertShown() const { return adshown; }
+    // Won or lost: nothing is left to play in this scene.
+    bool Ended() const;
     // The running level's own number (1 for "Level1"), from its place in the scene list;
     // 0 when the list holds no "Level1".
     int LevelNumber() const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/EventTrace.h"
+#include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
 #include "play/Ball.h"
 #include "play/Counter.h"
 #include "play/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/Counter.h"
 #include "play/GameManager.h"
 #include "ui/ButtonUI.h"

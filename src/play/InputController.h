@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vec3.h"
 #include "play/KeyBindings.h"
 
 class Counter;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Input.h"
-#include "platform/Settings.h"
+#include "platform/base/Input.h"
+#include "platform/engine/Settings.h"
 #include "ui/OptionKeys.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Key.h"
+#include "platform/base/Key.h"
 
 class Input;
 class Settings;

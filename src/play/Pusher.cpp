@@ -1,6 +1,6 @@
 #include "play/Pusher.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "play/Counter.h"
 #include "play/GameManager.h"
 

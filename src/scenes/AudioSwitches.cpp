@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/AudioManager.h"
 

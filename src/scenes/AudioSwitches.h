@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
 
 class Engine;
 class GameObject;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "platform/ArtNames.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 #include "scenes/MenuArt.h"
 #include "ui/BackgroundControl_0.h"
 #include "ui/Parallax.h"

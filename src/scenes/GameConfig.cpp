@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 
 GameConfig GameConfig::FromJson(const nlohmann::json& root) {
     GameConfig config;

@@ -2,14 +2,24 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameCompletedScene.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelMenuScene.h"
 #include "scenes/LevelSlot.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartMenuScene.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
+#include "scenes/TrackingObjects.h"
+
+namespace {
+// First in every scene, before anything in it can send: play time counts on every screen
+// and the address lookup starts with the game.
+void addTracking(Engine& engine, const TrackingConfig& config) {
+    AddTrackingClient(engine, config);
+    AddPostbackSender(engine, config);
+}
+}  // namespace
 
 std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
 
@@ -20,12 +30,23 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config) {
 void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTable& levels) {
     // The builders run long after registration, so they keep their own copy.
     auto shared = std::make_shared<const GameConfig>(config);
-    engine.addScene(std::string(GameSceneNames::StartMenu), [shared](Engine& e) { BuildStartMenuScene(e, *shared); });
-    engine.addScene(std::string(GameSceneNames::LevelMenu), [](Engine& e) { BuildLevelMenuScene(e); });
-    engine.addScene(std::string(GameSceneNames::MainMenu), [shared](Engine& e) { BuildMainMenuScene(e, *shared); });
+    auto withTracking = [shared](void (*build)(Engine&, const GameConfig&)) {
+        return [shared, build](Engine& e) {
+            addTracking(e, shared->tracking);
+            build(e, *shared);
+        };
+    };
+    engine.addScene(std::string(GameSceneNames::StartMenu), withTracking(BuildStartMenuScene));
+    engine.addScene(std::string(GameSceneNames::LevelMenu),
+                    withTracking([](Engine& e, const GameConfig&) { BuildLevelMenuScene(e); }));
+    engine.addScene(std::string(GameSceneNames::MainMenu), withTracking(BuildMainMenuScene));
     for (int number = 1; number <= LevelTable::LevelCount; ++number) {
         LevelTableRow row = levels.level(number);
-        engine.addScene(GameSceneNames::Level(number), [shared, row](Engine& e) { BuildLevelSlot(e, row, *shared); });
+        engine.addScene(GameSceneNames::Level(number), [shared, row](Engine& e) {
+            addTracking(e, shared->tracking);
+            BuildLevelSlot(e, row, *shared);
+        });
     }
-    engine.addScene(std::string(GameSceneNames::GameCompleted), [](Engine& e) { BuildGameCompletedScene(e); });
+    engine.addScene(std::string(GameSceneNames::GameCompleted),
+                    withTracking([](Engine& e, const GameConfig&) { BuildGameCompletedScene(e); }));
 }

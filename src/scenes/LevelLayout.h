@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
 
 // Where the level's parts stand, in screen pixels of the 450 x 800 portrait screen
 // (origin bottom-left), and the numbers of their physics.

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
 #include "scenes/Backdrop.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/LevelSelect.h"

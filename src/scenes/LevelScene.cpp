@@ -4,9 +4,9 @@
 
 #include "board/BallManager.h"
 #include "board/GameLayers.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Text.h"
 #include "play/Deadline.h"
 #include "play/Gun.h"
 #include "play/InputController.h"

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/LevelLayout.h"

@@ -1,17 +1,13 @@
 #include "scenes/LevelSlot.h"
 
-#include "ads/AdsObjects.h"
-#include "platform/Engine.h"
+#include "scenes/AdsObjects.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
-#include "tracking/TrackingObjects.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
-    // The tracking objects come first, before anything in the level can send.
-    AddTrackingClient(engine, config.tracking);
-    AddPostbackSender(engine, config.tracking);
     BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config});
     // Last, so the refill controls are drawn over the level's own controls.
     AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),

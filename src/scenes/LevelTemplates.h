@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.h"
+#include "platform/engine/Template.h"
 
 // The recipes a level copies during play.
 namespace LevelTemplates {

@@ -1,8 +1,8 @@
 #include "scenes/MainMenuScene.h"
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/Engine.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SceneWidgets.h"

@@ -1,7 +1,7 @@
 #include "scenes/MenuArt.h"
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
 
 Picture BackgroundArt(int set, int layer) {
     int wrapped = ((set % ArtNames::BackgroundSets) + ArtNames::BackgroundSets) % ArtNames::BackgroundSets;

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
 #include "ui/MenuFocus.h"
 #include "ui/SwitchLabel.h"
 

@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/base/Color.h"
+#include "platform/engine/Picture.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
 
 class Engine;
 class GameObject;

@@ -4,19 +4,18 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdsObjects.h"
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "scenes/AdsObjects.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWidgets.h"
-#include "tracking/TrackingObjects.h"
 #include "ui/AudioManager.h"
 #include "ui/BackKey.h"
 
@@ -66,7 +65,6 @@ void addAudioManager(Engine& engine) {
 }  // namespace
 
 void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
-    AddTrackingClient(engine, config.tracking);
     AddAdsInit(engine, config.ads);
     AddMenuBackdrop(engine, BackgroundSet);
     addAudioManager(engine);

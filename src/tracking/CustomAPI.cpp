@@ -1,10 +1,10 @@
 #include "tracking/CustomAPI.h"
 
-#include "platform/DeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/Settings.h"
-#include "platform/UrlEncode.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/engine/Settings.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/DataHolder.h"
 #include "tracking/PostbackQuery.h"
 #include "tracking/RequestTrace.h"
@@ -13,6 +13,7 @@ Ref<CustomAPI> CustomAPI::instance;
 
 namespace {
 constexpr const char* ApiAlreadyHitKey = "ApiAlreadyHit";
+constexpr const char* BeaconizedKey = "Beaconized";
 constexpr const char* UserAgentHead = "Mozilla/5.0(Linux; ";
 constexpr const char* UserAgentTail =
     "; wv) AppleWebKit / 537.36(KHTML, like Gecko) Version / 4.0 Chrome / 95.0.4638.74 Mobile Safari/ 537.36";
@@ -23,15 +24,42 @@ std::string CustomAPI::UserAgent(const std::string& operatingSystem, const std::
 }
 
 void CustomAPI::onStart() {
-    if (!instance)
-        instance = gameObject().getRef<CustomAPI>();
-    else
+    if (instance) {
         engine().destroy(gameObject());
-    // Every instance looks its address up, even one on its way out.
-    if (auto answer = DataHolder::GetNewIP(config)) ipAdd = *answer->ip;
+        return;
+    }
+    instance = gameObject().getRef<CustomAPI>();
+    engine().dontDestroyOnLoad(gameObject());
+    if (engine().settings().getInt(BeaconizedKey, 0) == 1) return;
+    lookupPending_ = true;
+    startRoutine(LookUp(HttpClient::Shared().get(config.addressEcho + "/?format=json", {}, HttpClient::BlockingLimits)));
+}
+
+Routine CustomAPI::LookUp(std::shared_ptr<HttpRequest> req) {
+    // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
+    // the routine is dropped mid-wait (its object destroyed, the engine shut down).
+    WaitUntil finished{[req] { return req->done(); }};
+    co_await finished;
+    if (auto answer = DataHolder::ReadAddress(req->response())) ipAdd = *answer->ip;
+    lookupPending_ = false;
 }
 
 void CustomAPI::Request(int offerid, int affid, const std::string& token) {
+    if (lookupPending_)
+        startRoutine(AfterLookUp(offerid, affid, token));
+    else
+        send(offerid, affid, token);
+}
+
+Routine CustomAPI::AfterLookUp(int offerid, int affid, std::string token) {
+    // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
+    // the routine is dropped mid-wait (its object destroyed, the engine shut down).
+    WaitUntil looked{[this] { return !lookupPending_; }};
+    co_await looked;
+    send(offerid, affid, token);
+}
+
+void CustomAPI::send(int offerid, int affid, const std::string& token) {
     std::string userAgent = UserAgent(DeviceInfo::OperatingSystem(), DeviceInfo::Model());
     QueryParams query =
         PostbackQuery(offerid, affid, token, DeviceInfo::UniqueIdentifier(engine().options().dataDir), ipAdd);
@@ -42,8 +70,6 @@ void CustomAPI::Request(int offerid, int affid, const std::string& token) {
 
 // Whatever the outcome, the postback is not sent again.
 Routine CustomAPI::OnResponse(std::shared_ptr<HttpRequest> req) {
-    // Named, not a temporary: g++ 12 releases a temporary awaitable's captures twice when
-    // the routine is dropped mid-wait (its object destroyed, the engine shut down).
     WaitUntil finished{[req] { return req->done(); }};
     co_await finished;
     engine().settings().setInt(ApiAlreadyHitKey, 1);

@@ -2,16 +2,20 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
+#include "platform/engine/Text.h"
 #include "tracking/TrackingConfig.h"
 
 class HttpRequest;
 
-// Sends the attribution postback, with the device's public address looked up once at
-// start-up. Lives with its scene; the first live instance is the registered one.
+// Sends the attribution postback, with the device's public address. The first instance
+// registers, survives scene changes and looks the address up once per run, in the
+// background, as it starts (not at all once the postback was sent); later copies remove
+// themselves. No frame ever waits for the lookup: a postback asked for while it is still
+// under way waits for it in a routine, bounded by the HTTP client's blocking limits, and
+// a failed lookup sends "ip" empty.
 class CustomAPI : public Behaviour {
 public:
     // When set, the postback's response body is shown here.
@@ -25,6 +29,8 @@ public:
     TrackingConfig config;
 
     void Request(int offerid, int affid, const std::string& token);
+    // True while the address lookup is under way.
+    bool lookupPending() const { return lookupPending_; }
 
     // The browser-style user agent the postback server expects, spacing and all.
     static std::string UserAgent(const std::string& operatingSystem, const std::string& model);
@@ -32,5 +38,10 @@ public:
     void onStart() override;
 
 private:
+    Routine LookUp(std::shared_ptr<HttpRequest> req);
+    Routine AfterLookUp(int offerid, int affid, std::string token);
+    void send(int offerid, int affid, const std::string& token);
     Routine OnResponse(std::shared_ptr<HttpRequest> req);
+
+    bool lookupPending_ = false;
 };

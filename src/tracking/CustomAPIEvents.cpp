@@ -1,9 +1,9 @@
 #include "tracking/CustomAPIEvents.h"
 
-#include "platform/DeviceInfo.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/Settings.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/engine/Settings.h"
 #include "tracking/RequestTrace.h"
 
 Ref<CustomAPIEvents> CustomAPIEvents::myApi;

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
-#include "platform/UrlEncode.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
+#include "platform/engine/Text.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/TrackingConfig.h"
 
 class HttpRequest;

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/Milestones.h"
 

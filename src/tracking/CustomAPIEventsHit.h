@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 #include "tracking/TrackingConfig.h"
 
 struct Milestone;

@@ -1,8 +1,11 @@
 #include "tracking/DataHolder.h"
 
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/UrlEncode.h"
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include "platform/net/HttpClient.h"
+#include "platform/base/Log.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/PostbackQuery.h"
 
 namespace {
@@ -11,10 +14,14 @@ constexpr int TestAffiliateId = 316;
 
 // Names the failure only: the address and anything else configured stay out of the log.
 void logLookupFailure(const std::string& reason) { Log::Write("Address lookup failed: " + reason); }
+
+bool isAddressLiteral(const std::string& text) {
+    unsigned char bytes[sizeof(in6_addr)];
+    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
+}
 }  // namespace
 
-std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
-    HttpResponse response = HttpClient::Shared().getBlocking(config.addressEcho + "/?format=json");
+std::optional<TestIP> DataHolder::ReadAddress(const HttpResponse& response) {
     if (!response.completed()) {
         logLookupFailure(response.error);
         return std::nullopt;
@@ -32,7 +39,17 @@ std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
         logLookupFailure("the answer has no text member \"ip\"");
         return std::nullopt;
     }
+    // It goes into the postback as it stands: a host name, a blank or a whole page is not
+    // an address.
+    if (!isAddressLiteral(*answer->ip)) {
+        logLookupFailure("the answer's \"ip\" is not an IPv4 or IPv6 address");
+        return std::nullopt;
+    }
     return answer;
+}
+
+std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
+    return ReadAddress(HttpClient::Shared().getBlocking(config.addressEcho + "/?format=json"));
 }
 
 std::string DataHolder::GetUserAgent(const TrackingConfig& config) {

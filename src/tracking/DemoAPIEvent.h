@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 #include "tracking/TrackingConfig.h"
 
 // A demonstration for the tracking server's set-up: at start-up it sends two sample

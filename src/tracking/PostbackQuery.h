@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/UrlEncode.h"
+#include "platform/net/UrlEncode.h"
 
 // The twelve keys of an attribution postback, in their order on the wire; the user agent
 // and s1..s5 always go empty and "isApk" is always "true".

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/EventTrace.h"
+#include "platform/json/EventTrace.h"
 
 void TraceTrackingRequest(std::string_view path, const QueryParams& query) {
     if (!EventTrace::Enabled()) return;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/UrlEncode.h"
+#include "platform/net/UrlEncode.h"
 
 // Puts a tracking request in the event trace: its path and the names of its keys only,
 // never their values (device identifiers, tokens, event keys).

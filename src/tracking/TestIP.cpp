@@ -1,6 +1,6 @@
 #include "tracking/TestIP.h"
 
-#include "platform/JsonReader.h"
+#include "platform/json/JsonReader.h"
 
 std::optional<TestIP> TestIP::FromJson(std::string_view text) {
     auto reader = JsonReader::Parse(text);

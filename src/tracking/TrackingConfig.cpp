@@ -1,6 +1,8 @@
 #include "tracking/TrackingConfig.h"
 
-#include "platform/ConfigSection.h"
+#include <algorithm>
+
+#include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 
 namespace {
@@ -13,6 +15,9 @@ void readAddress(ConfigSection& section, std::string_view key, std::string& out)
     section.read(key, address);
     if (!isWebAddress(address))
         throw ConfigError(section.path() + "." + std::string(key) + ": expected an http:// or https:// address");
+    // A blank or a control character would change the request line the query is sent in.
+    if (std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
+        throw ConfigError(section.path() + "." + std::string(key) + ": an address holds no blanks or control characters");
     // The paths are appended to it, so "http://host/" must not become "http://host//...".
     while (address.ends_with('/')) address.pop_back();
     out = address;

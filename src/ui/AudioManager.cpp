@@ -1,8 +1,8 @@
 #include "ui/AudioManager.h"
 
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "ui/OptionKeys.h"
 
 Ref<AudioManager> AudioManager::_instance;

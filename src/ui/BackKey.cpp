@@ -1,6 +1,6 @@
 #include "ui/BackKey.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void BackKey::onFrame() {
     if (action && engine().input().backWentDown()) action();

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 
 // What the back key does on a screen with nothing else to say about it: `action` runs in
 // the frame the key goes down. A key still held from the screen before never went down

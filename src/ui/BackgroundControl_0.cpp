@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 
 namespace {
 void showPicture(GameObject* object, const Picture& picture) {

@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
-#include "platform/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Picture.h"
+#include "platform/base/Ref.h"
 
 class GameObject;
 

@@ -1,8 +1,8 @@
 #include "ui/BucketScoreBase.h"
 
-#include "platform/Engine.h"
-#include "platform/EventTrace.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
+#include "platform/engine/Image.h"
 #include "play/Ball.h"
 #include "play/ColorSymbols.h"
 #include "ui/Score.h"

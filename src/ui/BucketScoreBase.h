@@ -1,7 +1,7 @@
 #pragma once
 #include "board/Common.h"
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Template.h"
 
 // A trigger area under the board that catches falling balls of one colour: each one
 // caught earns its second point, disappears, and leaves a short splash behind. The six

@@ -1,6 +1,6 @@
 #include "ui/ButtonUI.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/GameManager.h"
 
 namespace {
@@ -17,10 +17,14 @@ void pauseScreen(bool shown) {
 }  // namespace
 
 void ButtonUI::onFrame() {
-    if (!engine().input().backWentDown()) return;
+    const Input& input = engine().input();
     GameManager* manager = GameManager::instance.get();
     GameObject* pause = manager ? manager->PauseScreen.get() : nullptr;
-    if (pause && pause->activeInHierarchy())
+    const bool paused = pause && pause->activeInHierarchy();
+    // A player who turns away finds the level waiting on its pause screen.
+    if (input.focusLost() && manager && !paused && !manager->Ended()) PauseButton();
+    if (!input.backWentDown()) return;
+    if (paused)
         ResumeButton();
     else
         LevelButton();

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 // Simulates the three common colour-vision deficiencies on sRGB colours with the
 // full-severity matrices of Machado, Oliveira and Fernandes (2009), applied in linear

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 
 namespace {
 Text* labelOf(Button& button) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Input.h"
-#include "platform/Picture.h"
-#include "platform/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Input.h"
+#include "platform/engine/Picture.h"
+#include "platform/base/Ref.h"
 
 class Button;
 class GameObject;

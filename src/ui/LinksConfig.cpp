@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 
 namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {

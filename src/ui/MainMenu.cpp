@@ -1,6 +1,6 @@
 #include "ui/MainMenu.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void MainMenu::PlayGame() { engine().loadScene("_LevelMenu"); }
 

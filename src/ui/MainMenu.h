@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/engine/Behaviour.h"
 #include "ui/LinksConfig.h"
 
 // The menu screen's actions: play, the studio's three web pages, and quitting while the

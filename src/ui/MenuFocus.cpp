@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Button.h"
-#include "platform/Display.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 
 namespace {
 // A button at least this much of the screen's area is a panel's shade.

@@ -1,7 +1,7 @@
 #include "ui/Parallax.h"
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 
 void Parallax::onCreate() {
     _isPlaying = true;

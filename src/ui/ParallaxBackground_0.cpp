@@ -1,7 +1,7 @@
 #include "ui/ParallaxBackground_0.h"
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 
 void ParallaxBackground_0::onStart() {
     _camera = engine().camera().ref();

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class GameObject;
 

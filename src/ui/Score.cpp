@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/Common.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 
 Ref<Score> Score::instance;
 
@@ -16,10 +16,7 @@ void Score::AddPoint() {
 }
 
 int Score::countPandas() const {
-    int count = 0;
-    for (GameObject* o : engine().findAllWithTag(Common::TAG_BALL))
-        if (o->layer() == layer) ++count;
-    return count;
+    return engine().countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == layer; });
 }
 
 void Score::onStart() {

@@ -1,6 +1,6 @@
 #include "ui/SwitchLabel.h"
 
-#include "platform/Text.h"
+#include "platform/engine/Text.h"
 
 std::string SwitchLabel::Reading(const std::string& what, bool on) { return what + (on ? ": on" : ": off"); }
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class Text;
 

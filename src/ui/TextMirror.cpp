@@ -1,6 +1,6 @@
 #include "ui/TextMirror.h"
 
-#include "platform/Text.h"
+#include "platform/engine/Text.h"
 
 void TextMirror::onFrame() {
     const Text* from = source.get();

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class Text;
 

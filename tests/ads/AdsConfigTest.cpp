@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsConfig.h"
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 
 namespace {
 AdsConfig Read(const char* json) {

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "AdsTestSupport.h"
+#include "support/AdsTestSupport.h"
 #include "ads/AdsConfig.h"
-#include "ads/AdsObjects.h"
+#include "scenes/AdsObjects.h"
 #include "ads/InterstitialAds.h"
 #include "ads/RewardedAds.h"
 #include "ads/RewardedAdsFreeze.h"
-#include "platform/AdService.h"
+#include "platform/adservice/AdService.h"
 #include "play/GameManager.h"
 
 // A level-like scene with the level's adverts and, when asked, a bare game manager to

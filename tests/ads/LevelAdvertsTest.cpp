@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AdsTestSupport.h"
-#include "ads/AdsObjects.h"
-#include "platform/AdService.h"
-#include "platform/Text.h"
+#include "support/AdsTestSupport.h"
+#include "scenes/AdsObjects.h"
+#include "board/BallManager.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
@@ -17,8 +18,8 @@ struct PlayedLevel {
     LogCapture log;
     LevelSceneSettings settings;
 
-    PlayedLevel() {
-        settings.profile = LevelProfile{15, 3, 3};
+    explicit PlayedLevel(LevelProfile profile = LevelProfile{15, 3, 3}) {
+        settings.profile = profile;
         for (const char* name : {"_StartMenu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) {
             BuildLevelScene(e, settings);
@@ -82,4 +83,26 @@ TEST(LevelAdverts, TheBackKeyClosesAnAdvertOnlyWhenItMayBeClosed) {
         EXPECT_EQ(level.ads().showing(), c.stillShowing);
         EXPECT_EQ(level.engine.activeSceneName(), "Level1");
     }
+}
+
+// Watched to its end, a rewarded advert runs 15 s: with a push-down every second the
+// board would reach the deadline under it, so game time must stand still until it closes.
+TEST(LevelAdverts, GameTimeStandsStillWhileAnAdvertIsOnScreen) {
+    PlayedLevel level(LevelProfile{1, 3, 3});
+    BallManager& board = *GameManager::instance->ballManager;
+    level.pointer.tap(LevelLayout::BombRefillRoom);
+    RunFrames(level.engine, 2);
+    ASSERT_TRUE(level.ads().showing());
+    const Vec3 pivot = board.PivotGrid->localPosition();
+    const double gameTime = level.engine.time().preciseTime();
+    RunFrames(level.engine, 16 * 60);
+    EXPECT_EQ(board.PivotGrid->localPosition(), pivot) << "no push-down under the advert";
+    EXPECT_EQ(level.engine.time().preciseTime(), gameTime) << "counters and play time stand still";
+    EXPECT_FALSE(GameManager::instance->gameOverUI->activeInHierarchy());
+
+    level.pointer.tap({405, 755});
+    RunFrames(level.engine, 1);
+    ASSERT_FALSE(level.ads().showing());
+    RunFrames(level.engine, 70);
+    EXPECT_LT(board.PivotGrid->localPosition().y, pivot.y) << "the level goes on once the advert closes";
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppRunSupport.h"
+#include "support/AppRunSupport.h"
 #include "app/CommandLine.h"
 
 TEST(CommandLineParsing, ReadsEveryFlagAndRefusesBadOnesByName) {

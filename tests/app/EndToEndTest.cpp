@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "AppRunSupport.h"
-#include "platform/Settings.h"
+#include "support/AppRunSupport.h"
+#include "platform/engine/Settings.h"
 
 namespace {
 // Enough for the player to clear the first three levels from the start screen.

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppRunSupport.h"
-#include "app/InputScript.h"
-#include "platform/Key.h"
+#include "platform/base/Key.h"
+#include "support/AppRunSupport.h"
+#include "tools/InputScript.h"
 
 namespace {
 std::string readFile(const std::filesystem::path& file) {
@@ -51,6 +51,7 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
         {"1 axis rightx 0.5\n", "s.txt:1: unknown axis 'rightx'"},
         {"1 axis leftx 1.5\n", "s.txt:1: axis value '1.5' is not between -1 and 1"},
         {"1 axis leftx\n", "s.txt:1: expected 'FRAME axis NAME VALUE'"},
+        {"4 focus-lost now\n", "s.txt:1: expected 'FRAME focus-lost'"},
     };
     for (auto [text, message] : cases) {
         try {
@@ -114,4 +115,15 @@ TEST(Recording, AKeyboardAndGamepadGameReplaysExactly) {
     EXPECT_NE(recording.find("55 keyup right"), std::string::npos) << recording;
     EXPECT_NE(recording.find("160 paddown a"), std::string::npos) << recording;
     EXPECT_NE(recording.find("220 axis leftx -0.6"), std::string::npos) << recording;
+}
+
+// A window that lost the focus paused the game: its replay must pause at the same frame.
+TEST(Recording, AFocusLossIsWrittenAndReadBack) {
+    const InputEvent lost{InputEvent::Type::FocusLost, {}};
+    const std::string line = FormatInputEvent(12, lost);
+    EXPECT_EQ(line, "12 focus-lost");
+    InputScript script = InputScript::Parse(line + "\n", "s.txt");
+    ASSERT_EQ(script.entries.size(), 1u);
+    EXPECT_EQ(script.entries[0].frame, 12);
+    EXPECT_EQ(script.entries[0].event.type, InputEvent::Type::FocusLost);
 }

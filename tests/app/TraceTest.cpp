@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppRunSupport.h"
-#include "app/InputScript.h"
-#include "app/SceneTrace.h"
-#include "platform/EventTrace.h"
-#include "play/LevelFixture.h"
+#include "support/AppRunSupport.h"
+#include "tools/InputScript.h"
+#include "tools/SceneTrace.h"
+#include "platform/json/EventTrace.h"
+#include "support/LevelFixture.h"
 
 namespace {
 std::vector<nlohmann::json> readTrace(const std::filesystem::path& file) {

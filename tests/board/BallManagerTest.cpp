@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "BoardScene.h"
-#include "platform/Random.h"
+#include "support/BoardScene.h"
+#include "platform/base/Random.h"
 
 namespace {
 int layerOf(const char* name) { return Layers::NameToLayer(name); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardScene.h"
+#include "support/BoardScene.h"
 #include "board/LevelProfile.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
-#include "platform/Image.h"
+#include "support/LevelFixture.h"
+#include "platform/engine/Image.h"
 
 namespace {
 int shownSegments(const AimingShotLine& line) {

@@ -6,11 +6,11 @@
 #include <array>
 #include <filesystem>
 
-#include "LevelFixture.h"
-#include "platform/ArtBook.h"
-#include "platform/ArtNames.h"
-#include "platform/Display.h"
-#include "platform/Image.h"
+#include "support/LevelFixture.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Image.h"
 #include "play/ColorSymbols.h"
 #include "ui/BucketScoreBase.h"
 #include "ui/ColorVision.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "ads/InterstitialAds.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Text.h"
 #include "ui/ButtonUI.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 namespace {
 Vec3 pointerAtDegrees(const Gun& gun, float degrees, float distance = 200.0f) {

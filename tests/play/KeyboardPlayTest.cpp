@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "LevelFixture.h"
-#include "platform/Settings.h"
+#include "support/LevelFixture.h"
+#include "platform/engine/Settings.h"
 #include "play/KeyBindings.h"
 #include "ui/OptionKeys.h"
 

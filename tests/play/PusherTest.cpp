@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 
 TEST(PushDownCadence, IntervalIsTheLevelsClampedToOneToFifteenSeconds) {
     for (auto [given, want] : {std::pair{0, 1.0f}, {-3, 1.0f}, {7, 7.0f}, {20, 15.0f}}) {

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/Text.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Text.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 // The game as a player runs it twice: a settings file on disk, kept between the runs.

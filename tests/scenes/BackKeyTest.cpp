@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/ButtonUI.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 bool paused(Engine& engine) {

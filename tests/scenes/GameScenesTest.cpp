@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 TEST(GameSceneList, StandsInTheOrderProgressionCountsOn) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../play/LevelFixture.h"
-#include "platform/Collider.h"
-#include "platform/Physics.h"
+#include "support/LevelFixture.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Physics.h"
 
 namespace {
 int layerOf(const char* name) { return Layers::NameToLayer(name); }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuTestSupport.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 #include "ui/MenuFocus.h"
 
 namespace {

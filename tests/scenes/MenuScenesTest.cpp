@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/Text.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Text.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/AudioManager.h"
 #include "ui/LevelSelect.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 class MenuScenes : public ::testing::Test {

@@ -2,8 +2,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 
 // Feeds input to the engine inside a frame, where the platform's events would arrive,
 // so touches keep the phase they were given.

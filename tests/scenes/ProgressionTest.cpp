@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "ui/ButtonUI.h"
 #include "ui/LevelSelect.h"
-#include "ui/LevelTable.h"
+#include "scenes/LevelTable.h"
 
 namespace {
 // The whole game's scene list, played through the game manager's and the buttons' own

@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "TrackingTestSupport.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/UrlEncode.h"
+#include "support/TrackingTestSupport.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Text.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/CustomAPI.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/DataHolder.h"
 #include "tracking/DemoAPIEvent.h"
-#include "tracking/TrackingObjects.h"
+#include "scenes/TrackingObjects.h"
 
 namespace {
 constexpr const char* Postback = "/track/attributionPostback";
 
 class AttributionPostback : public ::testing::Test {
 protected:
-    // A scene with `senders` postback senders (and a label), started at once.
-    void start(int senders = 1) {
+    // A scene with `senders` postback senders (and a label), started at once; `settle`
+    // waits for the address lookup.
+    void start(int senders = 1, bool settle = true) {
         TrackingConfig wired = config;
         engine.addScene("Level", [wired, senders](Engine& e) {
             for (int i = 0; i < senders; ++i) AddPostbackSender(e, wired);
@@ -28,6 +29,9 @@ protected:
         engine.loadSceneNow("Level");
         sender = CustomAPI::instance.get();
         ASSERT_NE(sender, nullptr);
+        if (settle) {
+            ASSERT_TRUE(Settle(engine));
+        }
     }
     RecordedRequest sentPostback() {
         EXPECT_TRUE(Settle(engine));
@@ -81,6 +85,8 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
         {"not JSON", 200, "<html>203.0.113.7</html>", false},
         {"no ip member", 200, R"({"address": "203.0.113.7"})", false},
         {"ip not text", 200, R"({"ip": 7})", false},
+        {"ip a host name", 200, R"({"ip": "echo.example"})", false},
+        {"ip with more", 200, R"({"ip": "203.0.113.7&s1=x"})", false},
     };
     for (const Case& c : cases) {
         LoopbackServer echo;
@@ -94,6 +100,7 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
         std::vector<std::string> lines;
         int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
         device.loadSceneNow("Level");
+        ASSERT_TRUE(Settle(device)) << c.name;
         Log::RemoveListener(listener);
 
         CustomAPI* registered = CustomAPI::instance.get();
@@ -112,16 +119,43 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
     }
 }
 
-TEST_F(AttributionPostback, TwoSendersInOneSceneBothLookUpAndTheFirstStaysRegistered) {
+TEST_F(AttributionPostback, TheFirstSenderLooksUpOncePerRunAndStaysRegistered) {
     server.answer("/", 200, R"({"ip": "198.51.100.2"})");
     start(2);
-    auto senders = engine.findObjectsOfType<CustomAPI>();
-    ASSERT_EQ(senders.size(), 1u);
-    EXPECT_EQ(senders[0], sender);
-    EXPECT_EQ(server.requestsTo("/").size(), 2u);
-    RunFrames(engine, 1);
+    engine.addScene("Next", [wired = config](Engine& e) { AddPostbackSender(e, wired); });
+    engine.loadScene("Next");
+    RunFrames(engine, 2);
+    ASSERT_TRUE(Settle(engine));
     EXPECT_EQ(CustomAPI::instance.get(), sender);
     EXPECT_EQ(engine.findObjectsOfType<CustomAPI>().size(), 1u);
+    EXPECT_EQ(server.requestsTo("/").size(), 1u);
+    EXPECT_EQ(sender->ipAdd, "198.51.100.2");
+}
+
+TEST_F(AttributionPostback, ADeviceThatSentItsPostbackLooksNothingUp) {
+    engine.settings().setInt("Beaconized", 1);
+    start();
+    RunFrames(engine, 10);
+    EXPECT_TRUE(server.requestsTo("/").empty());
+}
+
+// The echo service holds its answer until the test lets it go: frames run on, and a
+// postback asked for meanwhile goes out, with the address, once the answer is in.
+TEST_F(AttributionPostback, FramesRunOnWhileTheLookupIsPendingAndThePostbackWaitsForIt) {
+    LoopbackServer echo;
+    echo.answer("/", 200, R"({"ip": "2001:db8::5"})");
+    echo.hold();
+    config.addressEcho = echo.base();
+    start(1, false);
+    RunFrames(engine, 120);
+    EXPECT_TRUE(sender->lookupPending());
+    sender->Request(494, 316, "token");
+    RunFrames(engine, 5);
+    EXPECT_TRUE(server.requestsTo(Postback).empty());
+    echo.release();
+    RecordedRequest postback = sentPostback();
+    EXPECT_TRUE(postback.query.ends_with("&ip=2001%3Adb8%3A%3A5")) << postback.query;
+    EXPECT_EQ(echo.requestsTo("/").size(), 1u);
 }
 
 TEST_F(AttributionPostback, TheBlockingLookupGivesUpOnASilentServerWithinItsTimeLimit) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ConfigSection.h"
+#include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 #include "tracking/TrackingConfig.h"
 
@@ -61,6 +61,8 @@ TEST(TrackingConfiguration, RefusesBadValuesNamingTheKeyAndNeverTheSecret) {
         {R"({"server": 5})", "tracking.server: expected text"},
         {R"({"server": "ftp://host"})", "tracking.server: expected an http:// or https:// address"},
         {R"({"address_echo": "file:///etc/passwd"})", "tracking.address_echo: expected an http:// or https:// address"},
+        {R"({"postback_server": "http://host/a b"})", "tracking.postback_server: an address holds no blanks or control characters"},
+        {R"({"server": "http://host\r\nX: 1"})", "tracking.server: an address holds no blanks or control characters"},
         {R"({"event_keys": {"Level6Reached": "SecretKey123"}})", "tracking.event_keys.Level6Reached: not a milestone name"},
         {R"({"event_keys": {"30sec": 12}})", "tracking.event_keys.30sec: expected text"},
         {R"({"event_keys": "SecretKey123"})", "tracking.event_keys: expected an object of texts"},

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TrackingTestSupport.h"
-#include "platform/DeviceInfo.h"
-#include "platform/HttpClient.h"
-#include "platform/Text.h"
-#include "platform/UrlEncode.h"
+#include "support/TrackingTestSupport.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/net/HttpClient.h"
+#include "platform/engine/Text.h"
+#include "platform/net/UrlEncode.h"
 #include "tracking/CustomAPIEvents.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TrackingTestSupport.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "support/TrackingTestSupport.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
-#include "tracking/TrackingObjects.h"
+#include "scenes/TrackingObjects.h"
 
 namespace {
 constexpr int ClientOnlyScene = 1;

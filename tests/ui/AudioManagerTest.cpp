@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/GameLayers.h"
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "ui/AudioManager.h"
 #include "ui/OptionKeys.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Image.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/BackgroundControl_0.h"
 

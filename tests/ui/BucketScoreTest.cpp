@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../play/LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "ui/BucketScore.h"
 #include "ui/BucketScoreBlue.h"
 #include "ui/BucketScoreCyan.h"

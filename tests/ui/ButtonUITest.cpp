@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../play/LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "ui/ButtonUI.h"
 
 TEST(LevelButtons, LeavingTheLevelRestoresNormalSpeedExceptNext) {
@@ -46,4 +46,29 @@ TEST(LevelButtons, PressingTheOnScreenPauseButtonPausesWithoutFiring) {
     EXPECT_EQ(level.engine.time().timeScale(), 0.0f);
     EXPECT_EQ(level.gun().CurrentBullet(), ball);
     EXPECT_TRUE(ball->gameObject().parent() == level.gun().BulletTransform.get());
+}
+
+// The player cannot play a window they have left: the level waits on its pause screen
+// until they resume it, and a level already won or lost is left as it is.
+TEST(LevelFocus, LosingTheWindowPausesAPlayedLevelUntilResumed) {
+    struct Case {
+        const char* name;
+        bool lostFirst;
+        bool pauses;
+    };
+    for (Case c : {Case{"played", false, true}, Case{"lost", true, false}}) {
+        SCOPED_TRACE(c.name);
+        LevelFixture level;
+        if (c.lostFirst) GameManager::instance->OnGameover();
+        level.next([](Input& in) { in.loseFocus(); });
+        level.frame();
+        const bool paused = level.manager().PauseScreen->activeInHierarchy();
+        EXPECT_EQ(paused, c.pauses);
+        EXPECT_EQ(level.engine.time().timeScale(), c.pauses ? 0.0f : 1.0f);
+        if (!c.pauses) continue;
+        level.seconds(2.0);
+        EXPECT_TRUE(level.manager().PauseScreen->activeInHierarchy()) << "nothing resumes by itself";
+        level.engine.findObjectOfType<ButtonUI>()->ResumeButton();
+        EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
+    }
 }

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/Text.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Text.h"
 #include "scenes/LevelMenuScene.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"

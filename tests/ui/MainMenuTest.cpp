@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/ConfigSection.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
+#include "platform/json/ConfigSection.h"
 #include "ui/LinksConfig.h"
 #include "ui/MainMenu.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/EngineTestSupport.h"
-#include "platform/Image.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Image.h"
 #include "ui/Parallax.h"
 #include "ui/ParallaxBackground_0.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/GameLayers.h"
-#include "platform/Engine.h"
-#include "platform/Layers.h"
-#include "platform/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Text.h"
 #include "ui/Score.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#pragma once
-#include <string>
-#include <vector>
-
-#include "app/LevelReport.h"
-
-// The difficulty curve as an SVG picture: the win rate per level as a line over the
-// median shots per level as bars, one column per level.
-std::string LevelReportChart(const std::vector<LevelReport::Summary>& summaries);

@@ -1,3 +1,0 @@
-#include "platform/HttpRequest.h"
-
-bool HttpRequest::done() const { return finished_; }

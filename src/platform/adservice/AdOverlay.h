@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/base/Ref.h"
+#include "platform/base/Vec3.h"
+
+class Engine;
+class GameObject;
+class Text;
+class Button;
+
+// The advert on screen: a canvas over everything with a backdrop, our own procedural
+// copy, a countdown line and a close control. The engine owns its objects; this keeps
+// handles to them and takes them down in remove().
+class AdOverlay {
+public:
+    static constexpr int SortingOrder = 1000;
+
+    AdOverlay(Engine& engine, bool rewarded, bool testMode);
+
+    void setCountdown(const std::string& line, bool closable);
+    bool closeHit(Vec3 pointer) const;
+    // False once its objects are gone, whoever took them down.
+    bool onScreen() const;
+    void remove();
+
+    GameObject* root() const { return root_.get(); }
+
+private:
+    Engine* engine_;
+    Ref<GameObject> root_;
+    Ref<Text> countdown_;
+    Ref<Button> close_;
+};

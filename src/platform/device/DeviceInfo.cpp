@@ -1,0 +1,129 @@
+#include "platform/device/DeviceInfo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace {
+constexpr const char* ProductNameFile = "/sys/class/dmi/id/product_name";
+
+// Drops control characters and the blanks around the text: these values end up in
+// a header and a query.
+std::string printable(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string newUuid() {
+    std::random_device entropy;
+    std::array<unsigned char, 16> bytes{};
+    for (auto& b : bytes) b = static_cast<unsigned char>(entropy() & 0xFF);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += Hex[bytes[i] >> 4];
+        out += Hex[bytes[i] & 0x0F];
+    }
+    return out;
+}
+
+bool isUuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        char c = text[i];
+        bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        if (dash ? c != '-' : !hex) return false;
+    }
+    return true;
+}
+
+// The stored id, or nothing when the file is missing; a file that holds anything but an
+// id (empty after a crash, edited by hand) is reported once and replaced.
+std::string readStoredId(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file);
+    std::string id;
+    std::getline(in, id);
+    if (isUuid(id)) return id;
+    Log::Write("Device identifier in " + file.string() + " is malformed; replacing it");
+    return {};
+}
+
+// Written beside its final name, flushed to the disk, closed with its result checked and
+// renamed, so neither a crash nor a full disk ever leaves half an id under the name.
+bool storeId(const std::filesystem::path& file, const std::string& id) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    auto partial = file;
+    partial += ".new";
+    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    std::string line = id + '\n';
+    bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (written) std::filesystem::rename(partial, file, ec);
+    if (!written || ec) {
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::string DeviceInfo::OperatingSystem() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return printable(std::string(name.sysname) + " " + name.release + " " + name.machine);
+}
+
+std::string DeviceInfo::Model() {
+    std::ifstream in(ProductNameFile);
+    std::string product;
+    std::getline(in, product);
+    product = printable(product);
+    return product.empty() ? ModelFallback : product;
+}
+
+std::string DeviceInfo::UniqueIdentifier(const std::filesystem::path& dataDir) {
+    // Once known, an id stays the same for the run whatever happens to the file.
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::string> known;
+    std::lock_guard lock(guard);
+    auto found = known.find(dataDir);
+    if (found != known.end()) return found->second;
+
+    std::string id;
+    if (!dataDir.empty()) {
+        auto file = dataDir / IdentifierFile;
+        id = readStoredId(file);
+        if (id.empty()) {
+            id = newUuid();
+            if (!storeId(file, id))
+                Log::Write("Device identifier could not be written to " + file.string() + "; using one for this run only");
+        }
+    } else {
+        id = newUuid();
+    }
+    known.emplace(dataDir, id);
+    return id;
+}

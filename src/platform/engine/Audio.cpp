@@ -1,0 +1,35 @@
+#include "platform/engine/Audio.h"
+
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlMixerAudio.h"
+#include "platform/sdl/SdlNullAudio.h"
+
+std::unique_ptr<Audio> Audio::Create(bool silent) {
+    if (!silent) {
+        if (auto mixer = SdlMixerAudio::Open()) return mixer;
+        Log::Write("no sound device: playing silently");
+    }
+    return std::make_unique<SdlNullAudio>();
+}
+
+void Audio::markStarted(AudioSource& source, int channel) {
+    source.playing_ = true;
+    source.channel_ = channel;
+    source.startedAt_ = now(source);
+    ++source.playCount_;
+}
+
+void Audio::markStopped(AudioSource& source) {
+    source.playing_ = false;
+    source.channel_ = -1;
+}
+
+bool Audio::marked(const AudioSource& source) { return source.playing_; }
+
+int Audio::channelOf(const AudioSource& source) { return source.channel_; }
+
+double Audio::startedAt(const AudioSource& source) { return source.startedAt_; }
+
+double Audio::now(const AudioSource& source) { return source.engine().time().preciseTime(); }

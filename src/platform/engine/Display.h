@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/base/Vec2.h"
+
+class Engine;
+class Input;
+class Application;
+
+// The window (or an offscreen surface) and everything drawn on it: a 450 x 800 logical
+// portrait screen, letterboxed in a resizable window. Draws the scene in hierarchy order.
+class Display {
+public:
+    static constexpr int ScreenWidth = 450;
+    static constexpr int ScreenHeight = 800;
+
+    // offscreen: SDL's software renderer on a surface, no window or display needed.
+    // Throws std::runtime_error with a clear message (no usable font, no video).
+    static std::unique_ptr<Display> Create(bool offscreen, bool fullscreen);
+    virtual ~Display() = default;
+
+    // Step 1 of a frame: window, pointer, touch and key events into `input`; a closed
+    // window asks the application to quit.
+    virtual void pumpEvents(Input& input, Application& application) = 0;
+    // Step 7: draws the scene and presents it.
+    virtual void render(Engine& engine) = 0;
+    // Writes the last drawn screen (450 x 800) as PNG; false with a log line on failure.
+    virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+    virtual void setFullscreen(bool fullscreen) = 0;
+    // A minimised window shows nothing: the engine draws nothing and sleeps in
+    // waitForEvent (up to `seconds`) between frames instead of running them flat out.
+    virtual bool minimized() const { return false; }
+    virtual void waitForEvent(double seconds) { (void)seconds; }
+
+    // Where the screen sits in a window of the given size: scaled to fit, centred, with
+    // bars on the rest. Any unit works (points for pointer events, pixels for drawing).
+    struct Viewport {
+        float x = 0.0f;
+        float y = 0.0f;
+        float scale = 1.0f;
+    };
+    static Viewport Letterbox(float windowWidth, float windowHeight);
+    // A window point (origin top-left, y down) to screen pixels of the game (origin
+    // bottom-left, y up). Points on the bars land outside 0..450 x 0..800.
+    static Vec2 WindowToGame(Vec2 windowPoint, float windowWidth, float windowHeight);
+};

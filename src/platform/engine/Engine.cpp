@@ -1,0 +1,464 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Display.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Physics.h"
+
+namespace {
+constexpr Vec3 DefaultCameraPosition{225.0f, 400.0f, 0.0f};
+// The longest sleep while minimised: short enough that a quit asked for by other means
+// is seen soon, long enough that a hidden game costs nothing.
+constexpr double MinimizedWaitSeconds = 0.5;
+
+template <class Fn>
+void forEachBehaviour(GameObject& o, Fn&& fn) {
+    // Calls may add components to the object; index instead of iterating.
+    for (std::size_t i = 0; i < o.behaviours().size(); ++i) fn(*o.behaviours()[i]);
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    if (options_.openSettings)
+        settings_ = options_.openSettings();
+    else if (options_.hasSettingsFile && !options_.dataDir.empty())
+        settings_ = std::make_unique<Settings>(options_.dataDir / "settings.db");
+    else
+        settings_ = std::make_unique<Settings>();
+    physics_ = std::make_unique<Physics>(*this);
+    audio_ = Audio::Create(options_.headless);
+    if (!options_.headless)
+        display_ = Display::Create(false, options_.fullscreen);
+    else if (!options_.screenshot.empty())
+        display_ = Display::Create(true, false);
+    application_.setBrowserEnabled(!options_.headless);
+    GameObject& cam = createObject("Main Camera");
+    cam.setLocalPosition(DefaultCameraPosition);
+    cam.survivesSceneChange_ = true;
+    camera_ = &cam;
+}
+
+Engine::~Engine() {
+    // Components detach from the physics and the audio device before those go.
+    for (auto& o : objects_) o->detachAll();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    objects_.clear();
+}
+
+// --- Objects -------------------------------------------------------------------------
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    ref.order_ = nextObjectOrder_++;
+    tags_.add(ref, ref.order_, ref.tag_);
+    objects_.push_back(std::move(object));
+    if (parent) ref.setParent(parent, false);
+    pendingStart_.push_back(&ref);
+    return ref;
+}
+
+GameObject& Engine::instantiate(const Template& recipe, GameObject* parent) {
+    std::size_t first = objects_.size();
+    GameObject& object = createObject(recipe.name);
+    if (recipe.build) recipe.build(object);
+    if (parent) object.setParent(parent, false);
+    std::vector<GameObject*> made;
+    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
+    for (GameObject* o : made) createCalls(*o);
+    return object;
+}
+
+void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (GameObject* c : root.children_) collectSubtree(*c, out);
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    pendingDestroy_.push_back(object.ref());
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    GameObject* target = &object;
+    invoke(object, delay, [this, target] { destroy(*target); });
+}
+
+void Engine::invoke(GameObject& owner, float delay, std::function<void()> fn) {
+    timedCalls_.push_back(TimedCall{owner.ref(), time_.preciseTime() + delay, std::move(fn), timedCallOrder_++});
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->survivesSceneChange_ = true;
+}
+
+GameObject* Engine::findByName(std::string_view name) const {
+    for (auto& o : objects_)
+        if (live(*o) && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (GameObject* o : tags_.tagged(tag))
+        if (live(*o)) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : tags_.tagged(tag))
+        if (live(*o)) out.push_back(o);
+    return out;
+}
+
+void Engine::behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot) {
+    fixedStepCalls_.add(behaviour, object, object.order_, slot);
+    frameCalls_.add(behaviour, object, object.order_, slot);
+}
+
+void Engine::tagChanged(GameObject& object, std::string_view old) { tags_.move(object, object.order_, old, object.tag_); }
+
+std::vector<GameObject*> Engine::allObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::rootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->parent_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::rootsInDrawOrder() const {
+    std::vector<GameObject*> roots = rootObjects();
+    auto order = [](GameObject* o) {
+        auto* canvas = o->getComponent<Canvas>();
+        return canvas ? canvas->sortingOrder : 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](GameObject* a, GameObject* b) { return order(a) < order(b); });
+    return roots;
+}
+
+void Engine::removeObject(GameObject& o) {
+    o.detachAll();
+    if (o.parent_ && !o.parent_->destroyRequested_) std::erase(o.parent_->children_, &o);
+}
+
+void Engine::flushDestroys() {
+    if (pendingDestroy_.empty()) return;
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(pendingDestroy_);
+    std::vector<GameObject*> doomed;
+    for (auto& ref : batch)
+        if (GameObject* o = ref.get()) collectSubtree(*o, doomed);
+    for (GameObject* o : doomed) o->destroyRequested_ = true;
+    for (GameObject* o : doomed) removeObject(*o);
+    fixedStepCalls_.dropDestroyed();
+    frameCalls_.dropDestroyed();
+    tags_.dropDestroyed();
+    std::erase_if(pendingStart_, [](GameObject* o) { return o->destroyRequested_; });
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested_; });
+}
+
+// --- Lifecycle -----------------------------------------------------------------------
+
+void Engine::createCalls(GameObject& object) {
+    forEachBehaviour(object, [&](Behaviour& b) {
+        if (b.created_ || object.destroyRequested_) return;
+        b.created_ = true;
+        b.onCreate();
+    });
+}
+
+void Engine::runPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingStart_);
+        for (GameObject* o : batch) {
+            if (o->destroyRequested_) continue;
+            createCalls(*o);
+            forEachBehaviour(*o, [&](Behaviour& b) {
+                if (b.started_ || o->destroyRequested_) return;
+                b.started_ = true;
+                b.onStart();
+            });
+        }
+    }
+}
+
+void Engine::fixedStep() {
+    runPendingStarts();
+    fixedStepCalls_.callAll(nextObjectOrder_, live);
+    auto events = physics_->step(time_.fixedDeltaTime());
+    for (const PhysicsEvent& e : events) {
+        // Each side is told only while both objects are still alive and not doomed.
+        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other) {
+            GameObject* s = self.get();
+            GameObject* t = other.get();
+            if (!s || !t || !live(*s) || t->destroyRequested_) return;
+            forEachBehaviour(*s, [&](Behaviour& b) {
+                if (!live(*s) || !other.get() || t->destroyRequested_) return;
+                if (e.trigger)
+                    b.onTriggerEnter(*t);
+                else
+                    b.onContactBegin(Contact{t, e.point});
+            });
+        };
+        deliver(e.a, e.b);
+        deliver(e.b, e.a);
+    }
+    time_.countFixedStep();
+    flushDestroys();
+}
+
+namespace {
+Vec3 screenPosition(GameObject& o, const Vec3& camera) {
+    const GameObject* root = &o;
+    while (root->parent()) root = root->parent();
+    Vec3 p = o.position();
+    if (root->getComponent<Canvas>()) return p;
+    return p - camera + DefaultCameraPosition;
+}
+
+void collectButtons(GameObject& o, std::vector<std::pair<GameObject*, Button*>>& out) {
+    if (!o.activeSelf() || o.destroyRequested()) return;
+    if (auto* b = o.getComponent<Button>()) out.emplace_back(&o, b);
+    for (GameObject* c : o.children()) collectButtons(*c, out);
+}
+}  // namespace
+
+void Engine::frameCalls() {
+    runPendingStarts();
+    if (input_.pointerReleased()) {
+        std::vector<std::pair<GameObject*, Button*>> buttons;
+        for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
+        Vec3 p = input_.pointerPosition();
+        Vec3 cam = camera_->position();
+        // The topmost pressable button under the pointer wins: the last one drawn.
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+            auto [object, button] = *it;
+            if (!button->interactable) continue;
+            Vec3 centre = screenPosition(*object, cam);
+            Vec3 scale = object->lossyScale();
+            float halfW = button->size.x * std::abs(scale.x) * 0.5f;
+            float halfH = button->size.y * std::abs(scale.y) * 0.5f;
+            if (std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH) {
+                button->press();
+                break;
+            }
+        }
+    }
+    frameCalls_.callAll(nextObjectOrder_, live);
+}
+
+// --- Routines and timed calls ----------------------------------------------------------
+
+void Engine::startRoutine(GameObject& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    routines_.push_back(RunningRoutine{owner.ref(), h, time_.frameCount()});
+    resumeRoutine(routines_.back());
+}
+
+void Engine::resumeRoutine(RunningRoutine& r) {
+    Routine::Handle h = r.handle;
+    h.resume();
+    auto& promise = h.promise();
+    if (!h.done() && promise.wait == Routine::promise_type::Wait::Time && promise.until < 0.0)
+        promise.until = time_.preciseTime() + promise.seconds;
+}
+
+void Engine::stepRoutines() {
+    using Wait = Routine::promise_type::Wait;
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // resumeRoutine may start routines, which can move the vector: copy the entry.
+        RunningRoutine r = routines_[i];
+        if (!r.handle || r.handle.done() || !r.owner.get() || r.startedFrame == time_.frameCount()) continue;
+        auto& promise = r.handle.promise();
+        bool ready = promise.wait == Wait::None || (promise.wait == Wait::Time && time_.preciseTime() >= promise.until) ||
+                     (promise.wait == Wait::Condition && promise.condition && promise.condition());
+        if (ready) resumeRoutine(r);
+    }
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        if (r.handle.done() || !r.owner.get()) {
+            r.handle.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+void Engine::runTimedCalls() {
+    double now = time_.preciseTime();
+    std::vector<TimedCall> due;
+    std::erase_if(timedCalls_, [&](TimedCall& c) {
+        if (!c.owner.get()) return true;
+        if (c.due > now) return false;
+        due.push_back(std::move(c));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (TimedCall& c : due)
+        if (GameObject* o = c.owner.get(); o && !o->destroyRequested_) c.fn();
+}
+
+// --- Scenes ----------------------------------------------------------------------------
+
+void Engine::addScene(std::string name, SceneBuilder build) { scenes_.push_back({std::move(name), std::move(build)}); }
+
+int Engine::sceneIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& Engine::activeSceneName() const {
+    static const std::string none;
+    return activeScene_ >= 0 ? scenes_[activeScene_].name : none;
+}
+
+void Engine::loadScene(std::string_view name) {
+    int index = sceneIndexOf(name);
+    if (index < 0) {
+        Log::Write("Scene '" + std::string(name) + "' is not in the scene list; staying in " + activeSceneName());
+        return;
+    }
+    pendingScene_ = index;
+}
+
+void Engine::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCount()) {
+        Log::Write("Scene position " + std::to_string(buildIndex) + " is not in the scene list; staying in " +
+                   activeSceneName());
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+void Engine::loadSceneNow(std::string_view name) {
+    int index = sceneIndexOf(name);
+    if (index < 0) {
+        Log::Write("Scene '" + std::string(name) + "' is not in the scene list");
+        return;
+    }
+    buildScene(index);
+}
+
+void Engine::applySceneLoad() {
+    if (pendingScene_ < 0) return;
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    buildScene(index);
+}
+
+void Engine::buildScene(int index) {
+    for (auto& o : objects_) {
+        const GameObject* root = o.get();
+        while (root->parent_) root = root->parent_;
+        if (!root->survivesSceneChange_ && !o->destroyRequested_) destroy(*o);
+    }
+    flushDestroys();
+    camera_->setLocalPosition(DefaultCameraPosition);
+    activeScene_ = index;
+    std::size_t first = objects_.size();
+    scenes_[index].build(*this);
+    std::vector<GameObject*> made;
+    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
+    for (GameObject* o : made) createCalls(*o);
+    runPendingStarts();
+    if (sceneLoadedHook_) sceneLoadedHook_(*this);
+}
+
+// --- Running ---------------------------------------------------------------------------
+
+void Engine::runFrame(double realSeconds) {
+    input_.beginFrame();
+    if (display_) {
+        // A replay keeps the live pointer and keys out of the game; closing the window
+        // still quits.
+        Input& target = options_.platformInput ? input_ : ignoredInput_;
+        if (!options_.platformInput) ignoredInput_.beginFrame();
+        display_->pumpEvents(target, application_);
+    }
+    for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
+    int steps = time_.beginFrame(realSeconds);
+    for (int i = 0; i < steps; ++i) fixedStep();
+    frameCalls();
+    // Once a frame, however many routines wait on requests: the cost of a frame stays
+    // flat in the number of requests in flight.
+    HttpClient::Shared().poll();
+    stepRoutines();
+    runTimedCalls();
+    flushDestroys();
+    if (display_ && !options_.headless && !display_->minimized()) display_->render(*this);
+    applySceneLoad();
+    // The frame's writes, the new scene's start-up included, in one transaction.
+    settings_->commit();
+}
+
+int Engine::run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frames = 0;
+    while (!application_.quitRequested() && (options_.maxFrames < 0 || frames < options_.maxFrames)) {
+        if (display_ && display_->minimized()) {
+            // Nobody sees the game: sleep until the window has news, and do not count the
+            // sleep as the next frame's time.
+            display_->waitForEvent(MinimizedWaitSeconds);
+            last = Clock::now();
+        }
+        double seconds = 1.0 / 60.0;
+        if (!options_.headless) {
+            auto now = Clock::now();
+            seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (frameClock_) seconds = frameClock_(time_.frameCount(), seconds);
+        runFrame(seconds);
+        ++frames;
+    }
+    int code = 0;
+    if (display_ && !options_.screenshot.empty()) {
+        display_->render(*this);
+        if (!display_->saveScreenshot(options_.screenshot)) code = 1;
+    }
+    quit();
+    return code;
+}
+
+void Engine::quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    for (GameObject* o : allObjects())
+        if (!o->destroyRequested_) forEachBehaviour(*o, [](Behaviour& b) { b.onQuit(); });
+    settings_->commit(true);
+}
+
+void Engine::setDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
+
+// --- Behaviour helpers -----------------------------------------------------------------
+
+void Behaviour::startRoutine(Routine routine) { engine().startRoutine(gameObject(), std::move(routine)); }
+
+void Behaviour::invoke(float delay, std::function<void()> fn) { engine().invoke(gameObject(), delay, std::move(fn)); }

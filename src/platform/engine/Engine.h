@@ -1,0 +1,222 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/BehaviourCalls.h"
+#include "platform/engine/EngineOptions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Input.h"
+#include "platform/base/Random.h"
+#include "platform/base/Routine.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/TagIndex.h"
+#include "platform/engine/Template.h"
+#include "platform/base/Time.h"
+
+class Physics;
+class Display;
+class Audio;
+
+// The engine: owns the scene's objects and the services, and runs frames in this order:
+//  1. input events for this frame;
+//  2. fixed steps from the accumulator: behaviours' onFixedStep in scene order, then one
+//     physics step, then the contacts and trigger entries it found; destroys asked for
+//     during a step take effect at its end;
+//  3. buttons released this frame, then behaviours' onFrame;
+//  4. routines whose wait is over, each resumed once;
+//  5. delayed calls and delayed destroys whose game time has come;
+//  6. destroys asked for during the frame take effect (their Refs read empty);
+//  7. drawing (in a headless run only when a screenshot is due);
+//  8. a scene load asked for during the frame: every object not marked to survive is
+//     destroyed, the new scene is built, then creation calls, then start-up calls.
+// Only the main thread may call it.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+    using FrameHook = std::function<void(Engine&)>;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& options() const { return options_; }
+
+    // --- Objects -------------------------------------------------------------------
+    // A new empty object at the end of the scene order (creation calls are the caller's:
+    // scene builders get them after the build, Instantiate at once).
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Copies a template into the scene under `parent` (keeping the recipe's local
+    // placement); creation calls run at once, start-up before its first step or frame.
+    GameObject& instantiate(const Template& recipe, GameObject* parent = nullptr);
+    // Destroys the object and its children at the end of the current step or frame.
+    void destroy(GameObject& object);
+    // Destroys it after `delay` seconds of game time.
+    void destroy(GameObject& object, float delay);
+    // Calls fn after `delay` seconds of game time, dropped if `owner` dies first.
+    void invoke(GameObject& owner, float delay, std::function<void()> fn);
+    // The object (a root) and its children outlive scene changes.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // Finding: only live, active objects, in scene order.
+    GameObject* findByName(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Whether any live, active object carries the tag, and how many of them pass `test`:
+    // read from the tag index, nothing copied.
+    bool anyWithTag(std::string_view tag) const { return findWithTag(tag) != nullptr; }
+    template <class Test>
+    int countWithTag(std::string_view tag, Test&& test) const {
+        int count = 0;
+        for (const GameObject* o : tags_.tagged(tag))
+            if (live(*o) && test(*o)) ++count;
+        return count;
+    }
+    template <class T>
+    T* findObjectOfType() const {
+        for (auto& o : objects_)
+            if (live(*o))
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (live(*o))
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    // Every object in scene order, the dead-but-not-yet-destroyed included.
+    std::vector<GameObject*> allObjects() const;
+    std::vector<GameObject*> rootObjects() const;
+    // Roots as they are drawn (and so as buttons overlap): creation order, canvases with
+    // a higher sorting order later.
+    std::vector<GameObject*> rootsInDrawOrder() const;
+
+    // --- Routines ------------------------------------------------------------------
+    void startRoutine(GameObject& owner, Routine routine);
+
+    // --- Scenes --------------------------------------------------------------------
+    void addScene(std::string name, SceneBuilder build);
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    // Asks for a scene change at the end of the frame. An unknown name or position
+    // writes one log line naming it and keeps the current scene.
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    int activeSceneIndex() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+    int sceneIndexOf(std::string_view name) const;
+    // Builds a scene at once (start of the run, tests); same steps as a frame's load.
+    void loadSceneNow(std::string_view name);
+
+    // --- Running -------------------------------------------------------------------
+    // One frame of `realSeconds` real time (headless runs pass 1/60).
+    void runFrame(double realSeconds);
+    // Runs frames until quit or options().maxFrames; returns the exit code.
+    int run();
+    // Called in step 1 of every frame, after the platform's events, in the order added
+    // (scripted input first, then whatever must filter it, such as an advert on screen).
+    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+    // Decides each frame's real duration from the frame number and the measured one
+    // (1/60 s headless): a recording notes them, a replay gives them back.
+    using FrameClock = std::function<double(long frame, double measured)>;
+    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
+    // Called after every scene load (the event trace).
+    void setSceneLoadedHook(FrameHook hook) { sceneLoadedHook_ = std::move(hook); }
+    // Orderly quit: onQuit for every behaviour (runs once).
+    void quit();
+    bool quitting() const { return quitDone_; }
+
+    // --- Services ------------------------------------------------------------------
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Settings& settings() { return *settings_; }
+    Application& application() { return application_; }
+    Physics& physics() { return *physics_; }
+    Audio& audio() { return *audio_; }
+    // The window and drawing; null when nothing is drawn (headless without screenshot).
+    Display* display() { return display_.get(); }
+    // Puts another display in place of the engine's own (tests drive the window loop
+    // with a stand-in); null draws nothing.
+    void setDisplay(std::unique_ptr<Display> display);
+    // The main camera: the world point drawn at the screen's centre.
+    GameObject& camera() { return *camera_; }
+    // Bumped whenever any object moves, turns, scales, changes parent or is switched on
+    // or off: the same number means nothing on the scene's transforms has changed.
+    unsigned sceneVersion() const { return sceneVersion_; }
+
+private:
+    friend class GameObject;
+    struct TimedCall {
+        Ref<GameObject> owner;
+        double due;
+        std::function<void()> fn;
+        long order;
+    };
+    struct RunningRoutine {
+        Ref<GameObject> owner;
+        Routine::Handle handle;
+        long startedFrame = 0;
+    };
+
+    static bool live(const GameObject& o) { return !o.destroyRequested_ && o.activeInHierarchy(); }
+    void createCalls(GameObject& root);
+    void runPendingStarts();
+    void fixedStep();
+    void frameCalls();
+    void stepRoutines();
+    void runTimedCalls();
+    void flushDestroys();
+    void applySceneLoad();
+    void buildScene(int index);
+    void resumeRoutine(RunningRoutine& r);
+    void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void removeObject(GameObject& o);
+    // Called by objects: a behaviour attached, a tag changed, a transform or active flag changed.
+    void behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot);
+    void tagChanged(GameObject& object, std::string_view old);
+    unsigned noteSceneChange() { return ++sceneVersion_; }
+
+    EngineOptions options_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Application application_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Display> display_;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    long nextObjectOrder_ = 0;
+    unsigned sceneVersion_ = 0;
+    BehaviourCalls fixedStepCalls_{&Behaviour::onFixedStep, Behaviour::UnusedFixedStep};
+    BehaviourCalls frameCalls_{&Behaviour::onFrame, Behaviour::UnusedFrame};
+    TagIndex tags_;
+    std::vector<GameObject*> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<TimedCall> timedCalls_;
+    long timedCallOrder_ = 0;
+    std::vector<RunningRoutine> routines_;
+    GameObject* camera_ = nullptr;
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder build;
+    };
+    std::vector<SceneEntry> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    std::vector<FrameHook> frameHooks_;
+    FrameClock frameClock_;
+    Input ignoredInput_;
+    FrameHook sceneLoadedHook_;
+    bool quitDone_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/base/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Picture.h"
+#include "platform/base/Vec2.h"
+
+// A picture drawn at its object's place, turned and scaled with it: tinted by `color`,
+// with an optional outline ring in `outlineColor`, `size` in the object's local units,
+// a texture rectangle (in picture widths; values beyond 0..1 repeat the picture), and an
+// optional second picture (a symbol) drawn over it at the same size in `overlayColor`.
+class Image : public Component {
+public:
+    struct Rect {
+        float x = 0, y = 0, w = 1, h = 1;
+        bool operator==(const Rect&) const = default;
+    };
+
+    Picture picture;
+    Color color = Color::White();
+    bool outline = false;
+    Color outlineColor = Color::White();
+    Vec2 size{1, 1};
+    Rect uvRect;
+    Picture overlay;
+    Color overlayColor = Color::White();
+};

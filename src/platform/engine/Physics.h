@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
+
+class Engine;
+class GameObject;
+class RigidBody;
+class Collider;
+
+struct RayHit {
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0.0f;
+    GameObject* object = nullptr;
+};
+
+// A contact or trigger entry found during a step, delivered after it.
+struct PhysicsEvent {
+    Ref<GameObject> a;
+    Ref<GameObject> b;
+    bool trigger = false;
+    Vec3 point;
+};
+
+// 2D physics over Box2D. The game sees screen pixels; Box2D runs in metres
+// (PixelsPerMetre converts). Which layers meet is a 32 x 32 table; objects on layers
+// that do not meet make no contact and no trigger entry.
+class Physics {
+public:
+    static constexpr float PixelsPerMetre = 50.0f;
+
+    explicit Physics(Engine& engine);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // Gravity in pixels per second squared (each body scales it by its gravity scale);
+    // (0, -9.81) until set. Box2D caps a body's speed at 5000 pixels per second.
+    void setGravity(Vec2 gravity);
+    Vec2 gravity() const;
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    // The first non-trigger collider on `layer` along the ray, up to `distance` pixels;
+    // it sees objects where game code has put them since the last step.
+    std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const;
+
+    // Engine side: sync bodies from their objects, one Box2D step, write dynamic bodies
+    // back, and return the contacts and trigger entries that began, in the order found.
+    std::vector<PhysicsEvent> step(float seconds);
+    // Called when an object's layer changes, so its contacts are filtered anew.
+    void layerChanged(GameObject& object);
+
+    // Components register themselves.
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void colliderChanged(Collider& collider);
+    void bodyChanged(RigidBody& body);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

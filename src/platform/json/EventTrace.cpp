@@ -1,0 +1,42 @@
+#include "platform/json/EventTrace.h"
+
+#include <fstream>
+#include <memory>
+
+namespace {
+struct TraceState {
+    std::unique_ptr<std::ofstream> out;
+    std::function<long()> frame;
+};
+
+TraceState& state() {
+    static TraceState s;
+    return s;
+}
+}  // namespace
+
+bool EventTrace::Open(const std::filesystem::path& file, std::function<long()> frame) {
+    auto out = std::make_unique<std::ofstream>(file, std::ios::trunc);
+    if (!*out) return false;
+    state().out = std::move(out);
+    state().frame = std::move(frame);
+    return true;
+}
+
+void EventTrace::Close() {
+    state().out.reset();
+    state().frame = nullptr;
+}
+
+bool EventTrace::Enabled() { return state().out != nullptr; }
+
+void EventTrace::Emit(std::string_view event, const Fields& fields) {
+    auto& s = state();
+    if (!s.out) return;
+    Fields line = Fields::object();
+    line["frame"] = s.frame ? s.frame() : 0;
+    line["event"] = std::string(event);
+    for (auto& [key, value] : fields.items()) line[key] = value;
+    *s.out << line.dump() << '\n';
+    s.out->flush();
+}

@@ -1,0 +1,3 @@
+#include "platform/net/HttpRequest.h"
+
+bool HttpRequest::done() const { return finished_; }

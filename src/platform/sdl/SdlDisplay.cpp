@@ -1,0 +1,291 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/base/Input.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlGamepads.h"
+#include "platform/sdl/SdlPictureCache.h"
+#include "platform/sdl/SdlSceneDrawer.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace {
+
+constexpr SDL_Color Backdrop{22, 26, 38, 255};
+constexpr SDL_Color Bars{0, 0, 0, 255};
+// When vsync is not honoured, presenting waits so an idle game does not spin a core.
+constexpr double MinFrameSeconds = 1.0 / 60.0;
+
+constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_F11, Key::F11},   {SDLK_SPACE, Key::Space},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_KP_4, Key::Left}, {SDLK_KP_6, Key::Right},
+    {SDLK_KP_8, Key::Up},       {SDLK_KP_2, Key::Down},     
+}};
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    // Letters and digits run in order in both SDL's codes and ours.
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    for (auto [sdl, key] : NamedKeys)
+        if (sdl == code) return key;
+    return std::nullopt;
+}
+
+
+void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
+    std::filesystem::path font = FontLocator::sans();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (offscreen) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            if (surface_) SDL_FreeSurface(surface_);
+            throw std::runtime_error(std::string("cannot make the offscreen screen: ") + SDL_GetError());
+        }
+    } else {
+        openWindow(fullscreen);
+        gamepads_ = std::make_unique<SdlGamepads>();
+    }
+    pictures_ = std::make_unique<SdlPictureCache>(renderer_);
+    try {
+        texts_ = std::make_unique<SdlTextCache>(renderer_, font);
+    } catch (...) {
+        pictures_.reset();
+        SDL_DestroyRenderer(renderer_);
+        if (window_) {
+            SDL_DestroyWindow(window_);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        if (surface_) SDL_FreeSurface(surface_);
+        throw;
+    }
+    drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
+}
+
+void SdlDisplay::openWindow(bool fullscreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
+                                 "); run with --headless");
+    // Start as large as the screen allows, up to the natural 450 x 800.
+    float fit = 1.0f;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        fit = std::min(1.0f, std::min(usable.w * 0.9f / ScreenWidth, usable.h * 0.9f / ScreenHeight));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(ScreenWidth * fit), static_cast<int>(ScreenHeight * fit), flags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        std::string error = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    fullscreen_ = fullscreen;
+    SDL_SetWindowMinimumSize(window_, ScreenWidth / 4, ScreenHeight / 4);
+    ArtPixels icon = ArtBook::paint(ArtNames::Panda);
+    std::vector<std::uint8_t> bytes = icon.rgba8();
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), icon.width(), icon.height(), 32,
+                                                            icon.width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+SdlDisplay::~SdlDisplay() {
+    drawer_.reset();
+    texts_.reset();
+    pictures_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlDisplay::setFullscreen(bool fullscreen) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = fullscreen;
+    else
+        Log::Write(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+Vec3 SdlDisplay::windowPointToGame(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Vec3(WindowToGame({x, y}, static_cast<float>(w), static_cast<float>(h)));
+}
+
+void SdlDisplay::pumpEvents(Input& input, Application& application) {
+    // Offscreen there is no window and so no events: scripted input is all there is.
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!gamepads_->handle(event, input)) handle(event, input, application);
+}
+
+void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& application) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    auto fingerPoint = [&](float nx, float ny) { return windowPointToGame(nx * static_cast<float>(w), ny * static_cast<float>(h)); };
+    switch (event.type) {
+        case SDL_QUIT:
+            application.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: application.quit(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input.loseFocus(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    input.loseFocus();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                default: break;
+            }
+            break;
+        // Mouse events that SDL makes up from touches are skipped: the finger events
+        // already carry them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                input.pointerDown(windowPointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.pointerMove(windowPointToGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                input.pointerUp(windowPointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (!finger_) {
+                finger_ = event.tfinger.fingerId;
+                input.pointerDown(fingerPoint(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ == event.tfinger.fingerId) input.pointerMove(fingerPoint(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (finger_ == event.tfinger.fingerId) {
+                input.pointerUp(fingerPoint(event.tfinger.x, event.tfinger.y));
+                finger_.reset();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (auto key = keyOf(event.key.keysym.sym)) {
+                input.keyDown(*key);
+                if (*key == Key::F11) setFullscreen(!fullscreen_);
+            }
+            break;
+        case SDL_KEYUP:
+            if (auto key = keyOf(event.key.keysym.sym)) input.keyUp(*key);
+            break;
+        // A lost device takes every texture with it; they are painted again on next use.
+        // (A lost render target needs nothing: the screen is drawn anew every frame.)
+        case SDL_RENDER_DEVICE_RESET:
+            pictures_->clear();
+            texts_->clear();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlDisplay::waitForEvent(double seconds) {
+    if (!window_) return;
+    // With no event given, the next one stays queued for pumpEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+void SdlDisplay::clearScreen() {
+    setDrawColor(renderer_, Backdrop);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlDisplay::render(Engine& engine) {
+    lastDrawn_ = &engine;
+    if (!window_) {
+        clearScreen();
+        drawer_->draw(engine, 1.0f);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    setDrawColor(renderer_, Bars);
+    SDL_RenderClear(renderer_);
+    if (fit.scale > 0.0f) {
+        // SDL scales the viewport's origin too, so it is given in screen pixels.
+        SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
+        SDL_Rect screen{static_cast<int>(std::lround(fit.x / fit.scale)), static_cast<int>(std::lround(fit.y / fit.scale)),
+                        ScreenWidth, ScreenHeight};
+        SDL_RenderSetViewport(renderer_, &screen);
+        SDL_Rect all{0, 0, ScreenWidth, ScreenHeight};
+        SDL_RenderSetClipRect(renderer_, &all);
+        setDrawColor(renderer_, Backdrop);
+        SDL_RenderFillRect(renderer_, &all);
+        drawer_->draw(engine, fit.scale);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    capFrameRate();
+}
+
+void SdlDisplay::capFrameRate() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
+        SDL_Delay(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Write("cannot write screenshot " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    bool read = false;
+    if (!window_) {
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    } else if (SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                       ScreenWidth, ScreenHeight)) {
+        // The window shows the screen scaled; draw it once more at its own size to read it.
+        SDL_SetRenderTarget(renderer_, target);
+        clearScreen();
+        if (lastDrawn_) drawer_->draw(*lastDrawn_, 1.0f);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(target);
+    }
+    bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) Log::Write("cannot write screenshot " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/engine/Display.h"
+#include "platform/base/Vec3.h"
+
+class SdlGamepads;
+class SdlPictureCache;
+class SdlTextCache;
+class SdlSceneDrawer;
+
+// The display on SDL2: a resizable, HiDPI-aware window whose 450 x 800 screen is scaled to
+// fit with bars around it, or, offscreen, SDL's software renderer on a 450 x 800 surface
+// that needs no video driver at all.
+class SdlDisplay : public Display {
+public:
+    SdlDisplay(bool offscreen, bool fullscreen);
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    void pumpEvents(Input& input, Application& application) override;
+    void render(Engine& engine) override;
+    bool saveScreenshot(const std::filesystem::path& file) override;
+    void setFullscreen(bool fullscreen) override;
+    bool minimized() const override { return minimized_; }
+    void waitForEvent(double seconds) override;
+
+private:
+    void openWindow(bool fullscreen);
+    void clearScreen();
+    void capFrameRate();
+    Vec3 windowPointToGame(float x, float y) const;
+    void handle(const SDL_Event& event, Input& input, Application& application);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads_;  // in a window only: offscreen there are no events
+    std::unique_ptr<SdlPictureCache> pictures_;
+    std::unique_ptr<SdlTextCache> texts_;
+    std::unique_ptr<SdlSceneDrawer> drawer_;
+    // The engine drawn last: a screenshot in a window draws its scene again, offscreen.
+    Engine* lastDrawn_ = nullptr;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    Uint64 lastPresent_ = 0;
+    // The first finger down drives the pointer until it lifts; other fingers are ignored.
+    std::optional<SDL_FingerID> finger_;
+};

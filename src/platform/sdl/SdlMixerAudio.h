@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Audio.h"
+
+// The sound device through SDL_mixer: each clip is synthesised once when the device
+// opens, and each play takes a free mixing channel.
+class SdlMixerAudio : public Audio {
+public:
+    // Null (with SDL's reason in the log) when no sound device opens.
+    static std::unique_ptr<SdlMixerAudio> Open();
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    void play(AudioSource& source) override;
+    void stop(AudioSource& source) override;
+    void applyMute(AudioSource& source) override;
+    bool isPlaying(const AudioSource& source) const override;
+    float clipLength(const std::string& clip) const override;
+    void vibrate() override;
+
+private:
+    static constexpr int Channels = 32;
+    SdlMixerAudio();
+    // Whether `source` still holds its channel (a finished channel may have gone to another).
+    bool owns(const AudioSource& source) const;
+    void setVolume(const AudioSource& source) const;
+
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::vector<const AudioSource*> channelOwners_;
+    SDL_GameController* controller_ = nullptr;
+    bool controllers_ = false;
+};

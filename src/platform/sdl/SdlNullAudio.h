@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/engine/Audio.h"
+
+// The sound device of a machine without one (and of headless runs): nothing is heard,
+// but every player keeps its state, and a one-shot clip counts as playing for its
+// length in game time, so the game behaves as it would with sound.
+class SdlNullAudio : public Audio {
+public:
+    void play(AudioSource& source) override;
+    void stop(AudioSource& source) override;
+    void applyMute(AudioSource&) override {}
+    bool isPlaying(const AudioSource& source) const override;
+    float clipLength(const std::string& clip) const override;
+    void vibrate() override;
+};

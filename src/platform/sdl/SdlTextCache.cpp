@@ -1,0 +1,57 @@
+#include "platform/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path font)
+    : renderer_(renderer), fontFile_(std::move(font)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    // Open one size now so that a bad font file fails at start-up, not mid-game.
+    if (!this->font(24)) {
+        TTF_Quit();
+        throw std::runtime_error("cannot open font " + fontFile_.string() + ": " + TTF_GetError());
+    }
+}
+
+SdlTextCache::~SdlTextCache() {
+    clear();
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* SdlTextCache::font(int pixelSize) {
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (f) fonts_[pixelSize] = f;
+    return f;
+}
+
+SdlTextCache::Line SdlTextCache::line(const std::string& text, int pixelSize) {
+    if (text.empty()) return {};
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto key = std::make_pair(pixelSize, text);
+    if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+    if (lines_.size() >= MaxLines) clear();
+    Line made;
+    TTF_Font* f = font(pixelSize);
+    SDL_Surface* surface = f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (surface) {
+        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        made.width = surface->w;
+        made.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Write("cannot render text \"" + text + "\": " + TTF_GetError());
+    }
+    lines_[key] = made;
+    return made;
+}
+
+void SdlTextCache::clear() {
+    for (auto& [key, l] : lines_)
+        if (l.texture) SDL_DestroyTexture(l.texture);
+    lines_.clear();
+}

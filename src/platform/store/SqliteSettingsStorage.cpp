@@ -1,0 +1,201 @@
+#include "platform/store/SqliteSettingsStorage.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// How one step of opening ended.
+enum class Outcome { Ok, Corrupt, Locked, Failed };
+
+Outcome outcomeOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return Outcome::Ok;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return Outcome::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Outcome::Locked;
+        default: return Outcome::Failed;
+    }
+}
+
+SettingsStorage::Failure failureOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_OK:
+        case SQLITE_DONE: return SettingsStorage::Failure::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SettingsStorage::Failure::Locked;
+        case SQLITE_READONLY: return SettingsStorage::Failure::ReadOnly;
+        case SQLITE_FULL: return SettingsStorage::Failure::Full;
+        default: return SettingsStorage::Failure::Io;
+    }
+}
+
+std::string timestamp() {
+    auto now = std::chrono::system_clock::now();
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+}
+
+// The whole integrity check: "ok", or the first problem it names.
+struct Step {
+    Outcome outcome;
+    std::string message;
+};
+
+Step check(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    Step step{outcomeOf(code), sqlite3_errmsg(db)};
+    if (code == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string verdict = text ? text : "";
+        if (verdict != "ok") step = {Outcome::Corrupt, "integrity check: " + verdict.substr(0, 80)};
+    }
+    sqlite3_finalize(statement);
+    return step;
+}
+
+Step run(sqlite3* db, const char* sql) {
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return {outcomeOf(code), sqlite3_errmsg(db)};
+}
+
+Step readAll(sqlite3* db, SettingsStorage::Values& values) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &statement, nullptr);
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(statement);
+        if (code != SQLITE_ROW) break;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (key) values[key] = static_cast<std::int32_t>(sqlite3_column_int64(statement, 1));
+    }
+    Step step{outcomeOf(code), sqlite3_errmsg(db)};
+    sqlite3_finalize(statement);
+    return step;
+}
+
+// Progress, the device's flags: nobody else on the machine reads them.
+void restrictToOwner(const fs::path& file) { ::chmod(file.c_str(), S_IRUSR | S_IWUSR); }
+
+struct Attempt {
+    Step step{Outcome::Ok, {}};
+    sqlite3* db = nullptr;
+    SettingsStorage::Values values;
+};
+
+Attempt attempt(const fs::path& path, std::chrono::milliseconds lockWait) {
+    Attempt a;
+    int code = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        a.step = {outcomeOf(code), a.db ? sqlite3_errmsg(a.db) : "out of memory"};
+        return a;
+    }
+    restrictToOwner(path);
+    sqlite3_busy_timeout(a.db, static_cast<int>(lockWait.count()));
+    a.step = check(a.db);
+    if (a.step.outcome != Outcome::Ok) return a;
+    // A reader never waits for a writer in WAL mode. A store that cannot switch (a
+    // read-only file) runs on in the mode it has.
+    run(a.db, "PRAGMA journal_mode=WAL");
+    run(a.db, "PRAGMA synchronous=NORMAL");
+    a.step = run(a.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
+    if (a.step.outcome == Outcome::Ok) a.step = readAll(a.db, a.values);
+    return a;
+}
+
+void closeDb(sqlite3*& db) {
+    if (db) sqlite3_close(db);
+    db = nullptr;
+}
+
+void removeIfEmpty(const fs::path& file) {
+    std::error_code ec;
+    if (fs::exists(file, ec) && fs::file_size(file, ec) == 0 && !ec) fs::remove(file, ec);
+}
+}  // namespace
+
+const char* SettingsFailureText(SettingsStorage::Failure failure) {
+    switch (failure) {
+        case SettingsStorage::Failure::None: return "written";
+        case SettingsStorage::Failure::Locked: return "locked by another process";
+        case SettingsStorage::Failure::ReadOnly: return "read-only";
+        case SettingsStorage::Failure::Full: return "disk full";
+        case SettingsStorage::Failure::Io: return "input/output error";
+    }
+    return "unknown failure";
+}
+
+SqliteSettingsStorage::Opened SqliteSettingsStorage::Open(const fs::path& path, std::chrono::milliseconds lockWait) {
+    std::error_code ec;
+    bool existed = fs::exists(path, ec);
+    Attempt a = attempt(path, lockWait);
+    if (a.step.outcome == Outcome::Corrupt) {
+        closeDb(a.db);
+        // The old file is kept for inspection; the game goes on with a fresh store.
+        fs::path aside = path;
+        aside += ".corrupt-" + timestamp();
+        fs::rename(path, aside, ec);
+        for (const char* companion : {"-wal", "-shm"}) fs::remove(fs::path(path.string() + companion), ec);
+        Log::Write("settings store " + path.string() + " could not be read (" + a.step.message + "); set aside as " +
+                   aside.filename().string() + ", starting afresh");
+        existed = false;
+        a = attempt(path, lockWait);
+    }
+    if (a.step.outcome == Outcome::Ok) {
+        Opened opened;
+        opened.values = std::move(a.values);
+        opened.storage.reset(new SqliteSettingsStorage(path, a.db));
+        if (!opened.storage->prepare()) throw SettingsStoreError("settings store " + path.string() + ": cannot prepare");
+        return opened;
+    }
+    closeDb(a.db);
+    if (existed && a.step.outcome != Outcome::Corrupt) {
+        Log::Write("settings store " + path.string() + " could not be read (" + a.step.message +
+                   "); this run starts from defaults and leaves the file as it is");
+        return {};
+    }
+    removeIfEmpty(path);
+    throw SettingsStoreError("cannot make the settings store in " + path.parent_path().string() + ": " +
+                             a.step.message);
+}
+
+SqliteSettingsStorage::SqliteSettingsStorage(fs::path path, sqlite3* db) : path_(std::move(path)), db_(db) {
+    for (const char* companion : {"-wal", "-shm"}) restrictToOwner(path_.string() + companion);
+}
+
+SqliteSettingsStorage::~SqliteSettingsStorage() {
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+}
+
+bool SqliteSettingsStorage::prepare() {
+    return sqlite3_prepare_v2(db_,
+                              "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, &upsert_, nullptr) == SQLITE_OK;
+}
+
+SettingsStorage::Failure SqliteSettingsStorage::commit(const Values& changes, bool patient) {
+    if (changes.empty()) return Failure::None;
+    sqlite3_busy_timeout(db_, patient ? 1000 : 0);
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = changes.begin(); code == SQLITE_OK && it != changes.end(); ++it) {
+        sqlite3_reset(upsert_);
+        sqlite3_bind_text(upsert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(upsert_, 2, it->second);
+        code = sqlite3_step(upsert_);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    sqlite3_reset(upsert_);
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failureOf(code);
+}

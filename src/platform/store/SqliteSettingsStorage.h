@@ -1,0 +1,55 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/SettingsStorage.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A store that cannot even be made: a fresh data directory on a full disk, a file that
+// cannot be created. The message names the directory and the reason.
+class SettingsStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings in an SQLite file ("key" TEXT, "value" INTEGER), in WAL mode with
+// synchronous=NORMAL: a committed batch survives the process being killed at any point
+// (it is in the write-ahead log before commit returns); only a power cut can lose the
+// last batches before a checkpoint. The file and its -wal and -shm companions are made
+// readable by their owner only.
+class SqliteSettingsStorage : public SettingsStorage {
+public:
+    // What opening found.
+    struct Opened {
+        // Null when the file could not be read (locked past `lockWait`): the run goes on
+        // from defaults in memory and never writes over the file it could not read.
+        std::unique_ptr<SqliteSettingsStorage> storage;
+        Values values;
+    };
+    // Opens or creates the store at `path` and reads every value. A file SQLite calls
+    // not-a-database or corrupt, or one failing its integrity check, is set aside as
+    // "<file>.corrupt-<timestamp>" (one log line) and a fresh store made. A store locked
+    // by another process is waited for up to `lockWait`, never set aside. Throws
+    // SettingsStoreError when no store can be made at all.
+    static Opened Open(const std::filesystem::path& path, std::chrono::milliseconds lockWait);
+
+    ~SqliteSettingsStorage() override;
+    SqliteSettingsStorage(const SqliteSettingsStorage&) = delete;
+    SqliteSettingsStorage& operator=(const SqliteSettingsStorage&) = delete;
+
+    Failure commit(const Values& changes, bool patient) override;
+    std::string name() const override { return path_.string(); }
+
+private:
+    SqliteSettingsStorage(std::filesystem::path path, sqlite3* db);
+    bool prepare();
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};

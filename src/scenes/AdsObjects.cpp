@@ -1,0 +1,87 @@
+#include "scenes/AdsObjects.h"
+
+#include "ads/AdsInit.h"
+#include "ads/InterstitialAds.h"
+#include "ads/RewardedAds.h"
+#include "ads/RewardedAdsFreeze.h"
+#include "platform/adservice/AdService.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
+#include "play/GameManager.h"
+
+namespace {
+constexpr Vec2 PlusSize{36, 36};
+constexpr int PlusFontSize = 28;
+
+template <class Rewarded>
+Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config) {
+    GameObject& o = engine.createObject(name);
+    auto& ads = o.addComponent<Rewarded>();
+    ads._androidAdUnitId = config.rewardedAndroidUnit;
+    ads._iOSAdUnitId = config.rewardedIOSUnit;
+    return ads;
+}
+
+void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 place, Ref<RewardedAdsBase> advert) {
+    GameObject& o = engine.createObject(name, &parent);
+    o.setPosition(Vec3(place));
+    auto& face = o.addComponent<Image>();
+    face.picture = ArtBook::picture(ArtNames::Button);
+    face.size = PlusSize;
+    auto& button = o.addComponent<Button>();
+    button.size = PlusSize;
+    button.onClick.push_back([advert] {
+        // The release that pressed it must not also fire the gun.
+        if (GameManager::instance) GameManager::instance->GunBlocker();
+        if (advert) advert->ShowAd();
+    });
+    GameObject& label = engine.createObject(std::string(name) + " Label", &o);
+    label.setPosition(Vec3(place));
+    auto& text = label.addComponent<Text>();
+    text.text = std::string(1, '+');
+    text.fontSize = PlusFontSize;
+    text.size = PlusSize;
+}
+}  // namespace
+
+void AddAdsInit(Engine& engine, const AdsConfig& config) {
+    AdService::Of(engine).configure(config.serviceSettings());
+    if (engine.findObjectOfType<AdsInit>()) return;
+    GameObject& o = engine.createObject("AdsInit");
+    auto& init = o.addComponent<AdsInit>();
+    init._androidGameId = config.androidGameId;
+    init._iOSGameId = config.iosGameId;
+    init._testMode = config.testMode;
+}
+
+void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string& interstitialToken,
+                     GameObject* hudRoot, Vec2 bombPlusPlace, Vec2 freezePlusPlace) {
+    AddAdsInit(engine, config);
+
+    GameObject& interstitialObject = engine.createObject("InterstitialAds");
+    auto& interstitial = interstitialObject.addComponent<InterstitialAds>();
+    interstitial._androidAdUnitId = config.interstitialAndroidUnit;
+    interstitial._iOsAdUnitId = config.interstitialIOSUnit;
+    interstitial.campaignToken = interstitialToken;
+
+    auto& bomb = addRewarded<RewardedAds>(engine, "RewardedAds", config);
+    auto& freeze = addRewarded<RewardedAdsFreeze>(engine, "RewardedAdsFreeze", config);
+    // Nothing else asks for the bomb advert's first load: do it in the level's first frame.
+    Ref<RewardedAdsBase> bombRef{bomb.gameObject().weak_from_this(), &bomb};
+    engine.invoke(bomb.gameObject(), 0.0f, [bombRef] {
+        if (bombRef) bombRef->LoadAd();
+    });
+
+    if (!hudRoot) {
+        hudRoot = &engine.createObject("Advert Buttons");
+        hudRoot->addComponent<Canvas>();
+    }
+    addPlusButton(engine, *hudRoot, "BombAdButton", bombPlusPlace, bombRef);
+    addPlusButton(engine, *hudRoot, "FreezeAdButton", freezePlusPlace,
+                  Ref<RewardedAdsBase>{freeze.gameObject().weak_from_this(), &freeze});
+}

@@ -1,0 +1,187 @@
+#include "tools/AutoPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "tools/AutoplayAim.h"
+#include "tools/AutoplayScreen.h"
+#include "board/BallManager.h"
+#include "board/Common.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "play/Ball.h"
+#include "play/Deadline.h"
+#include "play/Gun.h"
+
+using AutoplayScreen::Shown;
+
+namespace {
+// Frames to wait after a press that changes the screen, and after a slide of the row.
+constexpr long AfterPress = 10;
+constexpr long AfterSlide = 3;
+// A pressed booster that has not turned the ball after this long is pressed again.
+constexpr long BoosterPatience = 30;
+
+// The level buttons stand in pages one screen wide; a button this close to the edge is
+// slid toward the middle before it is pressed.
+constexpr float ScreenWidth = 450.0f;
+constexpr float EdgeMargin = 45.0f;
+constexpr float SlideY = 140.0f;
+constexpr float SlideLength = 400.0f;
+
+struct BoosterControl {
+    const char* count;
+    const char* button;
+};
+constexpr std::array<BoosterControl, 2> Boosters{{{"BombText", "BombButton"}, {"FreezeText", "FreezeButton"}}};
+
+bool inFlight(const GameObject* flyingRoot) {
+    if (!flyingRoot) return false;
+    return std::any_of(flyingRoot->children().begin(), flyingRoot->children().end(), [](const GameObject* o) {
+        return !o->destroyRequested() && o->compareTag(Common::TAG_BULLET);
+    });
+}
+
+const GameObject* loadedBall(const Gun& gun) {
+    const GameObject* holder = gun.BulletTransform.get();
+    const GameObject* ball = holder ? holder->child(0) : nullptr;
+    return ball && !ball->destroyRequested() ? ball : nullptr;
+}
+
+// The size of a ball on screen, as the board shows it.
+float ballRadius(const GridManager& grid) {
+    for (int x = 0; x < grid.GetGridSizeX(); ++x)
+        for (int y = 0; y < grid.GetGridSizeY(); ++y)
+            if (grid.IsOccupiedBall(x, y)) {
+                const GameObject& ball = grid.GetGridCell(x, y)->Ball->gameObject();
+                if (const Collider* c = ball.getComponent<Collider>()) return c->radius() * ball.lossyScale().x;
+            }
+    return 0.0f;
+}
+}  // namespace
+
+void AutoPlayer::attach(Engine& engine) {
+    engine.addFrameHook([this](Engine& e) { onFrame(e); });
+}
+
+void AutoPlayer::onFrame(Engine& engine) {
+    const long frame = engine.time().frameCount();
+    if (!pointer_.busy() && frame >= idleUntil_ && !finished()) act(engine, frame);
+    pointer_.feed(frame, engine.input());
+}
+
+void AutoPlayer::act(Engine& engine, long frame) {
+    if (closeAdvert(engine, frame)) return;
+    const std::string& scene = engine.activeSceneName();
+    if (scene == "_StartMenu" || scene == "Main Menu") pressPlay(engine, frame);
+    else if (scene == "_LevelMenu") pickLevel(engine, frame);
+    else if (engine.findByName("GameManager")) playLevel(engine, frame);
+}
+
+void AutoPlayer::tapButton(Engine& engine, long frame, const char* name) {
+    if (std::optional<Vec3> at = AutoplayScreen::Button(engine, name)) {
+        pointer_.tap(frame, *at);
+        idleUntil_ = frame + AfterPress;
+    }
+}
+
+bool AutoPlayer::closeAdvert(Engine& engine, long frame) {
+    // An advert covers everything and takes every touch until it is closed; its close
+    // control becomes pressable after a wait.
+    if (!Shown(engine, "Advert")) return false;
+    tapButton(engine, frame, "Advert Close");
+    return true;
+}
+
+void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, "PlayButton"); }
+
+void AutoPlayer::pickLevel(Engine& engine, long frame) {
+    for (int number = 100; number >= 1; --number) {
+        const std::string name = "LevelButton_" + std::to_string(number);
+        std::optional<Vec3> at = AutoplayScreen::Button(engine, name);
+        if (!at) continue;
+        if (at->x >= EdgeMargin && at->x <= ScreenWidth - EdgeMargin) {
+            pointer_.tap(frame, *at);
+            idleUntil_ = frame + AfterPress;
+            return;
+        }
+        // Slide the row a screen at most at a time, the way a finger would.
+        const float shift = std::clamp(ScreenWidth / 2.0f - at->x, -SlideLength, SlideLength);
+        const float from = shift < 0 ? ScreenWidth / 2.0f + SlideLength / 2.0f : ScreenWidth / 2.0f - SlideLength / 2.0f;
+        pointer_.drag(frame, Vec3{from, SlideY, 0.0f}, Vec3{from + shift, SlideY, 0.0f});
+        idleUntil_ = frame + AfterSlide;
+        return;
+    }
+}
+
+void AutoPlayer::playLevel(Engine& engine, long frame) {
+    GameObject* manager = engine.findByName("GameManager");
+    if (level_.get() != manager) {
+        level_ = manager->ref();
+        levelStart_ = frame;
+        levelShots_ = 0;
+        levelDecided_ = false;
+        readyFrames_ = 0;
+        boosterPressed_ = -1;
+    }
+    if (Shown(engine, "WinScreen")) return endLevel(engine, frame, true);
+    if (Shown(engine, "GameOverScreen")) return endLevel(engine, frame, false);
+    takeShot(engine, frame);
+}
+
+void AutoPlayer::endLevel(Engine& engine, long frame, bool won) {
+    if (!levelDecided_) {
+        levelDecided_ = true;
+        results_.push_back({engine.activeSceneName(), won, frame - levelStart_, levelShots_});
+        Log::Write("autoplay: " + engine.activeSceneName() + (won ? " won" : " lost") + " after " +
+                   std::to_string(levelShots_) + " shots in " + std::to_string(frame - levelStart_) + " frames");
+    }
+    if (mode_ == Mode::Tour) tapButton(engine, frame, won ? "ContinueButton" : "OverRestartButton");
+}
+
+void AutoPlayer::takeShot(Engine& engine, long frame) {
+    Gun* gun = engine.findObjectOfType<Gun>();
+    BallManager* board = engine.findObjectOfType<BallManager>();
+    Deadline* deadline = engine.findObjectOfType<Deadline>();
+    const GameObject* ball = gun ? loadedBall(*gun) : nullptr;
+    if (!ball || !board || !deadline || inFlight(gun->BulletsRoot.get())) {
+        readyFrames_ = 0;
+        return;
+    }
+    if (++readyFrames_ < SettleFrames) return;
+    const GridManager* grid = board->GetGridManager();
+    const GameObject* pivot = board->PivotGrid.get();
+    const Ball* shown = ball->getComponent<Ball>();
+    if (!grid || !pivot || !shown) return;
+
+    AutoplayAim::View view{gun->gameObject().position().xy(), pivot, grid, ballRadius(*grid),
+                           deadline->gameObject().position().y};
+    AutoplayAim aim(engine.physics(), view);
+    if (aim.board().ballCount() == 0) return;
+    const auto colour = shown->GetBallColor();
+    const bool booster = colour == Common::BallColors::Black || colour == Common::BallColors::White;
+    if (!booster && aim.nearLine(NearLineRows) && pressBooster(engine, frame)) return;
+
+    std::optional<AutoplayAim::Shot> shot = aim.best(static_cast<int>(colour), booster);
+    if (!shot) return;
+    pointer_.aim(frame, Vec3{view.gun + shot->direction * AimReach});
+    ++levelShots_;
+    ++shotsFired_;
+    readyFrames_ = 0;
+}
+
+bool AutoPlayer::pressBooster(Engine& engine, long frame) {
+    if (boosterPressed_ >= 0 && frame - boosterPressed_ < BoosterPatience) return false;
+    for (const BoosterControl& booster : Boosters) {
+        if (AutoplayScreen::Number(engine, booster.count).value_or(0) < 1) continue;
+        std::optional<Vec3> at = AutoplayScreen::Button(engine, booster.button);
+        if (!at) continue;
+        pointer_.tap(frame, *at);
+        boosterPressed_ = frame;
+        readyFrames_ = 0;
+        return true;
+    }
+    return false;
+}

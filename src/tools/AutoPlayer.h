@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/AutoplayPointer.h"
+#include "platform/base/Ref.h"
+
+class Engine;
+class GameObject;
+
+// Plays hexpop the way a person does, through the pointer alone: presses "Play" on the
+// start screen, picks the highest open level on the level select (sliding the row when
+// that level is off screen), aims and fires every shot, spends a booster when the board
+// comes near the deadline, closes adverts, and at the end of a level presses the win
+// screen's continue or the game-over screen's restart. It reads the screen and the board
+// as a player sees them and never calls into the game. Everything it does follows from
+// the frames it has seen, so a seeded headless run plays the same way every time.
+class AutoPlayer {
+public:
+    enum class Mode {
+        Tour,      // from screen to screen and level to level, for as long as the run lasts
+        OneLevel,  // plays the level it is in to its win or loss, then stops
+    };
+    struct LevelResult {
+        std::string scene;
+        bool won = false;
+        long frames = 0;  // from the level's start to its win or game-over screen
+        int shots = 0;
+    };
+
+    // Frames the gun must have stood loaded with nothing in flight before the next shot.
+    static constexpr long SettleFrames = 8;
+    // A booster is spent when a ball of the board hangs this few rows above the deadline.
+    static constexpr float NearLineRows = 2.5f;
+    // How far from the gun the finger presses, along the chosen direction.
+    static constexpr float AimReach = 240.0f;
+
+    explicit AutoPlayer(Mode mode = Mode::Tour) : mode_(mode) {}
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Plays from the engine's frame hook; the player must outlive the engine's frames.
+    void attach(Engine& engine);
+
+    const std::vector<LevelResult>& results() const { return results_; }
+    bool finished() const { return mode_ == Mode::OneLevel && !results_.empty(); }
+    int shotsFired() const { return shotsFired_; }
+
+private:
+    void onFrame(Engine& engine);
+    void act(Engine& engine, long frame);
+    bool closeAdvert(Engine& engine, long frame);
+    void pressPlay(Engine& engine, long frame);
+    void pickLevel(Engine& engine, long frame);
+    void playLevel(Engine& engine, long frame);
+    void endLevel(Engine& engine, long frame, bool won);
+    void takeShot(Engine& engine, long frame);
+    bool pressBooster(Engine& engine, long frame);
+    void tapButton(Engine& engine, long frame, const char* name);
+
+    Mode mode_;
+    AutoplayPointer pointer_;
+    long idleUntil_ = 0;
+    std::vector<LevelResult> results_;
+    int shotsFired_ = 0;
+
+    // The level being played: its game manager's object tells one visit from the next.
+    Ref<GameObject> level_;
+    long levelStart_ = 0;
+    int levelShots_ = 0;
+    bool levelDecided_ = false;
+    long readyFrames_ = 0;
+    long boosterPressed_ = -1;
+};

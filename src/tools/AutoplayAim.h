@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <optional>
+
+#include "tools/AutoplayBoard.h"
+#include "platform/base/Vec2.h"
+
+class GameObject;
+class GridManager;
+class Physics;
+
+// Chooses the player's next shot. It follows each candidate direction the way the
+// aiming line does (rays against the aiming walls and the balls, mirrored at the walls),
+// widened to the ball's size, finds where the shot would settle, and scores that landing
+// on the board as read: what pops, what falls, how close to the deadline it stays.
+class AutoplayAim {
+public:
+    // The gun turns no further than this from straight up; the player keeps a margin.
+    static constexpr float MaxDegrees = 58.0f;
+    static constexpr float StepDegrees = 1.0f;
+    // A bomb or freeze shot knocks down every ball this close to where it lands.
+    static constexpr float BoosterReach = 100.0f;
+
+    // What the player sees of the level.
+    struct View {
+        Vec2 gun;
+        const GameObject* pivot = nullptr;  // the board's frame: cells sit at its local positions
+        const GridManager* grid = nullptr;
+        float ballRadius = 0.0f;  // on screen
+        float deadlineY = 0.0f;
+    };
+    // Where a shot first stops: beside a ball of the board, or under the ceiling.
+    struct Touch {
+        bool ceiling = false;
+        AutoplayBoard::Cell touched;  // the ball it meets, when not the ceiling
+        Vec2 centre;                  // the shot's centre at that moment
+    };
+    struct Shot {
+        Vec2 direction;
+        double value = 0.0;
+    };
+
+    AutoplayAim(const Physics& physics, const View& view);
+
+    // The best direction for a ball of `colour`; a booster shot values balls knocked down.
+    std::optional<Shot> best(int colour, bool booster) const;
+    std::optional<Touch> trace(Vec2 direction) const;
+    // The free cell the shot settles in, as the board snaps it.
+    std::optional<AutoplayBoard::Cell> settle(const Touch& touch) const;
+    double value(const Touch& touch, int colour, bool booster) const;
+
+    // Some ball of the board hangs fewer than `rows` rows above the deadline.
+    bool nearLine(float rows) const;
+
+    const AutoplayBoard& board() const { return board_; }
+    Vec2 cellOnScreen(AutoplayBoard::Cell cell) const;
+
+private:
+    float rowsAboveLine(Vec2 onScreen) const;
+    std::optional<float> contact(Vec2 origin, Vec2 direction, const GameObject& ball) const;
+    std::optional<std::pair<float, AutoplayBoard::Cell>> firstBall(Vec2 origin, Vec2 direction) const;
+    std::optional<float> ceiling(Vec2 origin, Vec2 direction, float within) const;
+
+    const Physics& physics_;
+    View view_;
+    AutoplayBoard board_;
+    std::map<const GameObject*, AutoplayBoard::Cell> cellOf_;
+};

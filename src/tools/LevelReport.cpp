@@ -1,0 +1,206 @@
+#include "tools/LevelReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "tools/AutoPlayer.h"
+#include "tools/LevelReportChart.h"
+#include "tools/ReportProgress.h"
+#include "tools/ReportWorkers.h"
+#include "board/Common.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "play/GameManager.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelTable.h"
+#include "ui/Score.h"
+
+namespace LevelReport {
+namespace {
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+int pandasOnBoard(const Engine& engine) {
+    const int pandaLayer = Layers::NameToLayer(Common::LAYER_PANDA);
+    return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
+}
+
+// What a worker for one level is given: the same seeds, data folder and configuration.
+std::vector<std::string> workerArgs(const Plan& plan, int level) {
+    std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
+                                  "--seed", std::to_string(plan.firstSeed), "--data-dir", plan.dataDir.string()};
+    if (!plan.configFile.empty()) {
+        args.push_back("--config");
+        args.push_back(plan.configFile.string());
+    }
+    return args;
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+}  // namespace
+
+std::uint64_t SeedOf(const Plan& plan, int level, int run) {
+    return plan.firstSeed + static_cast<std::uint64_t>((level - 1) * plan.seedsPerLevel + run);
+}
+
+Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed) {
+    EngineOptions options = EngineOptions::Headless(seed);
+    options.dataDir = plan.dataDir;
+    AutoPlayer player(AutoPlayer::Mode::OneLevel);
+    Engine engine(options);
+    RegisterGameScenes(engine, config, table);
+    player.attach(engine);
+    engine.loadSceneNow(GameSceneNames::Level(level));
+
+    Run run{level, seed};
+    run.pandas = pandasOnBoard(engine);
+    for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) engine.runFrame(FrameSeconds);
+    if (const Score* score = Score::instance.get()) run.score = score->score;
+    run.shots = player.shotsFired();
+    if (player.finished() && player.results().front().won) {
+        run.won = true;
+        // The win screen follows the cleared board after a fixed pause, which is not play.
+        run.secondsToWin =
+            std::max(0.0, player.results().front().frames * FrameSeconds - GameManager::WinScreenDelay);
+    }
+    engine.quit();
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+std::vector<Summary> Summarise(const std::vector<Run>& runs) {
+    std::map<int, std::vector<const Run*>> byLevel;
+    for (const Run& run : runs) byLevel[run.level].push_back(&run);
+    std::vector<Summary> out;
+    for (const auto& [level, levelRuns] : byLevel) {
+        Summary s;
+        s.level = level;
+        s.runs = static_cast<int>(levelRuns.size());
+        std::vector<double> shots, scores, pandas, times;
+        for (const Run* r : levelRuns) {
+            shots.push_back(r->shots);
+            scores.push_back(r->score);
+            if (!r->won) continue;
+            ++s.wins;
+            pandas.push_back(r->pandas);
+            times.push_back(r->secondsToWin);
+        }
+        s.medianShots = Median(shots);
+        s.medianScore = Median(scores);
+        s.medianPandasSaved = Median(pandas);
+        if (!times.empty()) s.medianTimeToWin = Median(times);
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, const std::string& chartName) {
+    std::ostringstream md;
+    md << "# hexpop level difficulty\n\n"
+       << "Levels " << plan.levels.first << " to " << plan.levels.last << ", " << plan.seedsPerLevel
+       << " runs each (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel << " onwards"
+       << "), played headless by the built-in player; a run still going after " << plan.frameCap
+       << " frames counts as lost.\n"
+       << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n\n"
+       << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) |\n"
+       << "|---:|---:|---:|---:|---:|---:|\n";
+    for (const Summary& s : summaries)
+        md << "| " << s.level << " | " << fixed(100.0 * s.winRate(), 0) << "% (" << s.wins << "/" << s.runs << ") | "
+           << fixed(s.medianShots, 1) << " | " << fixed(s.medianScore, 1) << " | "
+           << (s.wins > 0 ? fixed(s.medianPandasSaved, 1) : "-") << " | "
+           << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " |\n";
+    md << "\n![Difficulty curve](" << chartName << ")\n";
+    return md.str();
+}
+
+std::string RunLine(const Run& run) {
+    char buffer[160];
+    // Seventeen digits give the double back bit for bit.
+    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g", run.level,
+                  static_cast<unsigned long long>(run.seed), run.won ? 1 : 0, run.shots, run.score, run.pandas,
+                  run.secondsToWin);
+    return buffer;
+}
+
+std::optional<Run> ParseRunLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    Run run;
+    int won = 0;
+    if (!(in >> word) || word != "run") return std::nullopt;
+    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin))
+        return std::nullopt;
+    if ((won != 0 && won != 1) || !(in >> std::ws).eof()) return std::nullopt;
+    run.won = won == 1;
+    return run;
+}
+
+void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
+    const LevelTable table = LevelTable::Load(LevelTable::Locate());
+    for (int level = plan.levels.first; level <= plan.levels.last; ++level)
+        for (int i = 0; i < plan.seedsPerLevel; ++i)
+            out << RunLine(PlayOnce(table, config, plan, level, SeedOf(plan, level, i))) << "\n" << std::flush;
+}
+
+int Write(const std::filesystem::path& file, const Plan& plan) {
+    const int levels = plan.levels.last - plan.levels.first + 1;
+    // The last levels take longest: start them first so no core idles at the end.
+    std::vector<ReportWorkers::Job> jobs;
+    for (int level = plan.levels.last; level >= plan.levels.first; --level)
+        jobs.push_back({level, "level " + std::to_string(level), workerArgs(plan, level)});
+    ReportProgress progress(levels, levels * plan.seedsPerLevel, ::isatty(STDERR_FILENO) == 1, std::cerr);
+    std::vector<Run> runs;
+    std::map<int, int> runsOf;
+    ReportWorkers::Callbacks callbacks;
+    callbacks.line = [&](int level, const std::string& line) {
+        std::optional<Run> run = ParseRunLine(line);
+        if (!run || run->level != level) return;
+        runs.push_back(*run);
+        ++runsOf[level];
+        progress.runDone();
+    };
+    callbacks.finished = [&](int level) {
+        if (runsOf[level] != plan.seedsPerLevel)
+            throw std::runtime_error("report worker for level " + std::to_string(level) + " gave " +
+                                     std::to_string(runsOf[level]) + " runs of " +
+                                     std::to_string(plan.seedsPerLevel));
+        progress.levelDone(level);
+    };
+    const int parallel = plan.workers > 0 ? plan.workers : ReportWorkers::CoreCount();
+    ReportWorkers::RunAll(ReportWorkers::SelfPath(), jobs, std::min(parallel, levels), callbacks);
+    progress.finish();
+    // Summarise groups by level and keeps each level's runs in seed order, as one process plays them.
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.level != b.level ? a.level < b.level : a.seed < b.seed; });
+    const std::vector<Summary> summaries = Summarise(runs);
+
+    std::filesystem::path chart = file;
+    chart.replace_extension(".svg");
+    for (const auto& [path, text] : {std::pair{file, Markdown(summaries, plan, chart.filename().string())},
+                                     std::pair{chart, LevelReportChart(summaries)}}) {
+        std::ofstream out(path);
+        if (!(out << text)) {
+            std::cerr << "hexpop: --report: cannot write " << path.string() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace LevelReport

@@ -1,0 +1,27 @@
+#include "tools/RunRecorder.h"
+
+#include "tools/InputScript.h"
+
+bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene) {
+    out_.open(file);
+    if (!out_) return false;
+    out_ << "# hexpop recording\nseed " << seed << "\nscene " << scene << "\n";
+    return true;
+}
+
+void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
+    engine.input().setEventTap([this, &engine](const InputEvent& event) {
+        out_ << FormatInputEvent(engine.time().frameCount(), event) << "\n";
+    });
+    engine.setFrameClock([this, inner = std::move(inner)](long frame, double measured) {
+        double seconds = inner ? inner(frame, measured) : measured;
+        if (seconds != InputScript::StandardFrame) out_ << FormatFrameTime(frame, seconds) << "\n";
+        return seconds;
+    });
+}
+
+void RunRecorder::detach(Engine& engine) {
+    engine.input().setEventTap(nullptr);
+    engine.setFrameClock(nullptr);
+    out_.flush();
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/EngineTestSupport.h"
+#include "platform/engine/Behaviour.h"
+
+// The engine keeps its call lists and tag index up to date as objects, components and
+// tags change; these checks pin the scene order a frame must keep while that happens.
+namespace {
+std::vector<std::string> calls;
+
+class Step : public Behaviour {
+public:
+    std::string label;
+    std::function<void()> once;
+    void onFrame() override {
+        calls.push_back(label);
+        if (once) std::exchange(once, nullptr)();
+    }
+};
+
+Step& addStep(GameObject& o, std::string label) {
+    auto& s = o.addComponent<Step>();
+    s.label = std::move(label);
+    return s;
+}
+
+class EngineCallOrder : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    Engine e{EngineOptions::Headless()};
+};
+}  // namespace
+
+TEST_F(EngineCallOrder, ComponentsAddedLaterAreCalledInSceneOrderNotAtTheEnd) {
+    auto& a = e.createObject("a");
+    auto& b = e.createObject("b");
+    addStep(a, "a1");
+    addStep(b, "b1");
+    e.runFrame(HeadlessFrame);
+    addStep(a, "a2");  // an earlier object gains a behaviour after later objects have theirs
+    calls.clear();
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b1"}));
+}
+
+TEST_F(EngineCallOrder, AWalkCallsWhatIsAddedBehindItButNotBeforeItNorOnNewObjects) {
+    auto& a = e.createObject("a");
+    auto& b = e.createObject("b");
+    auto& c = e.createObject("c");
+    addStep(a, "a");
+    addStep(b, "b").once = [&] {
+        addStep(a, "a-late");  // before the walk's place: next frame
+        addStep(b, "b-late");  // on the object being called: this frame
+        addStep(c, "c-late");  // on a later object: this frame
+        addStep(e.createObject("new"), "new");  // a new object: once started, next frame
+    };
+    addStep(c, "c");
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b-late", "c", "c-late"}));
+    calls.clear();
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a-late", "b", "b-late", "c", "c-late", "new"}));
+}
+
+TEST_F(EngineCallOrder, AnObjectDestroyedOrSwitchedOffDuringTheWalkIsNotCalledAfterIt) {
+    auto& a = e.createObject("a");
+    auto& b = e.createObject("b");
+    auto& c = e.createObject("c");
+    addStep(a, "a").once = [&] {
+        e.destroy(b);
+        c.setActive(false);
+    };
+    addStep(b, "b");
+    addStep(c, "c");
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+    c.setActive(true);
+    calls.clear();
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(EngineCallOrder, TagLookupsFollowRetaggingDestroyAndActiveFlagsInSceneOrder) {
+    auto& one = e.createObject("one");
+    auto& two = e.createObject("two");
+    auto& three = e.createObject("three");
+    three.setTag("Ball");
+    one.setTag("Ball");  // tagged later, still first in scene order
+    EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&one, &three}));
+    EXPECT_EQ(e.findWithTag("Ball"), &one);
+    two.setTag("Ball");
+    one.setTag("Falling");
+    EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&two, &three}));
+    EXPECT_EQ(e.findAllWithTag("Falling"), (std::vector<GameObject*>{&one}));
+    EXPECT_EQ(e.countWithTag("Ball", [&](const GameObject& o) { return &o != &three; }), 1);
+    three.setActive(false);
+    e.destroy(two);
+    EXPECT_FALSE(e.anyWithTag("Ball"));
+    e.runFrame(HeadlessFrame);
+    three.setActive(true);
+    EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&three}));
+    EXPECT_EQ(e.findAllWithTag("Nothing"), (std::vector<GameObject*>{}));
+}

@@ -1,0 +1,199 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "support/EngineTestSupport.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+struct Pixel {
+    int r, g, b;
+};
+
+// A headless engine that draws offscreen, and the screen it last drew read back from
+// its PNG, addressed in game coordinates (origin bottom-left, y up).
+class OffscreenScreen : public ::testing::Test {
+protected:
+    OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
+        EngineOptions options = EngineOptions::Headless();
+        options.screenshot = file_;
+        engine_ = std::make_unique<Engine>(options);
+    }
+    ~OffscreenScreen() override {
+        if (shot_) SDL_FreeSurface(shot_);
+        std::filesystem::remove(file_);
+    }
+
+    Engine& engine() { return *engine_; }
+
+    GameObject& imageAt(Vec3 position, std::string_view picture, Vec2 size, Color color, GameObject* parent = nullptr) {
+        GameObject& o = engine().createObject("image", parent);
+        o.setPosition(position);
+        Image& image = o.addComponent<Image>();
+        image.picture = Picture{std::string(picture), size.x, size.y};
+        image.size = size;
+        image.color = color;
+        return o;
+    }
+
+    void shoot() {
+        ASSERT_NE(engine().display(), nullptr);
+        engine().display()->render(engine());
+        ASSERT_TRUE(engine().display()->saveScreenshot(file_));
+        SDL_Surface* loaded = IMG_Load(file_.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        if (shot_) SDL_FreeSurface(shot_);
+        shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(shot_->w, Display::ScreenWidth);
+        ASSERT_EQ(shot_->h, Display::ScreenHeight);
+    }
+
+    Pixel at(float x, float y) const {
+        int px = static_cast<int>(x), py = Display::ScreenHeight - 1 - static_cast<int>(y);
+        Uint32 v = static_cast<const Uint32*>(shot_->pixels)[py * (shot_->pitch / 4) + px];
+        return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+    }
+
+    bool isBackdrop(float x, float y) const {
+        Pixel p = at(x, y);
+        return p.r == 22 && p.g == 26 && p.b == 38;
+    }
+    bool isRed(float x, float y) const {
+        Pixel p = at(x, y);
+        return p.r > 120 && p.g < 40 && p.b < 40;
+    }
+
+private:
+    std::filesystem::path file_;
+    std::unique_ptr<Engine> engine_;
+    SDL_Surface* shot_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OffscreenScreen, RedBallIsDrawnWhereItStandsAndNowhereElse) {
+    imageAt({100, 600}, ArtNames::Ball, {60, 60}, Red);
+    shoot();
+    EXPECT_TRUE(isRed(100, 600));
+    EXPECT_TRUE(isRed(85, 590));
+    EXPECT_TRUE(isBackdrop(100 + 35, 600));
+    EXPECT_TRUE(isBackdrop(100, 600 - 35));
+    EXPECT_TRUE(isBackdrop(350, 200));
+}
+
+TEST_F(OffscreenScreen, WorldFollowsTheCameraWhileCanvasesStayOnScreen) {
+    engine().camera().setPosition({325, 400});
+    imageAt({325, 400}, ArtNames::Ball, {40, 40}, Red);
+    GameObject& overlay = engine().createObject("overlay");
+    overlay.addComponent<Canvas>();
+    imageAt({50, 50}, ArtNames::Ball, {40, 40}, Red, &overlay);
+    shoot();
+    EXPECT_TRUE(isRed(225, 400));
+    EXPECT_TRUE(isBackdrop(325, 400));
+    EXPECT_TRUE(isRed(50, 50));
+}
+
+TEST_F(OffscreenScreen, InactiveObjectsAndTheirChildrenAreNotDrawn) {
+    GameObject& parent = imageAt({100, 100}, ArtNames::Ball, {40, 40}, Red);
+    imageAt({300, 100}, ArtNames::Ball, {40, 40}, Red, &parent);
+    parent.setActive(false);
+    shoot();
+    EXPECT_TRUE(isBackdrop(100, 100));
+    EXPECT_TRUE(isBackdrop(300, 100));
+}
+
+// A texture rectangle two pictures wide repeats the ball side by side.
+TEST_F(OffscreenScreen, TextureRectangleBeyondOneRepeatsThePicture) {
+    GameObject& strip = imageAt({225, 400}, ArtNames::Ball, {200, 100}, Red);
+    strip.getComponent<Image>()->uvRect = {0, 0, 2, 1};
+    shoot();
+    EXPECT_TRUE(isRed(175, 400));
+    EXPECT_TRUE(isRed(275, 400));
+    EXPECT_TRUE(isBackdrop(225, 400 + 45));
+}
+
+// Showing only the left half of the ball leaves the picture's right edge solid; turning
+// a quarter counter-clockwise brings that solid edge to the top.
+TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
+    struct Case {
+        float turn;
+        Vec2 solid, clear;
+    };
+    const Case cases[] = {
+        {0.0f, {225 + 45, 400}, {225 - 45, 400 + 40}},
+        {std::numbers::pi_v<float> / 2, {225, 400 + 45}, {225 + 40, 400 - 45}},
+    };
+    for (const Case& c : cases) {
+        GameObject& half = imageAt({225, 400}, ArtNames::Ball, {100, 100}, Red);
+        half.getComponent<Image>()->uvRect = {0, 0, 0.5f, 1};
+        half.setRotation(c.turn);
+        shoot();
+        EXPECT_TRUE(isRed(c.solid.x, c.solid.y)) << "turn " << c.turn;
+        EXPECT_TRUE(isBackdrop(c.clear.x, c.clear.y)) << "turn " << c.turn;
+        engine().destroy(half);
+        engine().runFrame(HeadlessFrame);
+    }
+}
+
+TEST_F(OffscreenScreen, OutlineRingsTheEdgeInItsOwnColour) {
+    GameObject& ball = imageAt({225, 400}, ArtNames::Ball, {80, 80}, Color::White());
+    Image& image = *ball.getComponent<Image>();
+    image.outline = true;
+    image.outlineColor = Blue;
+    shoot();
+    Pixel rim = at(225 + 37, 400);
+    Pixel middle = at(225, 400);
+    EXPECT_GT(rim.b, 120);
+    EXPECT_LT(rim.r, 60);
+    EXPECT_GT(middle.r, 120);
+}
+
+TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
+    GameObject& label = engine().createObject("label");
+    label.setPosition({225, 400});
+    Text& text = label.addComponent<Text>();
+    text.text = "Level 12";
+    text.fontSize = 40;
+    text.size = {300, 60};
+    shoot();
+    int bright = 0;
+    for (float x = 100; x < 350; x += 1)
+        for (float y = 380; y < 420; y += 2) bright += at(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(bright, 50);
+    EXPECT_TRUE(isBackdrop(225, 300));
+}
+
+TEST(DisplayLetterbox, WindowPointsMapThroughTheBarsToGameCoordinates) {
+    struct Case {
+        Vec2 window;
+        Vec2 point;
+        Vec2 game;
+    };
+    const Case cases[] = {
+        {{450, 800}, {0, 0}, {0, 800}},          // top-left corner is the game's top
+        {{450, 800}, {450, 800}, {450, 0}},
+        {{900, 1600}, {450, 400}, {225, 600}},   // scaled up twice
+        {{1000, 800}, {275, 800}, {0, 0}},       // bars left and right, 275 each
+        {{1000, 800}, {500, 400}, {225, 400}},
+        {{450, 1600}, {225, 400}, {225, 800}},   // bars above and below, 400 each
+        {{1000, 800}, {100, 400}, {-175, 400}},  // on a bar: outside the screen
+    };
+    for (const Case& c : cases) {
+        Vec2 g = Display::WindowToGame(c.point, c.window.x, c.window.y);
+        EXPECT_NEAR(g.x, c.game.x, 1e-3) << c.window.x << "x" << c.window.y << " at " << c.point.x << "," << c.point.y;
+        EXPECT_NEAR(g.y, c.game.y, 1e-3) << c.window.x << "x" << c.window.y << " at " << c.point.x << "," << c.point.y;
+    }
+}

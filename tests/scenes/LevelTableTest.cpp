@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "scenes/LevelTable.h"
+
+namespace {
+std::string goodTable(int rows = LevelTable::LevelCount) {
+    std::string text = std::string(LevelTable::Header) + "\n";
+    for (int i = 0; i < rows; ++i) text += "12,4,3,1\n";
+    return text;
+}
+
+// Replaces row `number` (1 = the first level, on line 2) of a good table.
+std::string withRow(int number, const std::string& row) {
+    std::istringstream in(goodTable());
+    std::string line, out;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) out += (lineNumber == number + 1 ? row : line) + "\n";
+    return out;
+}
+
+std::string errorOf(const std::string& text) {
+    std::istringstream in(text);
+    try {
+        LevelTable::Parse(in, "data/levels.csv");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
+    std::string text = withRow(37, " 3 , 30 ,8,2\r");
+    text += "\n\n";
+    std::istringstream in(text);
+    LevelTable table = LevelTable::Parse(in, "data/levels.csv");
+    ASSERT_EQ(table.rows().size(), 100u);
+    EXPECT_EQ(table.level(1).profile._timeToPushDown, 12);
+    const LevelTableRow& row = table.level(37);
+    EXPECT_EQ(row.profile._timeToPushDown, 3);
+    EXPECT_EQ(row.profile._initRows, 30);
+    EXPECT_EQ(row.profile._numberOfDifferentColors, 8);
+    EXPECT_EQ(row.backgroundSet, 2);
+}
+
+TEST(LevelTableLoading, OutOfRangeValuesAreKeptForTheProfileToClamp) {
+    std::istringstream in(withRow(5, "0,99,-3,9"));
+    const LevelTable table = LevelTable::Parse(in, "t.csv");
+    const LevelTableRow& row = table.level(5);
+    EXPECT_EQ(row.profile._initRows, 99);
+    EXPECT_EQ(row.profile.GetInitRow(), 30);
+    EXPECT_EQ(row.profile.GetNumColor(), 2);
+    EXPECT_EQ(row.profile.GetTimeToPushDown(), 1);
+}
+
+TEST(LevelTableLoading, ErrorsNameTheFileLineAndField) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {withRow(3, "12,x,3,1"), "data/levels.csv:4: field _initRows is not a whole number: 'x'"},
+        {withRow(1, "12,4,3"), "data/levels.csv:2: field backgroundSet is missing"},
+        {withRow(10, "12,,3,1"), "data/levels.csv:11: field _initRows is empty"},
+        {withRow(2, "1.5,4,3,1"), "data/levels.csv:3: field _timeToPushDown is not a whole number: '1.5'"},
+        {withRow(7, "12,4,3,1,5"), "data/levels.csv:8: unexpected field after backgroundSet: '5'"},
+        {withRow(9, "12,4,99999999999,1"), "data/levels.csv:10: field _numberOfDifferentColors is too large"},
+        {"rows,cols\n" + goodTable().substr(goodTable().find('\n') + 1), "data/levels.csv:1: the header must read"},
+        {"", "data/levels.csv: empty"},
+        {goodTable(99), "data/levels.csv: holds 99 levels, expected 100"},
+        {goodTable(101), "data/levels.csv:102: more than 100 levels"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = errorOf(c.text);
+        EXPECT_EQ(message.substr(0, c.message.size()), c.message) << message;
+    }
+}
+
+TEST(LevelTableLoading, TheShippedTableIsValidAndRisesFromGentleToHard) {
+    LevelTable table = LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv");
+    const LevelProfile& first = table.level(1).profile;
+    const LevelProfile& last = table.level(100).profile;
+    EXPECT_EQ(first.GetNumColor(), 3);
+    EXPECT_LT(first.GetInitRow(), last.GetInitRow());
+    EXPECT_GT(first.GetTimeToPushDown(), last.GetTimeToPushDown());
+    EXPECT_GT(last.GetNumColor(), first.GetNumColor());
+    for (const LevelTableRow& row : table.rows()) EXPECT_TRUE(row.backgroundSet >= 0 && row.backgroundSet < 4);
+}
+
+TEST(LevelTableLoading, AMissingFileIsNamed) {
+    try {
+        LevelTable::Load("/nonexistent/levels.csv");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/levels.csv"), std::string::npos);
+    }
+}
+
+// A build folder keeps its table in data/ beside the binary; an installed game keeps it in
+// share/hexpop/ beside bin/. The build folder's own table wins over an installed one.
+TEST(LevelTableLocation, BesideTheBinaryFirstThenTheInstalledShareFolder) {
+    namespace fs = std::filesystem;
+    struct Case {
+        bool beside;
+        bool installed;
+        const char* found;  // relative to the prefix; empty: neither
+    };
+    const Case cases[] = {
+        {true, true, "bin/data/levels.csv"},
+        {true, false, "bin/data/levels.csv"},
+        {false, true, "share/hexpop/levels.csv"},
+        {false, false, ""},
+    };
+    const fs::path prefix = fs::temp_directory_path() / ("hexpop-locate-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        fs::remove_all(prefix);
+        fs::create_directories(prefix / "bin");
+        using Place = std::pair<bool, const char*>;
+        for (auto [wanted, place] :
+             {Place{c.beside, "bin/data/levels.csv"}, Place{c.installed, "share/hexpop/levels.csv"}}) {
+            if (!wanted) continue;
+            fs::create_directories((prefix / place).parent_path());
+            std::ofstream(prefix / place) << goodTable();
+        }
+        if (*c.found) {
+            EXPECT_EQ(LevelTable::Locate(prefix / "bin"), prefix / c.found);
+            continue;
+        }
+        try {
+            LevelTable::Locate(prefix / "bin");
+            ADD_FAILURE() << "no error";
+        } catch (const LevelTableMissing& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find((prefix / "bin/data/levels.csv").string()), std::string::npos) << message;
+            EXPECT_NE(message.find((prefix / "share/hexpop/levels.csv").string()), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+        }
+    }
+    fs::remove_all(prefix);
+}
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/adservice/AdListeners.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "support/EngineTestSupport.h"
+
+// Every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture() : id_(Log::AddListener([this](std::string_view line) { lines.emplace_back(line); })) {}
+    ~LogCapture() { Log::RemoveListener(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    bool has(std::string_view line) const { return count(line) > 0; }
+    int countStartingWith(std::string_view head) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.starts_with(head); }));
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    int id_;
+};
+
+// Pointer events for the coming frame, fed in step 1 like the platform's own. Make it
+// before anything adds the advertising service, so the service sees what it feeds.
+class PointerFeed {
+public:
+    explicit PointerFeed(Engine& engine) {
+        engine.addFrameHook([this](Engine& e) {
+            auto pending = std::move(next_);
+            next_.clear();
+            for (auto& feed : pending) feed(e.input());
+        });
+    }
+    void tap(Vec3 at) {
+        next_.push_back([at](Input& input) {
+            input.pointerDown(at);
+            input.pointerUp(at);
+        });
+    }
+
+    // Pressed in the coming frame, let go in the one after.
+    void key(Key k) {
+        next_.push_back([this, k](Input& input) {
+            input.keyDown(k);
+            next_.push_back([k](Input& in) { in.keyUp(k); });
+        });
+    }
+
+private:
+    std::vector<std::function<void(Input&)>> next_;
+};
+
+// Writes every callback it receives as one line, e.g. "show failed Unit NOT_READY".
+class RecordingListener : public AdInitializationListener, public AdLoadListener, public AdShowListener {
+public:
+    explicit RecordingListener(std::vector<std::string>& events) : events_(&events) {}
+
+    void onInitializationComplete() override { add("initialized"); }
+    void onInitializationFailed(AdError error, const std::string&) override {
+        add("initialization failed " + std::string(AdErrorName(error)));
+    }
+    void onAdLoaded(const std::string& unit) override { add("loaded " + unit); }
+    void onAdFailedToLoad(const std::string& unit, AdError error, const std::string&) override {
+        add("load failed " + unit + " " + std::string(AdErrorName(error)));
+    }
+    void onShowFailure(const std::string& unit, AdError error, const std::string&) override {
+        add("show failed " + unit + " " + std::string(AdErrorName(error)));
+    }
+    void onShowStart(const std::string& unit) override { add("started " + unit); }
+    void onShowClick(const std::string& unit) override { add("clicked " + unit); }
+    void onShowComplete(const std::string& unit, AdCompletion completion) override {
+        add("completed " + unit + " " + std::string(AdCompletionName(completion)));
+    }
+
+private:
+    void add(std::string event) { events_->push_back(std::move(event)); }
+    std::vector<std::string>* events_;
+};
