@@ -20,7 +20,12 @@ void RewardedAdsBase::onAdFailedToLoad(const std::string& unit, AdError error, c
 
 void RewardedAdsBase::onShowFailure(const std::string& unit, AdError error, const std::string& message) {
     Log::Write("Error showing Ad Unit " + unit + ": " + std::string(AdErrorName(error)) + " - " + message);
+    reload();
 }
+
+// A show uses up the loaded advert whatever became of it: load the next at once, so the
+// "+" that asked for it works again as soon as that load completes.
+void RewardedAdsBase::reload() { AdService::Of(engine()).load(_adUnitId, *this); }
 
 void RewardedAdsBase::onShowStart(const std::string&) {}
 
@@ -28,9 +33,9 @@ void RewardedAdsBase::onShowClick(const std::string&) {}
 
 // Only this object's own unit, watched to the end, pays; the name must match exactly.
 void RewardedAdsBase::onShowComplete(const std::string& unit, AdCompletion completion) {
-    if (unit != _adUnitId) return;
-    if (completion != AdCompletion::COMPLETED) return;
-    Log::Write("Orvel Ads Rewarded Ad Completed");
-    if (!GrantReward()) return;
-    AdService::Of(engine()).load(_adUnitId, *this);
+    if (unit == _adUnitId && completion == AdCompletion::COMPLETED) {
+        Log::Write("Orvel Ads Rewarded Ad Completed");
+        GrantReward();
+    }
+    reload();
 }

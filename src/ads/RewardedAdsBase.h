@@ -4,8 +4,8 @@
 #include "platform/adservice/AdListeners.h"
 #include "platform/engine/Behaviour.h"
 
-// A rewarded advert that grants one booster each time it is watched to its end, then
-// loads its unit again. The bomb and the freeze advert differ only in whether they load
+// A rewarded advert that grants one booster each time it is watched to its end. After
+// every show, watched, skipped or failed, it loads its unit again. The bomb and the freeze advert differ only in whether they load
 // when they start and in the booster they grant.
 class RewardedAdsBase : public Behaviour, public AdLoadListener, public AdShowListener {
 public:
@@ -32,5 +32,7 @@ protected:
     virtual bool GrantReward() = 0;
 
 private:
+    void reload();
+
     std::string _adUnitId;
 };

@@ -115,21 +115,27 @@ void BallManager::assignBallToGrid(Ball& ball, int x, int y) {
 
 Vec3 BallManager::moveUnderPivot(Ball& bullet) {
     GameObject& object = bullet.gameObject();
+    Vec3 world = object.position();
     object.setParent(PivotGrid.get(), true);
     object.setLocalScale(UnitScale);
-    return object.localPosition();
+    return world;
+}
+
+GridCell* BallManager::FindSnapCell(const GridCell* touched, Vec3 worldPosition) const {
+    const GameObject* pivot = PivotGrid.get();
+    if (!_gridManager || !pivot) return nullptr;
+    Vec3 p = pivot->inverseTransformPoint(worldPosition);
+    return touched ? _gridManager->FindNearestGridCell(*touched, p) : _gridManager->FindNearestGridCell(p);
 }
 
 bool BallManager::AssignBulletToGrid(Ball& bullet, const GridCell* gridCellClue) {
-    Vec3 p = moveUnderPivot(bullet);
-    GridCell* cell = _gridManager && gridCellClue ? _gridManager->FindNearestGridCell(*gridCellClue, p) : nullptr;
-    return snapInto(bullet, cell, "ball");
+    Vec3 at = moveUnderPivot(bullet);
+    return snapInto(bullet, gridCellClue ? FindSnapCell(gridCellClue, at) : nullptr, "ball");
 }
 
 bool BallManager::AssignBulletToGrid(Ball& bullet, Vec3) {
-    Vec3 p = moveUnderPivot(bullet);
-    GridCell* cell = _gridManager ? _gridManager->FindNearestGridCell(p) : nullptr;
-    return snapInto(bullet, cell, "wall");
+    Vec3 at = moveUnderPivot(bullet);
+    return snapInto(bullet, FindSnapCell(nullptr, at), "wall");
 }
 
 bool BallManager::snapInto(Ball& bullet, GridCell* cell, const char* touched) {

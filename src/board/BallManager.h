@@ -46,6 +46,11 @@ public:
     // Snap after touching the top boundary: the free top-row cell nearest to the bullet.
     // The surface's position plays no part. False when there is none.
     bool AssignBulletToGrid(Ball& bullet, Vec3 position);
+    // The snap rule, for a shot whose centre stops at `worldPosition`: the free neighbour
+    // of `touched` nearest to it, or with no touched cell (the boundary above the grid)
+    // the free top-row cell nearest to it. Null when there is none. The snap itself and
+    // every prediction of it (the aiming line, the built-in player) use this one rule.
+    GridCell* FindSnapCell(const GridCell* touched, Vec3 worldPosition) const;
     void ExplodeSameColorBall(Ball& ball);
     bool checkAndExplodeSameColorBall(Ball& bullet);
     int removeAllUnHoldBall();

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "board/BallManager.h"
 #include "board/Common.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Physics.h"
+#include "play/Ball.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
 
@@ -50,7 +52,22 @@ void AimingShotLine::hideTrajectory() {
 
 void AimingShotLine::fireGun() {
     // The gun decides whether it fires: it must be loaded and not blocked.
-    if (Gun* g = engine().findObjectOfType<Gun>()) g->shoot(engine().input().pointerPosition());
+    std::optional<ShotGuide> shown = guide();
+    if (Gun* g = engine().findObjectOfType<Gun>()) g->shoot(engine().input().pointerPosition(), shown ? &*shown : nullptr);
+}
+
+std::optional<ShotGuide> AimingShotLine::guide() {
+    GameObject* gunNode = gun.get();
+    BallManager* board = ballManager.get();
+    if (!gunNode || !board) return std::nullopt;
+    lastBall_ = nullptr;
+    raycastRecursive({gunNode->position().xy(), gunNode->up().xy().normalized()});
+    const Ball* ball = lastBall_ ? lastBall_->getComponent<Ball>() : nullptr;
+    if (!ball || !ball->GetGridPosition()) return std::nullopt;
+    ShotGuide shown;
+    shown.endCell = ball->GetGridPosition();
+    shown.predicted = board->FindSnapCell(shown.endCell, Vec3{lastBallPoint_});
+    return shown;
 }
 
 void AimingShotLine::calculateLineBasedPhysics() {
@@ -80,7 +97,11 @@ std::vector<Vec2> AimingShotLine::raycastRecursive(Ray ray) {
     for (const char* layer : BallLayers)
         ballHit = nearer(ballHit, physics.rayCast(ray.origin, ray.direction, RayLength, Layers::NameToLayer(layer)));
     // A ball ends the path even when a wall lies nearer.
-    if (ballHit) return {ballHit->point};
+    if (ballHit) {
+        lastBall_ = ballHit->object;
+        lastBallPoint_ = ballHit->point;
+        return {ballHit->point};
+    }
     if (ray.direction == Vec2{}) return {Vec2{}};
     if (!wallHit) return {};
     Vec2 p = wallHit->point;

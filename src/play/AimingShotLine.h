@@ -1,11 +1,16 @@
 #pragma once
+#include <optional>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/base/Ref.h"
-#include "platform/engine/Template.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Template.h"
+#include "play/ShotGuide.h"
+
+class BallManager;
+struct RayHit;
 
 // While the pointer is held, draws the path the shot will take: straight segments from
 // the gun, mirrored at the side boundaries, up to the first ball in the way. At the
@@ -30,6 +35,11 @@ public:
     Ref<GameObject> linePivot;
     // Made on demand and reused; spare ones stay hidden.
     std::vector<Ref<GameObject>> lineSegments;
+    // The board whose snap rule foresees where the shot settles.
+    Ref<BallManager> ballManager;
+
+    // What the line shows for the gun's current direction; empty when it ends on nothing.
+    std::optional<ShotGuide> guide();
 
     void calculateLineBasedPhysics();
     std::vector<Vec2> raycastRecursive(Ray ray);
@@ -44,4 +54,7 @@ private:
     void fireGun();
 
     bool keyPathShown_ = false;
+    // The ball the last cast of raycastRecursive ended on.
+    const GameObject* lastBall_ = nullptr;
+    Vec2 lastBallPoint_;
 };

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "board/BallManager.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Layers.h"
-#include "platform/base/Log.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/json/EventTrace.h"
 #include "play/ColorSymbols.h"
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
@@ -55,6 +56,8 @@ void Ball::onCreate() {
 }
 
 void Ball::Init(BallManager& manager) { _ballManager = manager.gameObject().getRef<BallManager>(); }
+
+bool Ball::IsOnBoard() const { return _gridPosition && _gridPosition->Ball.get() == this; }
 
 // --- Colour --------------------------------------------------------------------------
 
@@ -164,6 +167,9 @@ void Ball::EffectFallingBall() {
 }
 
 void Ball::MakeBallFall() {
+    // The cell empties in the same step, so the next shot can take it and no search
+    // finds this ball again: it scores once, and what hung only from it drops.
+    if (BallManager* manager = _ballManager.get(); manager && IsOnBoard()) manager->removeBallFromGrid(*_gridPosition);
     EffectExplodeBall();
     SetNewLayer(Common::LAYER_NONE);
     invoke(BoosterRemovalSeconds, [this] { RemoveBall(); });
@@ -184,6 +190,8 @@ void Ball::onContactBegin(const Contact& contact) {
     GameObject& other = *contact.other;
     bool touchedBall = other.compareTag(Common::TAG_BALL);
     if (!touchedBall && !other.compareTag(Common::TAG_WALL)) return;
+    // The shot stops where it touched, not where the rest of the physics step took it.
+    if (contact.selfAtTouch) gameObject().setPosition(*contact.selfAtTouch);
     becomeGridBall();
     if (BombBall || FrozenBall) {
         // A booster spent on the top boundary knocks nothing down.
@@ -214,13 +222,17 @@ void Ball::landPlainShot(GameObject& other, bool touchedBall) {
 
 void Ball::strikeAround(bool freezes) {
     Vec3 centre = gameObject().position();
+    auto cells = EventTrace::Fields::array();
     for (GameObject* object : engine().findAllWithTag(Common::TAG_BALL)) {
         if (Vec3::Distance(object->position(), centre) > StrikeRadius) continue;
         Ball* ball = object->getComponent<Ball>();
-        if (!ball) continue;
+        // A ball already leaving the board has had its point.
+        if (!ball || (ball != this && !ball->IsOnBoard())) continue;
+        if (ball != this) cells.push_back({ball->_gridPosition->X, ball->_gridPosition->Y});
         ball->MakeBallFall();
         if (freezes) ball->SetBallColor(BallColors::White);
     }
+    EventTrace::Emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;
     if (freezes) return;
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->bomb);

@@ -34,6 +34,8 @@ public:
     Common::BallColors GetBallColor() const { return _color; }
     GridCell* GetGridPosition() const { return _gridPosition; }
     void SetGridPosition(GridCell* cell) { _gridPosition = cell; }
+    // Held in its grid cell: placed there and neither exploded, dropped nor knocked down since.
+    bool IsOnBoard() const;
     void Init(BallManager& manager);
     bool IsMoving() const { return _isMoving; }
 
@@ -59,7 +61,8 @@ public:
     void RemoveBall();
     void EffectExplodeBall();
     void EffectFallingBall();
-    // Knocks the ball off the board for a booster; it is removed 2.5 s later.
+    // Knocks the ball off the board for a booster: its cell empties at once, and the ball
+    // is removed 2.5 s later.
     void MakeBallFall();
     // A ball leaving the board touches nothing for 0.2 s, then goes where buckets catch it.
     Routine scoreCouroutine();
@@ -70,7 +73,8 @@ public:
 private:
     void becomeGridBall();
     void landPlainShot(GameObject& other, bool touchedBall);
-    // Bomb and freeze shots: every ball within reach of this one is knocked down.
+    // Bomb and freeze shots: every ball of the board within reach of this one, and this
+    // one, is knocked down.
     void strikeAround(bool freezes);
     void showBlast();
     void leaveBoard();

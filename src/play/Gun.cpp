@@ -3,16 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/GridCell.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "play/Ball.h"
 #include "play/Counter.h"
 #include "play/GameManager.h"
 #include "play/InputController.h"
+#include "play/ShotGuide.h"
 
 namespace {
 constexpr float DegreesPerRadian = 57.29578f;
 constexpr Vec3 StraightUp{0.0f, 1.0f, 0.0f};
+
+EventTrace::Fields cellOrNull(const GridCell* cell) {
+    return cell ? EventTrace::Fields::array({cell->X, cell->Y}) : EventTrace::Fields();
+}
+
+// "aim" names the ball the line ended on, or for the ceiling the cell foreseen under it.
+void traceShot(const Ball& bullet, Vec3 direction, const ShotGuide* guide) {
+    if (!EventTrace::Enabled()) return;
+    EventTrace::Fields fields{{"direction", {direction.x, direction.y}},
+                              {"color", static_cast<int>(bullet.GetBallColor())},
+                              {"bomb", bullet.BombBall},
+                              {"freeze", bullet.FrozenBall}};
+    if (guide) {
+        fields["aim"] = {{"end", guide->ceiling ? "ceiling" : "ball"},
+                         {"cell", cellOrNull(guide->ceiling ? guide->predicted : guide->endCell)}};
+        fields["predicted"] = cellOrNull(guide->predicted);
+    }
+    EventTrace::Emit("shot", fields);
+}
 }  // namespace
 
 Ref<Gun> Gun::instance;
@@ -69,15 +90,12 @@ void Gun::LoadBullets(Ball& newBullet) {
 
 void Gun::SwapBullets(Ball& newbullet) { LoadBullets(newbullet); }
 
-void Gun::shoot(Vec3) {
+void Gun::shoot(Vec3, const ShotGuide* guide) {
     if (!_isGunReady || _isBlock) return;
     Ball* bullet = _bullet.get();
     if (!bullet) return;
     Vec3 direction = gameObject().up().normalized();
-    EventTrace::Emit("shot", {{"direction", {direction.x, direction.y}},
-                              {"color", static_cast<int>(bullet->GetBallColor())},
-                              {"bomb", bullet->BombBall},
-                              {"freeze", bullet->FrozenBall}});
+    traceShot(*bullet, direction, guide);
     Vec3 force = direction * Force * ForceScale;
     bullet->WasShoot(BulletsRoot.get(), force);
     _isGunReady = false;

@@ -7,6 +7,7 @@ class Ball;
 class Counter;
 class GameManager;
 class InputController;
+struct ShotGuide;
 
 // The launcher at the bottom of the playfield. Holds the current ball and the next one,
 // turns toward the pointer within 60 degrees of straight up, fires the current ball along
@@ -36,7 +37,9 @@ public:
     void LoadDoneBullets(Ball& first, Ball& second);
     void LoadBullets(Ball& newBullet);
     void SwapBullets(Ball& newbullet);
-    void shoot(Vec3 position);
+    // Fires when loaded and not blocked; `guide`, when given, is what the aiming line
+    // showed, and goes into the event trace with the shot.
+    void shoot(Vec3 position, const ShotGuide* guide = nullptr);
     void rotateGun(Vec3 position);
     // Turns the gun by `degrees` clockwise, stopping just inside 60 degrees either side.
     void turnGun(float degrees);

@@ -2,6 +2,7 @@
 
 #include "ads/AdsInit.h"
 #include "ads/InterstitialAds.h"
+#include "ads/RefillButton.h"
 #include "ads/RewardedAds.h"
 #include "ads/RewardedAdsFreeze.h"
 #include "platform/adservice/AdService.h"
@@ -17,6 +18,11 @@
 namespace {
 constexpr Vec2 PlusSize{36, 36};
 constexpr int PlusFontSize = 28;
+// Above the gun and below the deadline, clear of both counts.
+constexpr Vec3 NotePlace{225, 150, 0};
+constexpr Vec2 NoteSize{240, 36};
+constexpr int NoteFontSize = 20;
+constexpr Color NoteBacking{0.05f, 0.05f, 0.12f, 0.85f};
 
 template <class Rewarded>
 Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config) {
@@ -27,18 +33,21 @@ Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config)
     return ads;
 }
 
+// A "+" that shows `advert`, dimmed while no advert is ready, with the note a press then
+// shows above the gun.
 void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 place, Ref<RewardedAdsBase> advert) {
     GameObject& o = engine.createObject(name, &parent);
     o.setPosition(Vec3(place));
     auto& face = o.addComponent<Image>();
     face.picture = ArtBook::picture(ArtNames::Button);
     face.size = PlusSize;
+    auto& refill = o.addComponent<RefillButton>();
+    refill.advert = std::move(advert);
+    refill.face = o.getRef<Image>();
     auto& button = o.addComponent<Button>();
     button.size = PlusSize;
-    button.onClick.push_back([advert] {
-        // The release that pressed it must not also fire the gun.
-        if (GameManager::instance) GameManager::instance->GunBlocker();
-        if (advert) advert->ShowAd();
+    button.onClick.push_back([self = o.getRef<RefillButton>()] {
+        if (RefillButton* r = self.get()) r->Press();
     });
     GameObject& label = engine.createObject(std::string(name) + " Label", &o);
     label.setPosition(Vec3(place));
@@ -46,6 +55,21 @@ void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 pl
     text.text = std::string(1, '+');
     text.fontSize = PlusFontSize;
     text.size = PlusSize;
+    refill.mark = label.getRef<Text>();
+
+    GameObject& note = engine.createObject(std::string(name) + " Note", &o);
+    note.setPosition(NotePlace);
+    auto& backing = note.addComponent<Image>();
+    backing.picture = ArtBook::picture(ArtNames::White);
+    backing.size = NoteSize;
+    backing.color = NoteBacking;
+    GameObject& noteLine = engine.createObject(std::string(name) + " Note Text", &note);
+    noteLine.setPosition(NotePlace);
+    auto& line = noteLine.addComponent<Text>();
+    line.text = "No advert available";
+    line.fontSize = NoteFontSize;
+    line.size = NoteSize;
+    refill.note = note.ref();
 }
 }  // namespace
 

@@ -160,6 +160,7 @@ void addAimingLine(Engine& engine, LevelPlayfield& parts) {
     line.gun = parts.gun->gameObject().ref();
     line.segmentTemplate = LevelTemplates::AimSegment();
     line.linePivot = root.ref();
+    line.ballManager = parts.board->gameObject().getRef<BallManager>();
     parts.aimLine = &root;
 }
 

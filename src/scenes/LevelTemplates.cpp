@@ -26,8 +26,10 @@ Template ballRecipe(const char* name, const char* layer, std::string_view pictur
                         body.setMass(1.0f);
                         auto& collider = o.addComponent<Collider>();
                         collider.setCircle(LevelLayout::BallRadius);
+                        // A shot stops dead on the ball it touches; the side walls
+                        // carry the rebound.
                         collider.setFriction(0.0f);
-                        collider.setRestitution(1.0f);
+                        collider.setRestitution(0.0f);
                         auto& image = o.addComponent<Image>();
                         image.picture = ArtBook::picture(picture);
                         image.size = Vec2{LevelLayout::BallPictureSize, LevelLayout::BallPictureSize};

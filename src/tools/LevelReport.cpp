@@ -16,6 +16,7 @@
 #include "board/Common.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/json/EventTrace.h"
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -47,6 +48,8 @@ std::string fixed(double value, int decimals) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
 }
+
+std::string share(int part, int whole) { return whole > 0 ? fixed(100.0 * part / whole, 1) + "%" : "-"; }
 }  // namespace
 
 std::uint64_t SeedOf(const Plan& plan, int level, int run) {
@@ -64,7 +67,9 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
 
     Run run{level, seed};
     run.pandas = pandasOnBoard(engine);
+    EventTrace::Listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
     for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) engine.runFrame(FrameSeconds);
+    EventTrace::Listen(nullptr);
     if (const Score* score = Score::instance.get()) run.score = score->score;
     run.shots = player.shotsFired();
     if (player.finished() && player.results().front().won) {
@@ -96,6 +101,7 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
         for (const Run* r : levelRuns) {
             shots.push_back(r->shots);
             scores.push_back(r->score);
+            s.aim += r->aim;
             if (!r->won) continue;
             ++s.wins;
             pandas.push_back(r->pandas);
@@ -117,14 +123,26 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
        << " runs each (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel << " onwards"
        << "), played headless by the built-in player; a run still going after " << plan.frameCap
        << " frames counts as lost.\n"
-       << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n\n"
-       << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) |\n"
-       << "|---:|---:|---:|---:|---:|---:|\n";
-    for (const Summary& s : summaries)
+       << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n"
+       << "Aim truth, over the plain shots of all runs: the share that settled in the cell the aiming line foresaw, "
+       << "and the share that settled beside the ball the line ended on (in the top row when it ended under the "
+       << "ceiling).\n\n"
+       << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) | Aim truth: cell | "
+       << "Aim truth: beside |\n"
+       << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    AimTruth all;
+    for (const Summary& s : summaries) {
         md << "| " << s.level << " | " << fixed(100.0 * s.winRate(), 0) << "% (" << s.wins << "/" << s.runs << ") | "
            << fixed(s.medianShots, 1) << " | " << fixed(s.medianScore, 1) << " | "
            << (s.wins > 0 ? fixed(s.medianPandasSaved, 1) : "-") << " | "
-           << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " |\n";
+           << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " | "
+           << share(s.aim.inPredictedCell(), s.aim.shots()) << " | " << share(s.aim.besideLineEnd(), s.aim.shots())
+           << " |\n";
+        all += s.aim;
+    }
+    md << "\nAim truth over all " << all.shots() << " plain shots: " << share(all.inPredictedCell(), all.shots())
+       << " (" << all.inPredictedCell() << ") settled in the foreseen cell, " << share(all.besideLineEnd(), all.shots())
+       << " (" << all.besideLineEnd() << ") beside where the line ended.\n";
     md << "\n![Difficulty curve](" << chartName << ")\n";
     return md.str();
 }
@@ -132,9 +150,9 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 std::string RunLine(const Run& run) {
     char buffer[160];
     // Seventeen digits give the double back bit for bit.
-    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g", run.level,
+    std::snprintf(buffer, sizeof buffer, "run %d %llu %d %d %d %d %.17g %d %d %d", run.level,
                   static_cast<unsigned long long>(run.seed), run.won ? 1 : 0, run.shots, run.score, run.pandas,
-                  run.secondsToWin);
+                  run.secondsToWin, run.aim.shots(), run.aim.inPredictedCell(), run.aim.besideLineEnd());
     return buffer;
 }
 
@@ -142,12 +160,14 @@ std::optional<Run> ParseRunLine(const std::string& line) {
     std::istringstream in(line);
     std::string word;
     Run run;
-    int won = 0;
+    int won = 0, aimShots = 0, aimInCell = 0, aimBeside = 0;
     if (!(in >> word) || word != "run") return std::nullopt;
-    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin))
+    if (!(in >> run.level >> run.seed >> won >> run.shots >> run.score >> run.pandas >> run.secondsToWin >>
+          aimShots >> aimInCell >> aimBeside))
         return std::nullopt;
     if ((won != 0 && won != 1) || !(in >> std::ws).eof()) return std::nullopt;
     run.won = won == 1;
+    run.aim = AimTruth(aimShots, aimInCell, aimBeside);
     return run;
 }
 

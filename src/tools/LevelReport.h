@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/AimTruth.h"
 #include "tools/LevelRange.h"
 
 struct GameConfig;
@@ -38,6 +39,7 @@ struct Run {
     int score = 0;
     int pandas = 0;  // on the board at the start: the pandas a win saves
     double secondsToWin = 0.0;
+    AimTruth aim{};
 };
 
 struct Summary {
@@ -48,6 +50,7 @@ struct Summary {
     double medianScore = 0.0;
     double medianPandasSaved = 0.0;       // over the won runs
     std::optional<double> medianTimeToWin;  // seconds of play, over the won runs
+    AimTruth aim{};  // over all runs
     double winRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };
 

@@ -3,6 +3,7 @@
 #include "support/AdsTestSupport.h"
 #include "scenes/AdsObjects.h"
 #include "board/BallManager.h"
+#include "platform/engine/Image.h"
 #include "platform/adservice/AdService.h"
 #include "platform/engine/Text.h"
 #include "play/GameManager.h"
@@ -17,13 +18,14 @@ struct PlayedLevel {
     PointerFeed pointer{engine};
     LogCapture log;
     LevelSceneSettings settings;
+    AdsConfig adverts;
 
-    explicit PlayedLevel(LevelProfile profile = LevelProfile{15, 3, 3}) {
+    explicit PlayedLevel(LevelProfile profile = LevelProfile{15, 3, 3}, AdsConfig ads = {}) : adverts(std::move(ads)) {
         settings.profile = profile;
         for (const char* name : {"_StartMenu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) {
             BuildLevelScene(e, settings);
-            AddLevelAdverts(e, {}, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
+            AddLevelAdverts(e, adverts, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
                             LevelLayout::FreezeRefillRoom.xy());
         });
         engine.loadSceneNow("Level1");
@@ -105,4 +107,45 @@ TEST(LevelAdverts, GameTimeStandsStillWhileAnAdvertIsOnScreen) {
     ASSERT_FALSE(level.ads().showing());
     RunFrames(level.engine, 70);
     EXPECT_LT(board.PivotGrid->localPosition().y, pivot.y) << "the level goes on once the advert closes";
+}
+
+namespace {
+bool noteShown(Engine& engine) {
+    GameObject* note = engine.findByName("BombAdButton Note");
+    return note && note->activeInHierarchy();
+}
+float faceAlpha(Engine& engine) { return engine.findByName("BombAdButton")->getComponent<Image>()->color.a; }
+}  // namespace
+
+// Skipped, the advert is used up; the next load must bring "+" back, lit and working.
+TEST(LevelAdverts, ASkippedRewardedAdvertLeavesThePlusWorkingOnceTheNextLoadCompletes) {
+    PlayedLevel level;
+    level.pointer.tap(LevelLayout::BombRefillRoom);
+    RunFrames(level.engine, 2);
+    ASSERT_TRUE(level.ads().showing());
+    RunFrames(level.engine, 10, 0.1);
+    level.pointer.tap({405, 755});
+    RunFrames(level.engine, 1);
+    ASSERT_FALSE(level.ads().showing());
+    RunFrames(level.engine, 2);
+    EXPECT_EQ(faceAlpha(level.engine), 1.0f) << "lit again: the next advert is loaded";
+    level.pointer.tap(LevelLayout::BombRefillRoom);
+    RunFrames(level.engine, 2);
+    EXPECT_EQ(level.ads().showingUnit(), "Rewarded_Android");
+    EXPECT_FALSE(noteShown(level.engine));
+}
+
+TEST(LevelAdverts, APlusPressedWithNoAdvertReadyShowsANoteForAMoment) {
+    AdsConfig none;
+    none.switches.noFill = true;
+    PlayedLevel level(LevelProfile{15, 3, 3}, none);
+    EXPECT_LT(faceAlpha(level.engine), 1.0f);
+    EXPECT_FALSE(noteShown(level.engine));
+    level.pointer.tap(LevelLayout::BombRefillRoom);
+    RunFrames(level.engine, 2);
+    EXPECT_FALSE(level.ads().showing());
+    EXPECT_TRUE(noteShown(level.engine));
+    EXPECT_EQ(level.engine.findByName("BombAdButton Note Text")->getComponent<Text>()->text, "No advert available");
+    RunFrames(level.engine, 120);
+    EXPECT_FALSE(noteShown(level.engine));
 }

@@ -42,7 +42,8 @@ TEST(RewardedAdsGrant, WatchedBombAdvertAddsOneBombAndAsksForOneLoad) {
     EXPECT_EQ(GameManager::freezeButtonChance, freezes + 1);
 }
 
-TEST(RewardedAdsGrant, SkippedFreezeAdvertGrantsNothingAndDoesNotReload) {
+// A skipped advert pays nothing, but its unit is loaded again, or "+" would go dead.
+TEST(RewardedAdsGrant, SkippedFreezeAdvertGrantsNothingButReloads) {
     AdvertScene scene;
     scene.frames(3);
     int freezes = GameManager::freezeButtonChance;
@@ -52,8 +53,8 @@ TEST(RewardedAdsGrant, SkippedFreezeAdvertGrantsNothingAndDoesNotReload) {
     scene.frames(2);
     EXPECT_EQ(GameManager::freezeButtonChance, freezes);
     EXPECT_EQ(scene.log.count(Completed), 0);
-    EXPECT_EQ(scene.log.count(Loaded), loadedBefore);
-    EXPECT_FALSE(scene.ads().loaded("Rewarded_Android"));
+    EXPECT_EQ(scene.log.count(Loaded), loadedBefore + 1);
+    EXPECT_TRUE(scene.ads().loaded("Rewarded_Android"));
 }
 
 TEST(RewardedAdsGrant, OnlyItsOwnUnitWatchedToTheEndPays) {
@@ -77,7 +78,7 @@ TEST(RewardedAdsGrant, OnlyItsOwnUnitWatchedToTheEndPays) {
     }
 }
 
-TEST(RewardedAdsGrant, WithoutAGameManagerOnlyTheLineIsWritten) {
+TEST(RewardedAdsGrant, WithoutAGameManagerTheLineIsWrittenNothingGrantedAndTheUnitReloaded) {
     AdvertScene scene({}, false);
     scene.frames(3);
     int bombs = GameManager::bombButtonChance;
@@ -86,5 +87,5 @@ TEST(RewardedAdsGrant, WithoutAGameManagerOnlyTheLineIsWritten) {
     scene.frames(2);
     EXPECT_EQ(scene.log.count(Completed), 1);
     EXPECT_EQ(GameManager::bombButtonChance, bombs);
-    EXPECT_EQ(scene.log.count(Loaded), loadedBefore);
+    EXPECT_EQ(scene.log.count(Loaded), loadedBefore + 1);
 }

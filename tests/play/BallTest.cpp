@@ -187,13 +187,18 @@ TEST(BallContact, BoostersKnockDownEveryBallWithinReach) {
         shot.FrozenBall = c.freeze;
         shot.blastEffect = Template{"Blast", [](GameObject& o) { o.setTag("Blast"); }};
         Ref<Ball> shotRef = shot.gameObject().getRef<Ball>();
+        const Coords reached{{5, 3}, {4, 3}, {4, 4}, {6, 4}};
+        std::vector<Ball*> hits;
+        for (auto [x, y] : reached) hits.push_back(&ballAt(scene, x, y));
         shot.onContactBegin(Contact{&ballAt(scene, 5, 3).gameObject(), {}});
 
         EXPECT_EQ(scene.score->score, 5) << c.what << ": four balls and the shot";
-        for (auto [x, y] : Coords{{5, 3}, {4, 3}, {4, 4}, {6, 4}}) {
-            Ball& hit = ballAt(scene, x, y);  // knocked down, still in its cell
-            EXPECT_EQ(hit.gameObject().layer(), layerOf(Common::LAYER_NONE)) << c.what;
-            EXPECT_EQ(hit.GetBallColor(), c.bomb ? BallColors::Blue : BallColors::White) << c.what;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            auto [x, y] = reached[i];
+            EXPECT_FALSE(scene.manager->GetGridManager()->IsOccupiedBall(x, y)) << c.what << ": the cell empties at once";
+            EXPECT_FALSE(hits[i]->IsOnBoard()) << c.what;
+            EXPECT_EQ(hits[i]->gameObject().layer(), layerOf(Common::LAYER_NONE)) << c.what;
+            EXPECT_EQ(hits[i]->GetBallColor(), c.bomb ? BallColors::Blue : BallColors::White) << c.what;
         }
         for (auto [x, y] : Coords{{5, 2}, {6, 3}, {3, 4}, {7, 4}})
             EXPECT_EQ(ballAt(scene, x, y).gameObject().layer(), layerOf(Common::LAYER_BALL)) << c.what;
@@ -206,7 +211,7 @@ TEST(BallContact, BoostersKnockDownEveryBallWithinReach) {
         scene.seconds(1.05);
         EXPECT_EQ(scene.engine.findWithTag("Blast"), nullptr) << c.what << ": the blast lasts a second";
         scene.seconds(1.5);
-        EXPECT_FALSE(scene.manager->GetGridManager()->IsOccupiedBall(5, 3)) << c.what;
+        EXPECT_EQ(scene.score->score, 5) << c.what << ": a knocked-down ball scores once";
     }
 }
 

@@ -1,11 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "platform/json/EventTrace.h"
 #include "support/LevelFixture.h"
 
 namespace {
 int layerOf(const char* name) { return Layers::NameToLayer(name); }
 
 constexpr Vec3 StraightUp{225.0f, 600.0f, 0.0f};
+
+// Collects the event trace of a test without writing a file.
+struct TraceLines {
+    std::vector<EventTrace::Fields> lines;
+    TraceLines() {
+        EventTrace::Listen([this](const EventTrace::Fields& line) { lines.push_back(line); });
+    }
+    ~TraceLines() { EventTrace::Listen(nullptr); }
+    std::vector<EventTrace::Fields> of(const std::string& kind) const {
+        std::vector<EventTrace::Fields> out;
+        for (const auto& l : lines)
+            if (l["event"] == kind) out.push_back(l);
+        return out;
+    }
+};
+
+// Rows 0 to 4 full, in colours from `colourOf(x, y)`.
+template <class ColourOf>
+void fillFiveRows(LevelFixture& level, ColourOf colourOf) {
+    level.clearBoard();
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (level.grid().IsValidGridPosition(x, y)) level.place(x, y, colourOf(x, y));
+}
+
+void fireBomb(LevelFixture& level) {
+    GameManager::bombButtonChance = 1;
+    level.manager().OnBombButtonClick();
+    level.seconds(0.2);
+    level.aimAndRelease(StraightUp);
+    level.seconds(0.6);
+}
 
 // Where the shot ball ended up on the board, or (-1, -1) if it is not on it.
 std::pair<int, int> cellOf(const Ref<Ball>& ball) {
@@ -84,9 +120,8 @@ TEST(ShotLanding, BoosterShotsKnockDownTheBallsAroundWhereTheyLand) {
         level.seconds(0.6);
         EXPECT_FALSE(shot) << c.name << ": the booster ball is spent where it lands";
         EXPECT_GE(level.score().score, 3) << c.name << ": a point for every ball knocked down";
-        // Knocked-down balls leave their cells when they are removed, 2.5 s later.
-        level.seconds(2.6);
-        // (6, 0) and (7, 0) lie within 100 px of the landing point; (3, 0) and (10, 0) do not.
+        // Knocked-down balls leave their cells at once: (6, 0) and (7, 0) lie within
+        // 100 px of the landing point; (3, 0) and (10, 0) do not.
         EXPECT_FALSE(level.grid().IsOccupiedBall(6, 0)) << c.name;
         EXPECT_FALSE(level.grid().IsOccupiedBall(7, 0)) << c.name;
         EXPECT_TRUE(level.grid().IsOccupiedBall(3, 0)) << c.name;
@@ -114,4 +149,56 @@ TEST(ShotLanding, SameCellAtTwentyAndSixtyFramesASecond) {
     }
     EXPECT_EQ(landed[0], landed[1]);
     EXPECT_EQ(landed[0].second, 4) << "below the lowest row, not through it";
+}
+
+// The bomb's centre is where the shot first touched the board, not where the physics
+// step would have bounced it to: every ball within 100 px of that point goes, no other.
+TEST(BoosterLanding, ABombKnocksDownEveryBallWithinReachOfWhereItTouched) {
+    LevelFixture level;
+    fillFiveRows(level, [](int x, int y) { return (x + y) % 2 ? BallColors::Blue : BallColors::Green; });
+    // Straight up from x = 225 the shot's centre meets (6, 4), 225 - x pixels to its side,
+    // when the centres are two radii apart.
+    const Vec3 touched = level.cellOnScreen(6, 4);
+    const float reach = 2.0f * LevelLayout::BallRadiusOnScreen;
+    const float side = 225.0f - touched.x;
+    const Vec3 touch{225.0f, touched.y - std::sqrt(reach * reach - side * side), 0.0f};
+    std::set<std::pair<int, int>> within;
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (level.grid().IsOccupiedBall(x, y) && Vec3::Distance(level.cellOnScreen(x, y), touch) <= 100.0f)
+                within.insert({x, y});
+
+    TraceLines trace;
+    fireBomb(level);
+    auto knocked = trace.of("knock_down");
+    ASSERT_EQ(knocked.size(), 1u);
+    EXPECT_EQ(knocked[0]["by"], "bomb");
+    std::set<std::pair<int, int>> taken;
+    for (const auto& cell : knocked[0]["cells"]) taken.insert({cell[0].get<int>(), cell[1].get<int>()});
+    EXPECT_EQ(taken, within);
+    for (auto [x, y] : taken) EXPECT_FALSE(level.grid().IsOccupiedBall(x, y)) << x << "," << y;
+    GameManager::bombButtonChance = 0;
+}
+
+// Within the 2.5 s that knocked-down balls take to go, a shot into the hole finds a cell,
+// and balls that have left the board never explode or score again.
+TEST(BoosterLanding, AShotIntoTheHoleSnapsAndKnockedDownBallsScoreOnce) {
+    LevelFixture level;
+    // Black has no bucket, so every ball that leaves the board scores exactly one point.
+    fillFiveRows(level, [](int, int) { return BallColors::Black; });
+    const int balls = level.board().countRemainingBalls();
+    TraceLines trace;
+    fireBomb(level);
+    const auto knocked = trace.of("knock_down");
+    ASSERT_EQ(knocked.size(), 1u);
+    const EventTrace::Fields hole = knocked[0]["cells"];
+    level.shoot(StraightUp, BallColors::Black);
+    const auto snaps = trace.of("snap");
+    ASSERT_EQ(snaps.size(), 1u) << "the shot into the hole snapped";
+    const EventTrace::Fields cell = snaps[0]["cell"];
+    EXPECT_NE(std::find(hole.begin(), hole.end(), cell), hole.end())
+        << "settled where a knocked-down ball was: " << cell.dump() << " of " << hole.dump();
+    level.seconds(3.5);
+    // The bomb, the shot and the board's balls: one point for each that left.
+    EXPECT_EQ(level.score().score, balls + 2 - level.board().countRemainingBalls());
 }

@@ -76,7 +76,7 @@ TEST(ReportBinary, PlaysTheChosenLevelsAndWritesTheTableAndTheChart) {
 }
 
 TEST(ReportRunLines, GiveBackTheRunBitForBitAndRefuseAnythingElse) {
-    const LevelReport::Run run{37, 12345678901234ull, true, 41, 96, 3, 27.233333333333334};
+    const LevelReport::Run run{37, 12345678901234ull, true, 41, 96, 3, 27.233333333333334, AimTruth(39, 38, 37)};
     const std::optional<LevelReport::Run> back = LevelReport::ParseRunLine(LevelReport::RunLine(run));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->level, run.level);
@@ -86,8 +86,11 @@ TEST(ReportRunLines, GiveBackTheRunBitForBitAndRefuseAnythingElse) {
     EXPECT_EQ(back->score, run.score);
     EXPECT_EQ(back->pandas, run.pandas);
     EXPECT_EQ(back->secondsToWin, run.secondsToWin);
-    for (const char* bad : {"", "Loading Ad: Rewarded_Android", "run 1 2 1 3 4 5", "run 1 2 7 3 4 5 0.5",
-                            "run 1 2 1 3 4 5 0.5 extra", "walk 1 2 1 3 4 5 0.5"})
+    EXPECT_EQ(back->aim.shots(), 39);
+    EXPECT_EQ(back->aim.inPredictedCell(), 38);
+    EXPECT_EQ(back->aim.besideLineEnd(), 37);
+    for (const char* bad : {"", "Loading Ad: Rewarded_Android", "run 1 2 1 3 4 5 0.5", "run 1 2 7 3 4 5 0.5 1 1 1",
+                            "run 1 2 1 3 4 5 0.5 1 1 1 extra", "walk 1 2 1 3 4 5 0.5 1 1 1"})
         EXPECT_FALSE(LevelReport::ParseRunLine(bad)) << bad;
 }
 
@@ -153,4 +156,28 @@ TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
     std::stringstream text;
     text << md.rdbuf();
     EXPECT_EQ(text.str(), LevelReport::Markdown(LevelReport::Summarise(runs), plan, "report.svg"));
+}
+
+// Aim truth reads one run's trace: each plain shot against the snap that follows it.
+TEST(ReportAimTruth, ComparesEachPlainShotWithWhereItSettled) {
+    using Fields = EventTrace::Fields;
+    auto shot = [](const char* end, Fields cell, Fields predicted, bool bomb = false) {
+        return Fields{{"event", "shot"}, {"bomb", bomb}, {"freeze", false},
+                      {"aim", {{"end", end}, {"cell", cell}}}, {"predicted", predicted}};
+    };
+    auto snap = [](int x, int y) { return Fields{{"event", "snap"}, {"cell", {x, y}}}; };
+    AimTruth truth;
+    for (const Fields& line : {
+             shot("ball", {6, 0}, {6, 1}), snap(6, 1),          // as foreseen
+             shot("ball", {6, 0}, {5, 1}), snap(6, 1),          // beside the ball, in another cell
+             shot("ball", {2, 3}, {2, 4}), snap(9, 9),          // neither
+             shot("ceiling", {4, 0}, {4, 0}), snap(5, 0),       // under the ceiling, another top cell
+             shot("ball", {1, 1}, {1, 2}),                      // vanished: the next shot comes first
+             shot("ball", {1, 1}, {1, 2}, true), snap(3, 3),    // a bomb settles nowhere
+             shot("ball", {7, 0}, {7, 1}),                      // still flying when the run ends
+         })
+        truth.read(line);
+    EXPECT_EQ(truth.shots(), 5);
+    EXPECT_EQ(truth.inPredictedCell(), 1);
+    EXPECT_EQ(truth.besideLineEnd(), 3);
 }

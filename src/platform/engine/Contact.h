@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "platform/base/Vec3.h"
+
 
 class GameObject;
 
@@ -7,4 +10,8 @@ class GameObject;
 struct Contact {
     GameObject* other = nullptr;  // valid for the duration of the call only
     Vec3 point;                   // world position of the first contact point
+    // Where this object's body stood when the contact began: for a bullet body, its place
+    // at the moment of impact, before the rest of the step moved it on. The physics always
+    // gives it; a contact made up by hand may leave it out.
+    std::optional<Vec3> selfAtTouch{};
 };

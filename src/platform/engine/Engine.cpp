@@ -210,7 +210,7 @@ void Engine::fixedStep() {
     auto events = physics_->step(time_.fixedDeltaTime());
     for (const PhysicsEvent& e : events) {
         // Each side is told only while both objects are still alive and not doomed.
-        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other) {
+        auto deliver = [&](const Ref<GameObject>& self, const Ref<GameObject>& other, Vec3 selfAtTouch) {
             GameObject* s = self.get();
             GameObject* t = other.get();
             if (!s || !t || !live(*s) || t->destroyRequested_) return;
@@ -219,11 +219,11 @@ void Engine::fixedStep() {
                 if (e.trigger)
                     b.onTriggerEnter(*t);
                 else
-                    b.onContactBegin(Contact{t, e.point});
+                    b.onContactBegin(Contact{t, e.point, selfAtTouch});
             });
         };
-        deliver(e.a, e.b);
-        deliver(e.b, e.a);
+        deliver(e.a, e.b, e.placeA);
+        deliver(e.b, e.a, e.placeB);
     }
     time_.countFixedStep();
     flushDestroys();

@@ -251,7 +251,9 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         b2Fixture& b = *contact->GetFixtureB();
         bool trigger = a.IsSensor() || b.IsSensor();
         Vec2 point = trigger ? overlapCentre(a, b) : contactPoint(*contact);
-        events.push_back(PhysicsEvent{objectOf(a).ref(), objectOf(b).ref(), trigger, Vec3{point}});
+        // Continuous collision calls this with the bodies moved back to the time of impact.
+        auto place = [](const b2Fixture& f) { return Vec3{toPixels(f.GetBody()->GetPosition())}; };
+        events.push_back(PhysicsEvent{objectOf(a).ref(), objectOf(b).ref(), trigger, Vec3{point}, place(a), place(b)});
     }
 
     bool layersCollide(int a, int b) const {

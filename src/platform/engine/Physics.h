@@ -26,6 +26,9 @@ struct PhysicsEvent {
     Ref<GameObject> b;
     bool trigger = false;
     Vec3 point;
+    // Each body's place when the contact began (a bullet's at the moment of impact).
+    Vec3 placeA;
+    Vec3 placeB;
 };
 
 // 2D physics over Box2D. The game sees screen pixels; Box2D runs in metres

@@ -7,6 +7,7 @@ namespace {
 struct TraceState {
     std::unique_ptr<std::ofstream> out;
     std::function<long()> frame;
+    std::function<void(const EventTrace::Fields&)> listener;
 };
 
 TraceState& state() {
@@ -28,15 +29,19 @@ void EventTrace::Close() {
     state().frame = nullptr;
 }
 
-bool EventTrace::Enabled() { return state().out != nullptr; }
+void EventTrace::Listen(std::function<void(const Fields&)> listener) { state().listener = std::move(listener); }
+
+bool EventTrace::Enabled() { return state().out != nullptr || state().listener != nullptr; }
 
 void EventTrace::Emit(std::string_view event, const Fields& fields) {
     auto& s = state();
-    if (!s.out) return;
+    if (!Enabled()) return;
     Fields line = Fields::object();
     line["frame"] = s.frame ? s.frame() : 0;
     line["event"] = std::string(event);
     for (auto& [key, value] : fields.items()) line[key] = value;
+    if (s.listener) s.listener(line);
+    if (!s.out) return;
     *s.out << line.dump() << '\n';
     s.out->flush();
 }

@@ -15,6 +15,9 @@ public:
     // Opens (truncates) the trace file; `frame` tells the current frame number.
     static bool Open(const std::filesystem::path& file, std::function<long()> frame);
     static void Close();
+    // While set, every event also goes to `listener` (an in-process reader such as the
+    // level report), with or without a file; an empty function stops it.
+    static void Listen(std::function<void(const Fields& line)> listener);
     static bool Enabled();
     static void Emit(std::string_view event, const Fields& fields = Fields::object());
 };
