@@ -16,6 +16,7 @@
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
 #include "scenes/SceneWidgets.h"
+#include "ui/LevelStars.h"
 #include "ui/Score.h"
 
 namespace {
@@ -56,5 +57,11 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     score.pandaTxt = screens.pandas->gameObject().getRef<Text>();
     score.finalTxt = screens.finalScore->gameObject().getRef<Text>();
     score.finalPandaTxt = screens.finalPandas->gameObject().getRef<Text>();
+    LevelStars& stars = screens.win->addComponent<LevelStars>();
+    stars.level = manager.LevelNumber();
+    stars.starScores = settings.starScores;
+    stars.starsTxt = screens.winStars->gameObject().getRef<Text>();
+    stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
+    manager.levelStars = screens.win->getRef<LevelStars>();
     SceneWidgets::AddMenuFocus(engine, true, true);
 }

@@ -33,6 +33,7 @@ constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr float ThemeVolume = 0.5f;
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
+constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
 struct PanelButton {
     const char* name;
@@ -156,6 +157,14 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     const Results won = addResults(engine, *parts.win, "Final");
     parts.finalScore = won.score;
     parts.finalPandas = won.pandas;
+    parts.winStars = W::AddText(engine, *parts.win, "WinStars", Vec3{L::ScreenCentre.x, L::PanelStarsY, 0.0f}, "", 38,
+                                Vec2{300.0f, 44.0f})
+                         .getComponent<Text>();
+    parts.winStars->color = StarInk;
+    parts.newBest = W::AddText(engine, *parts.win, "NewBest", Vec3{L::ScreenCentre.x, L::PanelNewBestY, 0.0f}, "", 22,
+                               Vec2{300.0f, 28.0f})
+                        .getComponent<Text>();
+    parts.newBest->color = PanelInk;
     parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
                                      {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},

@@ -21,4 +21,10 @@ inline constexpr const char* Sound = "OptionSound";
 inline constexpr const char* Music = "OptionMusic";
 inline constexpr const char* Vibration = "OptionVibration";
 
+// A level's best score so far (missing until it is first won): "Level7BestScore".
+inline std::string BestScore(int level) { return "Level" + std::to_string(level) + "BestScore"; }
+
+// 1 once the first-run guide has been finished; missing or 0 shows it in the first level.
+inline constexpr const char* GuideDone = "OptionGuideDone";
+
 }  // namespace OptionKeys
