@@ -54,8 +54,11 @@ const std::map<std::string, SwitchFlag>& switchFlags() {
     static const std::map<std::string, SwitchFlag> flags = {
         {"--headless", [](LaunchOptions& o) { o.engine.headless = true; }},
         {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
-        {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = true; }},
-        {"--windowed", [](LaunchOptions& o) { o.engine.fullscreen = false; }},
+        {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = o.windowModeChosen = true; }},
+        {"--windowed", [](LaunchOptions& o) {
+             o.engine.fullscreen = false;
+             o.windowModeChosen = true;
+         }},
         {"--help", [](LaunchOptions& o) { o.help = true; }},
         {"--version", [](LaunchOptions& o) { o.version = true; }},
     };

@@ -9,10 +9,12 @@
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "tools/InputScript.h"
+#include "ui/OptionKeys.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
+#include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Log.h"
@@ -111,6 +113,9 @@ int RunGame(const std::vector<std::string>& args) {
         // Declared before the engine, so it outlives every frame that calls it.
         AutoPlayer player;
         Engine engine(launch.engine);
+        // The options screen's fullscreen switch, unless the command line said otherwise.
+        if (!launch.windowModeChosen && engine.display() && engine.settings().getInt(OptionKeys::Fullscreen, 0) == 1)
+            engine.display()->setFullscreen(true);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
         if (script) script->attach(engine);

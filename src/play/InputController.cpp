@@ -6,6 +6,7 @@
 #include "play/Counter.h"
 #include "play/GameManager.h"
 #include "ui/ButtonUI.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 bool shown(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
@@ -56,8 +57,10 @@ void InputController::OnDrag(Vec3 position) { callAll(dragEvent, position); }
 
 void InputController::onStart() {
     counter = gameObject().getRef<Counter>();
-    bindings_ = KeyBindings::Load(engine().settings());
+    ReloadBindings();
 }
+
+void InputController::ReloadBindings() { bindings_ = KeyBindings::Load(engine().settings()); }
 
 void InputController::onFixedStep() {
     turnByKeys();
@@ -87,7 +90,8 @@ void InputController::onFrame() {
     bool playing = inPlay(*manager);
     if (playing && bindings_.wentDown(input, Action::Bomb)) manager->OnBombButtonClick();
     if (playing && bindings_.wentDown(input, Action::Freeze)) manager->OnFrozenButtonClick();
-    if (!bindings_.wentDown(input, Action::Pause)) return;
+    // Over an open options screen the pause key waits: the screen closes first.
+    if (!bindings_.wentDown(input, Action::Pause) || OptionsPanel::AnyOpen(engine())) return;
     ButtonUI* buttons = engine().findObjectOfType<ButtonUI>();
     if (!buttons) return;
     if (shown(manager->PauseScreen))

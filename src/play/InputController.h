@@ -44,6 +44,8 @@ public:
     void OnDrag(Vec3 position);
 
     const KeyBindings& bindings() const { return bindings_; }
+    // Reads the key bindings from the settings store again (after the player changed them).
+    void ReloadBindings();
     // True while keys or the stick aim the gun (since their last turn, until the pointer
     // goes down).
     bool keysAim() const { return keysAim_; }

@@ -21,6 +21,9 @@ inline constexpr const char* Sound = "OptionSound";
 inline constexpr const char* Music = "OptionMusic";
 inline constexpr const char* Vibration = "OptionVibration";
 
+// 1 starts the game in desktop fullscreen (unless --windowed is given).
+inline constexpr const char* Fullscreen = "OptionFullscreen";
+
 // A level's best score so far (missing until it is first won): "Level7BestScore".
 inline std::string BestScore(int level) { return "Level" + std::to_string(level) + "BestScore"; }
 

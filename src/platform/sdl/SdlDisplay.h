@@ -26,6 +26,7 @@ public:
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
+    bool fullscreen() const override { return fullscreen_; }
     bool minimized() const override { return minimized_; }
     void waitForEvent(double seconds) override;
 
