@@ -15,6 +15,7 @@
 #include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/AudioSwitches.h"
+#include "scenes/GuideOverlay.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
@@ -142,6 +143,8 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                  LabelSize, FreezeTint);
     parts.freezes =
         W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
+
+    AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
 
     GameObject& screens = addCanvas(engine, "Screens", ScreenCanvasOrder);
     // Made last of the screens, so it is drawn over the pause screen it opens from.

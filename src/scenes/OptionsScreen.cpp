@@ -12,6 +12,7 @@
 #include "play/ColorSymbols.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/SceneWidgets.h"
+#include "ui/FirstRunGuide.h"
 #include "ui/OptionKeys.h"
 #include "ui/OptionsPanel.h"
 
@@ -58,6 +59,17 @@ void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
         });
     OptionsPanel* p = &panel;
     addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, "Keys", [p] { p->ShowKeys(); });
+    // On: the guide shows (at once in a level, else when the first level opens).
+    W::AddSwitch(
+        engine, page, "OptionsGuide", "First-run guide", {Centre.x, rowY(row++), 0}, SwitchSize,
+        [e] { return e->settings().getInt(OptionKeys::GuideDone, 0) != 1; },
+        [e] {
+            bool on = e->settings().getInt(OptionKeys::GuideDone, 0) == 1;
+            FirstRunGuide* guide = e->findObjectOfType<FirstRunGuide>();
+            if (guide && on) guide->Restart();
+            if (guide && !on) guide->Finish();
+            if (!guide) e->settings().setInt(OptionKeys::GuideDone, on ? 0 : 1);
+        });
 }
 
 void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {

@@ -7,7 +7,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
+#include "play/Ball.h"
 #include "play/ColorSymbols.h"
+#include "play/Gun.h"
 #include "play/InputController.h"
 #include "play/KeyBindings.h"
 #include "scenes/GameConfig.h"
@@ -15,6 +17,7 @@
 #include "scenes/LevelTable.h"
 #include "scenes/MenuTestSupport.h"
 #include "support/EngineTestSupport.h"
+#include "ui/FirstRunGuide.h"
 #include "ui/OptionKeys.h"
 
 namespace {
@@ -114,4 +117,42 @@ TEST(OptionsScreen, FromThePauseScreenANewKeyPlaysAtOnce) {
     game.press(Key::K);
     EXPECT_FALSE(pause->activeInHierarchy());
     EXPECT_EQ(game.engine->time().timeScale(), 1.0f);
+}
+
+TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
+    TempFolder dir;
+    Game game(dir.path);
+    game.engine->loadSceneNow("Level1");
+    game.input->frame();
+    FirstRunGuide* guide = game.engine->findObjectOfType<FirstRunGuide>();
+    ASSERT_NE(guide, nullptr);
+    auto shownStep = [&]() {
+        for (std::size_t i = 0; i < guide->steps.size(); ++i)
+            if (guide->steps[i]->activeSelf()) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    EXPECT_EQ(shownStep(), 1);
+    // A tap moves it on and still plays: the same release fires the gun.
+    Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
+    game.input->frame([](Input& in) { in.pointerDown({225, 500, 0}); });
+    for (int i = 0; i < 6; ++i) game.input->frame();
+    game.input->frame([](Input& in) { in.pointerUp({225, 500, 0}); });
+    for (int i = 0; i < 12; ++i) game.input->frame();
+    EXPECT_EQ(shownStep(), 2);
+    EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";
+    game.press(Key::Right);
+    EXPECT_EQ(shownStep(), 3);
+    game.press(Key::Space);
+    EXPECT_EQ(shownStep(), 0);
+    EXPECT_EQ(game.engine->settings().getInt(OptionKeys::GuideDone), 1);
+
+    game.engine->loadSceneNow("Level1");
+    game.input->frame();
+    guide = game.engine->findObjectOfType<FirstRunGuide>();
+    EXPECT_EQ(shownStep(), 0) << "seen once, never again by itself";
+    game.tap("PauseButton");
+    game.tap("OptionsButton");
+    EXPECT_EQ(game.label("OptionsGuide"), "First-run guide: off");
+    game.tap("OptionsGuide");
+    EXPECT_EQ(shownStep(), 1);
 }
