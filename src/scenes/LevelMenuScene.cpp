@@ -22,8 +22,8 @@ using SceneWidgets::AddText;
 
 // The stars of a level's best score, under its number.
 constexpr float StarLineY = -28.0f;
-constexpr int StarSize = 16;
-constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
+constexpr int StarSize = 21;
+constexpr Color StarInk{0.45f, 0.12f, 0.02f, 1.0f};
 
 constexpr int BackgroundSet = 1;
 
