@@ -1,7 +1,9 @@
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build play test bench package clean
+.PHONY: setup configure build play test test-native bench package web web-setup web-serve web-test clean
 
 setup:
 	@scripts/setup.sh
@@ -17,8 +19,29 @@ build: configure
 play: build
 	$(BUILD)/hexpop
 
-test: build
+# Both builds: the desktop tests, then the browser build's test in headless Chromium.
+test: test-native web-test
+
+test-native: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The browser build in $(WEB_BUILD)/site; the libraries it links are built once into
+# $(WEB_BUILD)/deps.
+web-setup:
+	@scripts/web/setup.sh
+
+web: web-setup
+	JOBS=$(JOBS) scripts/web/build-libs.sh $(WEB_BUILD)
+	test -f $(WEB_BUILD)/build.ninja || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "hexpop in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+
+web-test: web
+	scripts/web/browser-test.sh $(WEB_BUILD) $(BUILD)
 
 bench: build
 	$(BUILD)/hexpop_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -28,4 +51,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -6,13 +6,15 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/base/Excerpt.h"
+
 namespace {
 template <class T>
 T parseNumber(const std::string& flag, const std::string& value, T min) {
     T out{};
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
     if (ec != std::errc() || end != value.data() + value.size() || out < min)
-        throw std::invalid_argument(flag + ": not a valid number: '" + value + "'");
+        throw std::invalid_argument(flag + ": not a valid number: '" + Excerpt(value) + "'");
     return out;
 }
 
@@ -25,7 +27,7 @@ LevelRange parseLevels(const std::string& flag, const std::string& value) {
     const std::string last = dash == std::string::npos ? first : value.substr(dash + 1);
     LevelRange range{parseNumber<int>(flag, first, 1), parseNumber<int>(flag, last, 1)};
     if (range.last > LevelCount || range.first > range.last)
-        throw std::invalid_argument(flag + ": expected levels A-B with 1 <= A <= B <= 100, found '" + value + "'");
+        throw std::invalid_argument(flag + ": expected levels A-B with 1 <= A <= B <= 100, found '" + Excerpt(value) + "'");
     return range;
 }
 
@@ -87,7 +89,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
             if (value.empty()) throw std::invalid_argument(flag + ": needs a value");
             v->second(options, flag, value);
         } else {
-            throw std::invalid_argument("unknown argument '" + args[i] + "' (see --help)");
+            throw std::invalid_argument("unknown argument '" + Excerpt(args[i]) + "' (see --help)");
         }
     }
     if (!options.input.empty() && !options.replay.empty())

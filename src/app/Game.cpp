@@ -1,8 +1,14 @@
 #include "app/Game.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +23,7 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
+#include "platform/base/Excerpt.h"
 #include "platform/base/Log.h"
 #include "platform/base/StopSignals.h"
 #include "platform/store/SqliteSettingsStorage.h"
@@ -47,10 +54,37 @@ std::string checkDataDir(const std::filesystem::path& dir) {
     std::filesystem::remove(probe, ec);
     return {};
 }
+
+// An output named on the command line must take a write before any level is played: a
+// file that exists is opened for appending (and left as it is), one that does not is
+// created and removed again.
+std::string checkWritable(const std::string& flag, const std::filesystem::path& file) {
+    std::error_code ec;
+    bool existed = std::filesystem::exists(file, ec);
+    if (existed && !std::filesystem::is_regular_file(file, ec)) return flag + ": " + file.string() + " is not a regular file";
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
+    if (fd < 0) return flag + ": cannot write " + file.string() + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    if (!existed) std::filesystem::remove(file, ec);
+    return {};
+}
+
+// Everything the running game's frames reach. It lives on the heap: in the browser the
+// frame loop goes on after this function's stack is gone, for as long as the page.
+struct Session {
+    LaunchOptions launch;
+    std::optional<InputScript> script;
+    GameConfig config;
+    // Before the engine, so it outlives every frame that calls it.
+    AutoPlayer player;
+    std::unique_ptr<Engine> engine;
+    RunRecorder recorder;
+};
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args) {
-    LaunchOptions launch;
+    auto session = std::make_unique<Session>();
+    LaunchOptions& launch = session->launch;
     try {
         launch = ParseCommandLine(args);
     } catch (const std::invalid_argument& e) {
@@ -64,29 +98,36 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << "hexpop " << HEXPOP_VERSION << "\n";
         return 0;
     }
-    std::optional<InputScript> script;
+    std::optional<InputScript>& script = session->script;
     try {
         if (!launch.input.empty()) script = InputScript::Load(launch.input);
         if (!launch.replay.empty()) {
             script = InputScript::Load(launch.replay);
             if (script->seed) launch.engine.seed = *script->seed;
             if (script->scene) launch.scene = *script->scene;
+            // A replay ends where its recording did, unless --frames says otherwise.
+            if (script->endFrame && launch.engine.maxFrames < 0) launch.engine.maxFrames = *script->endFrame;
             launch.engine.platformInput = false;
         }
     } catch (const std::invalid_argument& e) {
         return fail(e.what(), BadUsage);
     }
-    GameConfig config;
+    GameConfig& config = session->config;
     try {
         if (!launch.config.empty()) config = GameConfig::Load(launch.config);
     } catch (const ConfigError& e) {
         return fail(std::string("bad configuration: ") + e.what(), BadUsage);
     }
-    // A game installed without its level table cannot start; say where it was looked for.
+    // A game installed without its level table, or with a malformed one, cannot start; say
+    // where it was looked for or what is wrong in it.
     try {
-        LevelTable::Locate();
-    } catch (const LevelTableMissing& e) {
+        LevelTable::Load(LevelTable::Locate());
+    } catch (const LevelTableError& e) {
         return fail(e.what(), BadUsage);
+    }
+    for (auto [flag, file] : {std::pair{"--screenshot", launch.engine.screenshot}, std::pair{"--report", launch.report}}) {
+        if (file.empty() || file == "-") continue;
+        if (auto problem = checkWritable(flag, file); !problem.empty()) return fail(problem, BadUsage);
     }
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
@@ -110,21 +151,21 @@ int RunGame(const std::vector<std::string>& args) {
     }
 
     try {
-        // Declared before the engine, so it outlives every frame that calls it.
-        AutoPlayer player;
-        Engine engine(launch.engine);
+        AutoPlayer& player = session->player;
+        session->engine = std::make_unique<Engine>(launch.engine);
+        Engine& engine = *session->engine;
         // The options screen's fullscreen switch, unless the command line said otherwise.
         if (!launch.windowModeChosen && engine.display() && engine.settings().getInt(OptionKeys::Fullscreen, 0) == 1)
             engine.display()->setFullscreen(true);
         RegisterGameScenes(engine, config);
-        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + launch.scene + "'", BadUsage);
+        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
         if (!launch.replay.empty())
             replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
-        RunRecorder recorder;
+        RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
             if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
                 return fail("--record: cannot write " + launch.record.string(), BadUsage);

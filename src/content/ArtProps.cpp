@@ -94,8 +94,8 @@ void bucket(ArtPixels& p, ArtColor color) {
 }
 
 void wall(ArtPixels& p) {
-    constexpr ArtColor edge{0.22f, 0.25f, 0.33f, 1.0f};
-    constexpr ArtColor middle{0.62f, 0.67f, 0.78f, 1.0f};
+    static constexpr ArtColor edge{0.22f, 0.25f, 0.33f, 1.0f};
+    static constexpr ArtColor middle{0.62f, 0.67f, 0.78f, 1.0f};
     float h = static_cast<float>(p.height()) / p.pixelsPerUnit();
     p.fill([=](float x, float y) { return std::max({-x, x - 16.0f, -y, y - h}) - 1.0f; },
            [](float x, float) { return mix(middle, edge, std::abs(x - 7.0f) / 9.0f); });
@@ -108,7 +108,7 @@ void wall(ArtPixels& p) {
 
 void deadline(ArtPixels& p) {
     constexpr float period = 30.0f;
-    constexpr ArtColor red{0.95f, 0.12f, 0.12f, 1.0f};
+    static constexpr ArtColor red{0.95f, 0.12f, 0.12f, 1.0f};
     float w = static_cast<float>(p.width()) / p.pixelsPerUnit();
     p.fill([=](float x, float y) { return std::max({-x, x - w, std::abs(y - 6.0f) - 4.5f}); },
            [](float, float y) { return withAlpha(red, 0.3f * (1.0f - std::abs(y - 6.0f) / 5.0f)); });

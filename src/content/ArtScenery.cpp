@@ -44,7 +44,9 @@ float wrapped(float x, float y, Fn&& shape) {
 void sky(ArtPixels& p, const Palette& c) {
     p.fill([](float, float) { return -1.0f; },
            [&c](float, float y) { return mix(c.skyTop, c.skyBottom, y / 620.0f); });
-    constexpr float lx = 330.0f, ly = 170.0f;
+    // Right of centre and below the band where the menus put their titles (y < 230 from
+    // the top), so the sun and the moon never sit behind a title.
+    constexpr float lx = 375.0f, ly = 300.0f;
     p.fill([](float x, float y) { return circle(x, y, lx, ly, 120.0f); },
            [&c](float x, float y) {
                float k = 1.0f - std::hypot(x - lx, y - ly) / 120.0f;

@@ -1,6 +1,5 @@
 #include "play/AimingShotLine.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -8,23 +7,9 @@
 #include "board/Common.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Physics.h"
-#include "play/Ball.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
-
-namespace {
-// What ends the path: the balls of the board, pandas included, so the line never runs
-// through a panda that the shot would hit.
-constexpr std::array<const char*, 2> BallLayers{Common::LAYER_BALL, Common::LAYER_PANDA};
-
-std::optional<RayHit> nearer(std::optional<RayHit> a, std::optional<RayHit> b) {
-    if (!a) return b;
-    if (!b) return a;
-    return b->distance < a->distance ? b : a;
-}
-}  // namespace
 
 void AimingShotLine::onFrame() {
     const Input& input = engine().input();
@@ -52,66 +37,53 @@ void AimingShotLine::hideTrajectory() {
 
 void AimingShotLine::fireGun() {
     // The gun decides whether it fires: it must be loaded and not blocked.
+    Gun* g = engine().findObjectOfType<Gun>();
+    if (!g) return;
     std::optional<ShotGuide> shown = guide();
-    if (Gun* g = engine().findObjectOfType<Gun>()) g->shoot(engine().input().pointerPosition(), shown ? &*shown : nullptr);
+    g->shoot(engine().input().pointerPosition(), shown ? &*shown : nullptr);
 }
 
-std::optional<ShotGuide> AimingShotLine::guide() {
-    GameObject* gunNode = gun.get();
-    BallManager* board = ballManager.get();
-    if (!gunNode || !board) return std::nullopt;
-    lastBall_ = nullptr;
-    raycastRecursive({gunNode->position().xy(), gunNode->up().xy().normalized()});
-    const Ball* ball = lastBall_ ? lastBall_->getComponent<Ball>() : nullptr;
-    if (!ball || !ball->GetGridPosition()) return std::nullopt;
-    ShotGuide shown;
-    shown.endCell = ball->GetGridPosition();
-    shown.predicted = board->FindSnapCell(shown.endCell, Vec3{lastBallPoint_});
-    return shown;
+ShotPath AimingShotLine::path() const {
+    const GameObject* gunNode = gun.get();
+    if (!gunNode) return {};
+    return ShotPath::Trace(engine().physics(), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
+}
+
+std::optional<ShotGuide> AimingShotLine::guide() const {
+    const BallManager* board = ballManager.get();
+    ShotPath shot = path();
+    if (!board || !shot.touched) return std::nullopt;
+    return shot.guide(*board);
 }
 
 void AimingShotLine::calculateLineBasedPhysics() {
-    GameObject* gunNode = gun.get();
     GameObject* pivot = linePivot.get();
-    if (!gunNode || !pivot) return;
-    Ray first{gunNode->position().xy(), gunNode->up().xy().normalized()};
-    std::vector<Vec2> path{first.origin};
-    for (Vec2 p : raycastRecursive(first)) path.push_back(p);
-    for (Vec2& p : path) p = pivot->inverseTransformPoint(Vec3{p}).xy();
-    prepareLines(static_cast<int>(path.size()));
+    const BallManager* board = ballManager.get();
+    if (!gun || !pivot) return;
+    ShotPath shot = path();
+    std::vector<Vec2> points = shot.points;
+    for (Vec2& p : points) p = pivot->inverseTransformPoint(Vec3{p}).xy();
+    prepareLines(static_cast<int>(points.size()));
     GameObject* bullet = engine().findWithTag(Common::TAG_BULLET);
     const Image* bulletImage = bullet ? bullet->getComponent<Image>() : nullptr;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         GameObject* segment = lineSegments[i].get();
         if (!segment) continue;
-        drawTextureBasedLine(*segment, path[i], path[i + 1]);
+        drawTextureBasedLine(*segment, points[i], points[i + 1]);
         if (Image* image = segment->getComponent<Image>(); image && bulletImage) image->color = bulletImage->color;
     }
+    showRing(board && shot.touched ? std::optional<ShotGuide>(shot.guide(*board)) : std::nullopt);
 }
 
-std::vector<Vec2> AimingShotLine::raycastRecursive(Ray ray) {
-    Physics& physics = engine().physics();
-    std::optional<RayHit> wallHit =
-        physics.rayCast(ray.origin, ray.direction, RayLength, Layers::NameToLayer(Common::LAYER_WALL_LINE));
-    std::optional<RayHit> ballHit;
-    for (const char* layer : BallLayers)
-        ballHit = nearer(ballHit, physics.rayCast(ray.origin, ray.direction, RayLength, Layers::NameToLayer(layer)));
-    // A ball ends the path even when a wall lies nearer.
-    if (ballHit) {
-        lastBall_ = ballHit->object;
-        lastBallPoint_ = ballHit->point;
-        return {ballHit->point};
-    }
-    if (ray.direction == Vec2{}) return {Vec2{}};
-    if (!wallHit) return {};
-    Vec2 p = wallHit->point;
-    Vec2 reflected = findOppositePoint(ray.origin, p) - p;
-    Vec2 unit = reflected.normalized();
-    // One pixel off the wall, so the next cast does not find the same wall again.
-    Ray next{p + unit, unit};
-    std::vector<Vec2> points{p};
-    for (Vec2 q : raycastRecursive(next)) points.push_back(q);
-    return points;
+void AimingShotLine::showRing(const std::optional<ShotGuide>& shown) {
+    GameObject* ring = landingRing.get();
+    GameObject* pivot = linePivot.get();
+    const BallManager* board = ballManager.get();
+    if (!ring || !pivot || !board) return;
+    const GameObject* grid = board->PivotGrid.get();
+    const bool foreseen = shown && shown->predicted && grid;
+    if (foreseen) ring->setLocalPosition(pivot->inverseTransformPoint(grid->transformPoint(shown->predicted->Position)));
+    ring->setActive(foreseen);
 }
 
 void AimingShotLine::prepareLines(int count) {

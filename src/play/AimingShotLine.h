@@ -4,27 +4,22 @@
 
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"
-#include "platform/base/Vec3.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Template.h"
 #include "play/ShotGuide.h"
+#include "play/ShotPath.h"
 
 class BallManager;
-struct RayHit;
 
-// While the pointer is held, draws the path the shot will take: straight segments from
-// the gun, mirrored at the side boundaries, up to the first ball in the way. At the
-// release it hides the path and fires the gun. The path follows the gun's direction, not
-// the pointer. Keys aim likewise: while they turn the gun the path shows, and it stays
-// until the fire key fires the gun.
+// While the pointer is held, draws the path the shot will take: dotted segments along
+// the shot's centre from the gun, mirrored at the side walls, up to where the ball
+// first touches a ball or the boundary above the grid, and a faint ring on the cell it
+// will settle in. At the release it hides both and fires the gun, handing it what the
+// line showed. The path follows the gun's direction, not the pointer. Keys aim
+// likewise: while they turn the gun the path shows, and it stays until the fire key
+// fires the gun.
 class AimingShotLine : public Behaviour {
 public:
-    struct Ray {
-        Vec2 origin;
-        Vec2 direction;
-    };
-
-    static constexpr float RayLength = 10000.0f;
     static constexpr float SegmentWidth = 33.0f;
 
     // The gun's node: its position starts the path, its up axis gives the first direction.
@@ -37,13 +32,17 @@ public:
     std::vector<Ref<GameObject>> lineSegments;
     // The board whose snap rule foresees where the shot settles.
     Ref<BallManager> ballManager;
+    // The shot ball's radius on screen.
+    float shotRadius = 0.0f;
+    // Shown on the foreseen cell; tagged "Trajectory" so it hides with the line.
+    Ref<GameObject> landingRing;
 
-    // What the line shows for the gun's current direction; empty when it ends on nothing.
-    std::optional<ShotGuide> guide();
+    // The path for the gun's current place and direction.
+    ShotPath path() const;
+    // What the line shows for it; empty when the path meets nothing.
+    std::optional<ShotGuide> guide() const;
 
     void calculateLineBasedPhysics();
-    std::vector<Vec2> raycastRecursive(Ray ray);
-    static Vec2 findOppositePoint(Vec2 p, Vec2 pline) { return {p.x, 2.0f * pline.y - p.y}; }
     void prepareLines(int count);
     void drawTextureBasedLine(GameObject& texture, Vec2 start, Vec2 end);
 
@@ -52,9 +51,7 @@ public:
 private:
     void hideTrajectory();
     void fireGun();
+    void showRing(const std::optional<ShotGuide>& shown);
 
     bool keyPathShown_ = false;
-    // The ball the last cast of raycastRecursive ended on.
-    const GameObject* lastBall_ = nullptr;
-    Vec2 lastBallPoint_;
 };

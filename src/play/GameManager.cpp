@@ -102,7 +102,7 @@ void GameManager::OnStartGame() {
 
 void GameManager::onFrame() {
     if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
-    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) GunBlocker();
+    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
     if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
     if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
 }
@@ -185,6 +185,24 @@ Routine GameManager::GunBlock() {
 }
 
 void GameManager::GunBlocker() { startRoutine(GunBlock()); }
+
+// While the pause screen shows, one block holds the gun until a tenth of a second of game
+// time after the last paused frame: the same end as a block started every paused frame,
+// without a routine piling up per frame.
+void GameManager::blockWhilePaused() {
+    pausedBlockUntil_ = engine().time().preciseTime() + GunBlockSeconds;
+    if (pausedBlockRunning_) return;
+    pausedBlockRunning_ = true;
+    startRoutine(PausedGunBlock());
+}
+
+Routine GameManager::PausedGunBlock() {
+    if (Gun* g = gun.get()) g->BlockGun();
+    WaitUntil resumed{[this] { return engine().time().preciseTime() >= pausedBlockUntil_; }};
+    co_await resumed;
+    if (Gun* g = gun.get()) g->UnBlockGun();
+    pausedBlockRunning_ = false;
+}
 
 void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColors::Black, &Ball::BombBall); }
 

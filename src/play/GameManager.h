@@ -87,9 +87,13 @@ private:
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
+    void blockWhilePaused();
+    Routine PausedGunBlock();
 
     LevelProfile _level;
     bool winSound = false;
     bool adshown = false;
+    bool pausedBlockRunning_ = false;
+    double pausedBlockUntil_ = 0.0;
     Common::GameState _gameState = Common::GameState::Playing;
 };

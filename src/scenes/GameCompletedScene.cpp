@@ -15,8 +15,8 @@ constexpr int BackgroundSet = 3;
 void BuildGameCompletedScene(Engine& engine) {
     AddMenuBackdrop(engine, BackgroundSet);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    SceneWidgets::AddText(engine, canvas, "Title", {225, 600, 0}, "Congratulations!", 48, {430, 80});
-    SceneWidgets::AddText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 600, 0}, "Congratulations!", 48, {430, 80});
+    SceneWidgets::AddSceneryText(engine, canvas, "Message", {225, 520, 0}, "You have cleared all 100 levels.", 26);
     SceneWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
                            "Start screen", [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
     canvas.addComponent<BackKey>().action = [&engine] { engine.loadScene(GameSceneNames::StartMenu); };

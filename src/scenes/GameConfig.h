@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +16,16 @@ struct GameConfig {
     AdsConfig ads;
     LinksConfig links;
 
-    // Throws ConfigError naming the file and the key that is wrong.
+    // A configuration is a few objects of plain values: anything larger or deeper is no
+    // configuration, and deep nesting would exhaust the stack when copied.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+    static constexpr int MaxNesting = 16;
+
+    // Throws ConfigError naming the file (and the key that is wrong): also for a file that
+    // is not a regular one, is too large, nests too deep or holds a number out of range.
     static GameConfig Load(const std::filesystem::path& file);
+    // The deepest nesting of objects and arrays in a JSON text (strings skipped).
+    static int NestingDepth(std::string_view text);
     // Reads the top-level object (exposed for tests).
     static GameConfig FromJson(const nlohmann::json& root);
 };

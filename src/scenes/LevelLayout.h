@@ -55,6 +55,8 @@ inline constexpr Vec2 BucketPictureSize{72.0f, 60.0f};
 inline constexpr Vec2 BucketMouth{70.0f, 40.0f};
 
 inline constexpr float AimSegmentWidth = 33.0f;
+// The faint ring on the cell the aiming line foresees: one ball across.
+inline constexpr Vec2 LandingRingSize{BallPictureSize * BoardScale, BallPictureSize * BoardScale};
 inline constexpr float BlastSize = 200.0f;
 inline constexpr float SplashSize = 64.0f;
 

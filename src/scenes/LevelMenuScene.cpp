@@ -36,6 +36,12 @@ struct RowLayout {
     static constexpr float TopY = 590;
     static constexpr float Spacing = 100;
     static constexpr float ButtonSize = 84;
+    static constexpr int PerPage = Columns * Lines;
+    static constexpr int Pages = (LevelSelect::LevelCount + PerPage - 1) / PerPage;
+    // The page dots, under the grid and above the hint.
+    static constexpr float DotsY = 128;
+    static constexpr float DotSpacing = 22;
+    static constexpr float DotSize = 12;
 
     static Vec3 place(int index) {
         const int page = index / (Columns * Lines);
@@ -73,6 +79,21 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
     }
 }
 
+// One dot per page, centred under the grid; they stay put while the row slides.
+void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
+    select.pageCount = RowLayout::Pages;
+    select.pageWidth = RowLayout::PageWidth;
+    const float firstX = 225 - RowLayout::DotSpacing * static_cast<float>(RowLayout::Pages - 1) * 0.5f;
+    for (int page = 0; page < RowLayout::Pages; ++page) {
+        GameObject& dot = SceneWidgets::AddPicture(
+            engine, &canvas, "PageDot_" + std::to_string(page + 1),
+            {firstX + RowLayout::DotSpacing * static_cast<float>(page), RowLayout::DotsY, 0},
+            ArtBook::picture(ArtNames::Ball), {RowLayout::DotSize, RowLayout::DotSize},
+            page == 0 ? LevelSelect::DotLit : LevelSelect::DotDim);
+        select.pageDots.push_back(dot.getRef<Image>());
+    }
+}
+
 void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
     GameObject& panel = engine.createObject("OptionPanel", &canvas);
     panel.setLocalPosition({225, 400, 0});
@@ -84,7 +105,8 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
     shade.color = Color{0, 0, 0, 0.55f};
     panel.addComponent<Button>().size = {450, 800};
 
-    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300});
+    // Opaque: the locked buttons behind must not show through the question.
+    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300}, Color::White());
     GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
     question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Reset",
@@ -111,10 +133,11 @@ void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScore
     Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
     addLevelRow(engine, select, selectRef, starScores);
 
-    AddText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
-    GameObject& display = AddText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
+    GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
     select.LevelNumberDisplay = display.getRef<Text>();
-    AddText(engine, canvas, "SlideHint", {225, 125, 0}, "Slide sideways for more levels", 20);
+    addPageDots(engine, canvas, select);
+    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 104, 0}, "Slide sideways for more levels", 18);
 
     AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));

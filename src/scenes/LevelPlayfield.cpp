@@ -161,6 +161,13 @@ void addAimingLine(Engine& engine, LevelPlayfield& parts) {
     line.segmentTemplate = LevelTemplates::AimSegment();
     line.linePivot = root.ref();
     line.ballManager = parts.board->gameObject().getRef<BallManager>();
+    line.shotRadius = L::BallRadiusOnScreen;
+    GameObject& ring = SceneWidgets::AddPicture(engine, &root, "LandingRing", Vec3{},
+                                                ArtBook::picture(ArtNames::SymbolRing), L::LandingRingSize,
+                                                Color{1.0f, 1.0f, 1.0f, 0.45f});
+    ring.setTag(Common::TAG_TRAJECTORY);
+    ring.setActive(false);
+    line.landingRing = ring.ref();
     parts.aimLine = &root;
 }
 

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+
+#include "platform/base/BinaryLocation.h"
+#include "platform/base/Excerpt.h"
+#include "platform/base/FileText.h"
 
 namespace {
 constexpr std::array<std::string_view, 7> FieldNames{"_timeToPushDown", "_initRows", "_numberOfDifferentColors",
                                                      "backgroundSet",   "starScore1", "starScore2", "starScore3"};
 constexpr std::size_t ShortFieldCount = 4;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -33,16 +39,16 @@ class RowReader {
 public:
     RowReader(const std::string& file, int line) : where_(file + ":" + std::to_string(line) + ": ") {}
 
-    [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(where_ + what); }
+    [[noreturn]] void fail(const std::string& what) const { throw LevelTableError(where_ + what); }
 
     int number(std::string_view text, std::string_view field) const {
         if (text.empty()) fail("field " + std::string(field) + " is empty");
         int value = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec == std::errc::result_out_of_range)
-            fail("field " + std::string(field) + " is too large: '" + std::string(text) + "'");
+            fail("field " + std::string(field) + " is too large: '" + Excerpt(text) + "'");
         if (ec != std::errc() || end != text.data() + text.size())
-            fail("field " + std::string(field) + " is not a whole number: '" + std::string(text) + "'");
+            fail("field " + std::string(field) + " is not a whole number: '" + Excerpt(text) + "'");
         return value;
     }
 
@@ -55,8 +61,7 @@ LevelTableRow parseRow(std::string_view line, const RowReader& reader, std::size
     auto fields = splitFields(line);
     if (fields.size() < count) reader.fail("field " + std::string(FieldNames[fields.size()]) + " is missing");
     if (fields.size() > count)
-        reader.fail("unexpected field after " + std::string(FieldNames[count - 1]) + ": '" + std::string(fields[count]) +
-                    "'");
+        reader.fail("unexpected field after " + std::string(FieldNames[count - 1]) + ": '" + Excerpt(fields[count]) + "'");
     LevelTableRow row;
     row.profile._timeToPushDown = reader.number(fields[0], FieldNames[0]);
     row.profile._initRows = reader.number(fields[1], FieldNames[1]);
@@ -85,6 +90,7 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
     while (std::getline(in, line)) {
         ++lineNumber;
         std::string_view text = trim(line);
+        if (lineNumber == 1 && text.starts_with(ByteOrderMark)) text = trim(text.substr(ByteOrderMark.size()));
         // Blank lines (a trailing newline, a gap an editor left) carry no level.
         if (text.empty()) continue;
         RowReader reader(fileName, lineNumber);
@@ -100,9 +106,9 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
             reader.fail("more than " + std::to_string(LevelCount) + " levels");
         table.rows_.push_back(parseRow(text, reader, fieldCount));
     }
-    if (!headerSeen) throw std::runtime_error(fileName + ": empty, expected the header '" + std::string(Header) + "'");
+    if (!headerSeen) throw LevelTableError(fileName + ": empty, expected the header '" + std::string(Header) + "'");
     if (static_cast<int>(table.rows_.size()) != LevelCount)
-        throw std::runtime_error(fileName + ": holds " + std::to_string(table.rows_.size()) + " levels, expected " +
+        throw LevelTableError(fileName + ": holds " + std::to_string(table.rows_.size()) + " levels, expected " +
                                  std::to_string(LevelCount));
     return table;
 }
@@ -129,8 +135,9 @@ void LevelTable::setStarScores(int number, const std::array<int, LevelTableRow::
 }
 
 LevelTable LevelTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read (the level table)");
+    FileText read = FileText::Read(file, MaxFileBytes);
+    if (!read.error.empty()) throw LevelTableError(file.string() + ": " + read.error + " (the level table)");
+    std::istringstream in(read.text);
     return Parse(in, file.string());
 }
 
@@ -150,9 +157,4 @@ std::filesystem::path LevelTable::Locate(const std::filesystem::path& binaryDir)
     throw LevelTableMissing("no level table: found neither " + tried);
 }
 
-std::filesystem::path LevelTable::Locate() {
-    std::error_code ec;
-    auto binary = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) throw std::runtime_error("/proc/self/exe: cannot find the running binary (" + ec.message() + ")");
-    return Locate(binary.parent_path());
-}
+std::filesystem::path LevelTable::Locate() { return Locate(RunningBinaryDir()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <stdexcept>
@@ -17,10 +18,16 @@ struct LevelTableRow {
     std::array<int, Stars> starScores{};
 };
 
+// A level table that cannot start the game: malformed, unreadable or missing. The message
+// names the file (and line and field).
+struct LevelTableError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // No level table in any place the game looks for one: a broken installation, not a
 // malformed table.
-struct LevelTableMissing : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct LevelTableMissing : LevelTableError {
+    using LevelTableError::LevelTableError;
 };
 
 // The 100 levels' numbers, read from "levels.csv" (see Locate). A malformed
@@ -35,7 +42,11 @@ public:
         "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet,starScore1,starScore2,starScore3";
     static constexpr const char* ShortHeader = "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet";
 
-    // Throws std::runtime_error naming the file (and line and field) that is wrong.
+    // A table is 101 short lines; anything much larger is not one.
+    static constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
+
+    // Throws LevelTableError naming the file (and line and field) that is wrong. A UTF-8
+    // byte-order mark and CRLF line ends (a spreadsheet's export) are read as plain text.
     static LevelTable Load(const std::filesystem::path& file);
     static LevelTable Parse(std::istream& in, const std::string& fileName);
     // The places a binary in `binaryDir` looks for its table, first match wins: "data/levels.csv"
@@ -43,8 +54,7 @@ public:
     static std::vector<std::filesystem::path> SearchPaths(const std::filesystem::path& binaryDir);
     // The first of SearchPaths that exists; throws LevelTableMissing naming them all.
     static std::filesystem::path Locate(const std::filesystem::path& binaryDir);
-    // Locate for the running binary (found through /proc/self/exe, so the working
-    // directory does not matter).
+    // Locate for the running binary (see RunningBinaryDir).
     static std::filesystem::path Locate();
 
     const std::vector<LevelTableRow>& rows() const { return rows_; }

@@ -24,7 +24,7 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
     };
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    SceneWidgets::AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
     struct Entry {
         const char* name;
         const char* label;
@@ -37,6 +37,6 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
                                Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})
         SceneWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
                                entry.label, bind(entry.action));
-    SceneWidgets::AddText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
+    SceneWidgets::AddSceneryText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
     SceneWidgets::AddMenuFocus(engine, false);
 }

@@ -1,5 +1,6 @@
 #include "scenes/SceneWidgets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/ArtBook.h"
@@ -39,6 +40,18 @@ GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 p
     widget.text = std::move(text);
     widget.fontSize = fontSize;
     widget.size = size;
+    return object;
+}
+
+GameObject& AddSceneryText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
+                           int fontSize, Vec2 size) {
+    constexpr Color Ring{0.08f, 0.12f, 0.28f, 1.0f};
+    GameObject& object = AddText(engine, parent, std::move(name), position, std::move(text), fontSize, size);
+    Text& widget = *object.getComponent<Text>();
+    // A tenth of the letters' size, at least 2 units: thick enough to read, thin enough
+    // to keep the letters' shape.
+    widget.outlineWidth = std::max(2, fontSize / 10);
+    widget.outlineColor = Ring;
     return object;
 }
 

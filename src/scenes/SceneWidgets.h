@@ -20,6 +20,10 @@ GameObject& AddPicture(Engine& engine, GameObject* parent, std::string name, Vec
                        Vec2 size, Color tint = Color::White());
 GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
                     int fontSize = 28, Vec2 size = {400, 48});
+// A text over scenery: a dark ring around the letters keeps it readable over clouds,
+// sun and moon alike.
+GameObject& AddSceneryText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
+                           int fontSize = 28, Vec2 size = {400, 48});
 // A pressable face with its label, when it has one, as first child (the level select's
 // buttons count on that).
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,

@@ -73,7 +73,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     addAudioManager(engine);
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    AddText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
     AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
 

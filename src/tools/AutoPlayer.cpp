@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tools/AutoplayAim.h"
@@ -14,6 +15,7 @@
 #include "play/Ball.h"
 #include "play/Deadline.h"
 #include "play/Gun.h"
+#include "play/Pusher.h"
 
 using AutoplayScreen::Shown;
 
@@ -125,7 +127,11 @@ void AutoPlayer::playLevel(Engine& engine, long frame) {
         levelDecided_ = false;
         readyFrames_ = 0;
         boosterPressed_ = -1;
+        pivotY_.reset();
+        lastPush_ = frame;
+        pushInterval_ = 0;
     }
+    watchPushes(engine, frame);
     if (Shown(engine, "WinScreen")) return endLevel(engine, frame, true);
     if (Shown(engine, "GameOverScreen")) return endLevel(engine, frame, false);
     takeShot(engine, frame);
@@ -154,10 +160,10 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
     const GridManager* grid = board->GetGridManager();
     const GameObject* pivot = board->PivotGrid.get();
     const Ball* shown = ball->getComponent<Ball>();
-    if (!grid || !pivot || !shown) return;
+    if (!grid || !pivot || !shown || pushDue(frame)) return;
 
     AutoplayAim::View view{gun->gameObject().position().xy(), pivot, grid, ballRadius(*grid),
-                           deadline->gameObject().position().y};
+                           deadline->gameObject().position().y, board};
     AutoplayAim aim(engine.physics(), view);
     if (aim.board().ballCount() == 0) return;
     const auto colour = shown->GetBallColor();
@@ -170,6 +176,26 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
     ++levelShots_;
     ++shotsFired_;
     readyFrames_ = 0;
+}
+
+void AutoPlayer::watchPushes(Engine& engine, long frame) {
+    const BallManager* board = engine.findObjectOfType<BallManager>();
+    const GameObject* pivot = board ? board->PivotGrid.get() : nullptr;
+    if (!pivot) return;
+    // Until the first push-down shows the rhythm, the level's stated pace stands for it.
+    if (const Pusher* pusher = engine.findObjectOfType<Pusher>(); pusher && pushInterval_ == 0)
+        pushInterval_ = std::lround(pusher->SecondsBetweenPushes() * FramesPerSecond);
+    const float y = pivot->position().y;
+    if (pivotY_ && y < *pivotY_) {
+        pushInterval_ = frame - lastPush_;
+        lastPush_ = frame;
+    }
+    pivotY_ = y;
+}
+
+bool AutoPlayer::pushDue(long frame) const {
+    // The board would move under the shot, and it would land a row from where it was aimed.
+    return pushInterval_ > 0 && frame - lastPush_ + ShotFrames >= pushInterval_;
 }
 
 bool AutoPlayer::pressBooster(Engine& engine, long frame) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     static constexpr float NearLineRows = 2.5f;
     // How far from the gun the finger presses, along the chosen direction.
     static constexpr float AimReach = 240.0f;
+    // A shot takes at most this long from the press to its landing: the player holds fire
+    // when the board's next push-down, timed from the ones seen, would come during it.
+    static constexpr long ShotFrames = 45;
+    static constexpr double FramesPerSecond = 60.0;
 
     explicit AutoPlayer(Mode mode = Mode::Tour) : mode_(mode) {}
     AutoPlayer(const AutoPlayer&) = delete;
@@ -55,6 +60,10 @@ private:
     void playLevel(Engine& engine, long frame);
     void endLevel(Engine& engine, long frame, bool won);
     void takeShot(Engine& engine, long frame);
+    // Notes the board's push-downs as they are seen, every frame of a level.
+    void watchPushes(Engine& engine, long frame);
+    // True while the next push-down is due within a shot's time.
+    bool pushDue(long frame) const;
     bool pressBooster(Engine& engine, long frame);
     void tapButton(Engine& engine, long frame, const char* name);
 
@@ -71,4 +80,9 @@ private:
     bool levelDecided_ = false;
     long readyFrames_ = 0;
     long boosterPressed_ = -1;
+    // The board's rhythm: where its pivot stood, when it last came down (or the level
+    // began), and how long the last wait between push-downs was.
+    std::optional<float> pivotY_;
+    long lastPush_ = 0;
+    long pushInterval_ = 0;
 };

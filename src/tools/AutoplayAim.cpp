@@ -1,21 +1,15 @@
 #include "tools/AutoplayAim.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
-#include "board/Common.h"
+#include "board/BallManager.h"
 #include "board/GridManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Physics.h"
 #include "play/Ball.h"
+#include "play/ShotPath.h"
 
 namespace {
-constexpr float RayLength = 10000.0f;
-constexpr int MaxRebounds = 12;
 constexpr float DegreesToRadians = 3.14159265f / 180.0f;
-constexpr float Never = std::numeric_limits<float>::infinity();
 
 // What a landing is worth. Popping always beats building; a ball left hanging low
 // brings the loss nearer.
@@ -33,8 +27,6 @@ struct Weights {
     static constexpr double PerKnocked = 1.0;
     static constexpr double PerKnockedNearLine = 2.0;
 };
-
-Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
 }  // namespace
 
 AutoplayAim::AutoplayAim(const Physics& physics, const View& view)
@@ -52,81 +44,21 @@ Vec2 AutoplayAim::cellOnScreen(AutoplayBoard::Cell cell) const {
     return view_.pivot->transformPoint(view_.grid->transformGridToVectorPosition(cell.x, cell.y)).xy();
 }
 
-std::optional<float> AutoplayAim::contact(Vec2 origin, Vec2 direction, const GameObject& ball) const {
-    // The shot's centre meets a ball when it comes within two radii of that ball's centre.
-    const Vec2 toBall = ball.position().xy() - origin;
-    const float along = toBall.dot(direction);
-    const float across2 = toBall.dot(toBall) - along * along;
-    const float reach = 2.0f * view_.ballRadius;
-    if (across2 > reach * reach) return std::nullopt;
-    return std::max(0.0f, along - std::sqrt(reach * reach - across2));
-}
-
-std::optional<std::pair<float, AutoplayBoard::Cell>> AutoplayAim::firstBall(Vec2 origin, Vec2 direction) const {
-    // Three parallel rays, down the middle and along both edges of the shot, catch every
-    // ball the shot's width would brush.
-    const std::array<int, 2> BallLayers{Layers::NameToLayer(Common::LAYER_BALL),
-                                               Layers::NameToLayer(Common::LAYER_PANDA)};
-    const Vec2 side = perpendicular(direction) * view_.ballRadius;
-    std::optional<std::pair<float, AutoplayBoard::Cell>> best;
-    for (Vec2 start : {origin, origin + side, origin - side})
-        for (int layer : BallLayers) {
-            std::optional<RayHit> hit = physics_.rayCast(start, direction, RayLength, layer);
-            if (!hit || !hit->object) continue;
-            auto cell = cellOf_.find(hit->object);
-            if (cell == cellOf_.end()) continue;
-            std::optional<float> t = contact(origin, direction, *hit->object);
-            if (t && (!best || *t < best->first)) best = std::make_pair(*t, cell->second);
-        }
-    return best;
-}
-
-std::optional<float> AutoplayAim::ceiling(Vec2 origin, Vec2 direction, float within) const {
-    const int WallLayer = Layers::NameToLayer(Common::LAYER_WALL);
-    std::optional<RayHit> hit = physics_.rayCast(origin, direction, within + view_.ballRadius, WallLayer);
-    // The side walls face sideways; only a face turned down is the ceiling.
-    if (!hit || hit->normal.y > -0.5f || direction.y <= 0.0f) return std::nullopt;
-    return std::max(0.0f, (hit->point.y - view_.ballRadius - origin.y) / direction.y);
-}
-
 std::optional<AutoplayAim::Touch> AutoplayAim::trace(Vec2 direction) const {
-    const int AimWallLayer = Layers::NameToLayer(Common::LAYER_WALL_LINE);
-    Vec2 origin = view_.gun;
-    Vec2 d = direction.normalized();
-    for (int rebound = 0; rebound <= MaxRebounds; ++rebound) {
-        std::optional<RayHit> wall = physics_.rayCast(origin, d, RayLength, AimWallLayer);
-        const float tWall = wall ? wall->distance : Never;
-        const float tCeiling = ceiling(origin, d, wall ? tWall : RayLength).value_or(Never);
-        auto ball = firstBall(origin, d);
-        const float tBall = ball ? ball->first : Never;
-        if (tBall <= tWall && tBall <= tCeiling) return Touch{false, ball->second, origin + d * tBall};
-        if (tCeiling <= tWall) return Touch{true, {}, origin + d * tCeiling};
-        if (!wall) return std::nullopt;
-        // The aiming walls stand where the shot's centre turns: mirror and go on.
-        d = Vec2{-d.x, d.y};
-        origin = wall->point + d;
-    }
-    return std::nullopt;
+    const ShotPath path = ShotPath::Trace(physics_, view_.gun, direction, view_.ballRadius);
+    if (!path.touched) return std::nullopt;
+    if (path.ceiling()) return Touch{true, {}, path.points.back()};
+    auto cell = cellOf_.find(path.touched);
+    if (cell == cellOf_.end()) return std::nullopt;
+    return Touch{false, cell->second, path.points.back()};
 }
 
 std::optional<AutoplayBoard::Cell> AutoplayAim::settle(const Touch& touch) const {
-    const Vec2 at = view_.pivot->inverseTransformPoint(Vec3{touch.centre}).xy();
-    std::vector<AutoplayBoard::Cell> candidates;
-    if (touch.ceiling)
-        for (int x = 0; x < board_.columns(); ++x) candidates.push_back({x, 0});
-    else
-        candidates = board_.neighbours(touch.touched.x, touch.touched.y);
-    std::optional<AutoplayBoard::Cell> best;
-    float bestDistance = Never;
-    for (const AutoplayBoard::Cell& c : candidates) {
-        if (board_.occupied(c.x, c.y)) continue;
-        const float distance = (view_.grid->transformGridToVectorPosition(c.x, c.y).xy() - at).length();
-        if (distance < bestDistance) {
-            best = c;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    if (!view_.board) return std::nullopt;
+    const GridCell* touched = touch.ceiling ? nullptr : view_.grid->GetGridCell(touch.touched.x, touch.touched.y);
+    const GridCell* cell = view_.board->FindSnapCell(touched, Vec3{touch.centre});
+    if (!cell) return std::nullopt;
+    return AutoplayBoard::Cell{cell->X, cell->Y};
 }
 
 float AutoplayAim::rowsAboveLine(Vec2 onScreen) const {

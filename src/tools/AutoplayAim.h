@@ -5,14 +5,15 @@
 #include "tools/AutoplayBoard.h"
 #include "platform/base/Vec2.h"
 
+class BallManager;
 class GameObject;
 class GridManager;
 class Physics;
 
-// Chooses the player's next shot. It follows each candidate direction the way the
-// aiming line does (rays against the aiming walls and the balls, mirrored at the walls),
-// widened to the ball's size, finds where the shot would settle, and scores that landing
-// on the board as read: what pops, what falls, how close to the deadline it stays.
+// Chooses the player's next shot. It follows each candidate direction along the path the
+// aiming line shows (ShotPath), takes the cell the board's snap rule gives there, and
+// scores that landing on the board as read: what pops, what falls, how close to the
+// deadline it stays.
 class AutoplayAim {
 public:
     // The gun turns no further than this from straight up; the player keeps a margin.
@@ -28,6 +29,7 @@ public:
         const GridManager* grid = nullptr;
         float ballRadius = 0.0f;  // on screen
         float deadlineY = 0.0f;
+        const BallManager* board = nullptr;  // whose snap rule says where a shot settles
     };
     // Where a shot first stops: beside a ball of the board, or under the ceiling.
     struct Touch {
@@ -57,9 +59,6 @@ public:
 
 private:
     float rowsAboveLine(Vec2 onScreen) const;
-    std::optional<float> contact(Vec2 origin, Vec2 direction, const GameObject& ball) const;
-    std::optional<std::pair<float, AutoplayBoard::Cell>> firstBall(Vec2 origin, Vec2 direction) const;
-    std::optional<float> ceiling(Vec2 origin, Vec2 direction, float within) const;
 
     const Physics& physics_;
     View view_;

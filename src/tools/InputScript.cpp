@@ -1,19 +1,22 @@
 #include "tools/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/base/Excerpt.h"
+#include "platform/base/FileText.h"
 #include "platform/engine/Engine.h"
 
 namespace {
 // The window lost the focus (or was minimised): the level pauses.
 constexpr const char* FocusLostWord = "focus-lost";
+constexpr const char* EndWord = "end";
 
 struct PointerWord {
     const char* word;
@@ -53,32 +56,29 @@ bool parseWhole(const std::string& word, T& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
-bool parseFloat(const std::string& word, float& out) {
+// A finite number, whole word; "nan", "inf" and overflowing ones are not numbers here.
+template <class T>
+bool parseFinite(const std::string& word, T& out) {
     try {
         std::size_t used = 0;
-        out = std::stof(word, &used);
-        return used == word.size();
+        double value = std::stod(word, &used);
+        out = static_cast<T>(value);
+        return used == word.size() && std::isfinite(value) && std::isfinite(out);
     } catch (const std::exception&) {
         return false;
     }
 }
-bool parseSeconds(const std::string& word, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(word, &used);
-        return used == word.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+
+// A frame longer than this is no frame a window ever had; a replay would only stall.
+constexpr double MaxFrameSeconds = 1.0;
+// Positions further off the 450 x 800 screen than this are no pointer's.
+constexpr float MinX = -450.0f, MaxX = 900.0f, MinY = -800.0f, MaxY = 1600.0f;
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::invalid_argument(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    FileText read = FileText::Read(file, MaxFileBytes);
+    if (!read.error.empty()) throw std::invalid_argument(file.string() + ": " + read.error);
+    return Parse(read.text, file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& sourceName) {
@@ -98,10 +98,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
         if (w[0] == "seed" || w[0] == "scene") {
-            if (w.size() < 2) fail("'" + w[0] + "' needs a value");
+            if (w.size() < 2) fail("'" + Excerpt(w[0]) + "' needs a value");
             if (w[0] == "seed") {
                 std::uint64_t seed = 0;
-                if (w.size() != 2 || !parseWhole(w[1], seed)) fail("bad seed '" + w[1] + "'");
+                if (w.size() != 2 || !parseWhole(w[1], seed)) fail("bad seed '" + Excerpt(w[1]) + "'");
                 script.seed = seed;
             } else {
                 // Scene names may hold blanks ("Main Menu").
@@ -112,14 +112,21 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             }
             continue;
         }
+        if (script.endFrame) fail("nothing may follow the recording's end line");
         Entry entry;
-        if (!parseWhole(w[0], entry.frame) || entry.frame < 0) fail("expected a frame number, found '" + w[0] + "'");
-        if (entry.frame < lastFrame) fail("frame " + w[0] + " comes before frame " + std::to_string(lastFrame));
+        if (!parseWhole(w[0], entry.frame) || entry.frame < 0)
+            fail("expected a frame number, found '" + Excerpt(w[0]) + "'");
+        if (entry.frame < lastFrame) fail("frame " + Excerpt(w[0]) + " comes before frame " + std::to_string(lastFrame));
         if (w.size() < 2) fail("expected an event or 'time' after the frame number");
+        if (w[1] == EndWord) {
+            if (w.size() != 2) fail(std::string("expected 'FRAME ") + EndWord + "'");
+            script.endFrame = entry.frame;
+            continue;
+        }
         if (w[1] == "time") {
             double seconds = -1;
-            if (w.size() != 3 || !parseSeconds(w[2], seconds)) seconds = -1;
-            if (seconds < 0) fail("expected 'FRAME time SECONDS'");
+            if (w.size() != 3 || !parseFinite(w[2], seconds)) fail("expected 'FRAME time SECONDS'");
+            if (seconds < 0 || seconds > MaxFrameSeconds) fail("a frame lasts 0 to 1 s, not " + Excerpt(w[2]));
             script.frameSeconds[entry.frame] = seconds;
             lastFrame = entry.frame;
             continue;
@@ -132,25 +139,28 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
                 float value = 0;
                 if (w.size() != 4) fail("expected 'FRAME axis NAME VALUE'");
                 auto axis = PadAxisNamed(w[2]);
-                if (!axis) fail("unknown axis '" + w[2] + "' (leftx, lefty)");
-                if (!parseFloat(w[3], value) || !(value >= -1.0f && value <= 1.0f))
-                    fail("axis value '" + w[3] + "' is not between -1 and 1");
+                if (!axis) fail("unknown axis '" + Excerpt(w[2]) + "' (leftx, lefty)");
+                if (!parseFinite(w[3], value) || !(value >= -1.0f && value <= 1.0f))
+                    fail("axis value '" + Excerpt(w[3]) + "' is not between -1 and 1");
                 entry.event = InputEvent{InputEvent::Type::Axis, {}, Key::Escape, *axis, value};
             } else {
                 if (w.size() != 3) fail(std::string("expected 'FRAME ") + word->word + " NAME'");
                 auto key = word->pad ? PadButtonNamed(w[2]) : KeyNamed(w[2]);
-                if (!key) fail(std::string("unknown ") + (word->pad ? "gamepad button" : "key") + " '" + w[2] + "'");
+                if (!key) fail(std::string("unknown ") + (word->pad ? "gamepad button" : "key") + " '" + Excerpt(w[2]) + "'");
                 entry.event = InputEvent{word->type, {}, *key};
             }
         } else {
             auto p = std::find_if(PointerWords.begin(), PointerWords.end(),
                                   [&](const PointerWord& pw) { return w[1] == pw.word; });
             if (p == PointerWords.end())
-                fail("unknown event '" + w[1] +
+                fail("unknown event '" + Excerpt(w[1]) +
                      "' (down, move, up, key, keydown, keyup, pad, paddown, padup, axis, focus-lost)");
             float x = 0, y = 0;
-            if (w.size() != 4) fail("expected 'FRAME " + w[1] + " X Y'");
-            if (!parseFloat(w[2], x) || !parseFloat(w[3], y)) fail("bad position '" + w[2] + " " + w[3] + "'");
+            if (w.size() != 4) fail("expected 'FRAME " + Excerpt(w[1]) + " X Y'");
+            if (!parseFinite(w[2], x) || !parseFinite(w[3], y))
+                fail("bad position '" + Excerpt(w[2]) + " " + Excerpt(w[3]) + "'");
+            if (x < MinX || x > MaxX || y < MinY || y > MaxY)
+                fail("position '" + Excerpt(w[2]) + " " + Excerpt(w[3]) + "' is far off the 450 x 800 screen");
             entry.event = InputEvent{p->type, Vec3{x, y, 0}};
         }
         lastFrame = entry.frame;
@@ -181,6 +191,8 @@ double InputScript::frameSecondsAt(long frame) const {
     auto it = frameSeconds.find(frame);
     return it == frameSeconds.end() ? StandardFrame : it->second;
 }
+
+std::string FormatRunEnd(long frames) { return std::to_string(frames) + " " + EndWord; }
 
 std::string FormatFrameTime(long frame, double seconds) {
     char buffer[64];

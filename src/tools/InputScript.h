@@ -28,12 +28,19 @@ struct InputScript {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     std::map<long, double> frameSeconds;  // recorded frame durations other than 1/60 s
+    // "FRAMES end", a recording's last line: the run stopped after that many frames, and
+    // so does its replay unless --frames says otherwise.
+    std::optional<long> endFrame;
 
     static constexpr double StandardFrame = 1.0 / 60.0;
+    // Larger files are refused (an hour of recorded play is about 10 MB).
+    static constexpr std::uintmax_t MaxFileBytes = 64u * 1024 * 1024;
     // The recorded duration of a frame: 1/60 s unless the recording says otherwise.
     double frameSecondsAt(long frame) const;
 
-    // Throws std::invalid_argument naming the file, the line and the reason.
+    // Throws std::invalid_argument naming the file, the line and the reason: also for a
+    // file that is not a regular one or is too large, a non-finite number, a frame
+    // duration outside 0..1 s and a position far off the screen.
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(const std::string& text, const std::string& sourceName);
 
@@ -43,5 +50,7 @@ struct InputScript {
 
 // The text form of one event, as a recording writes it and Parse reads it.
 std::string FormatInputEvent(long frame, const InputEvent& event);
+// The last line of a recording of `frames` frames ("FRAMES end").
+std::string FormatRunEnd(long frames);
 // The text form of a frame's duration ("FRAME time SECONDS", read back exactly).
 std::string FormatFrameTime(long frame, double seconds);

@@ -21,7 +21,9 @@ void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
 }
 
 void RunRecorder::detach(Engine& engine) {
+    if (!out_.is_open()) return;
     engine.input().setEventTap(nullptr);
     engine.setFrameClock(nullptr);
+    out_ << FormatRunEnd(engine.time().frameCount()) << "\n";
     out_.flush();
 }

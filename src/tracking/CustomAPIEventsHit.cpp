@@ -1,7 +1,8 @@
 #include "tracking/CustomAPIEventsHit.h"
 
 #include <array>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -15,11 +16,15 @@ constexpr int StartAppId = 8;
 constexpr const char* InstalledKey = "Installed";
 constexpr const char* FirstTimeOpenKey = "FirstTimeOpen";
 
-// The shortest text that reads back as the same float, e.g. "60.01667".
+// The shortest text that reads back as the same float, e.g. "60.01667" (nine significant
+// digits always do).
 std::string floatText(float value) {
     std::array<char, 32> text{};
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), end);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text.data(), text.size(), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text.data(), nullptr) == value) break;
+    }
+    return std::string(text.data());
 }
 }  // namespace
 

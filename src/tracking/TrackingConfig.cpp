@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Excerpt.h"
 #include "platform/json/ConfigSection.h"
 #include "tracking/Milestones.h"
 
@@ -50,7 +51,7 @@ void TrackingConfig::read(ConfigSection& section) {
     section.read("event_keys", keys);
     for (auto& [name, key] : keys) {
         if (name != DemoEventName && !FindMilestone(name))
-            throw ConfigError(section.path() + ".event_keys." + name + ": not a milestone name");
+            throw ConfigError(section.path() + ".event_keys." + Excerpt(name) + ": not a milestone name");
         eventKeys[name] = key;
     }
     section.read("interstitial_token", interstitialToken);

@@ -1,10 +1,12 @@
 #include "ui/LevelSelect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 
 namespace {
@@ -53,6 +55,8 @@ void LevelSelect::onFrame() {
         // A touch an overlay swallowed ends without an Ended phase.
         if (dragging_) setOpenButtonsPressable(true);
         dragging_ = false;
+        easeToPage(engine().time().unscaledDeltaTime());
+        lightDots();
         return;
     }
     touch = input.touches().front();
@@ -63,7 +67,9 @@ void LevelSelect::onFrame() {
         case TouchPhase::Moved: {
             GameObject& row = gameObject();
             Vec3 p = row.position();
-            row.setPosition({p.x + touch.deltaPosition.x * speed, p.y, 0.0f});
+            float x = p.x + touch.deltaPosition.x * speed;
+            if (pageCount > 0) x = std::clamp(x, -static_cast<float>(pageCount - 1) * pageWidth, 0.0f);
+            row.setPosition({x, p.y, 0.0f});
             dragDistance_ += std::abs(touch.deltaPosition.x);
             if (!dragging_ && dragDistance_ > DragThreshold) {
                 dragging_ = true;
@@ -80,6 +86,31 @@ void LevelSelect::onFrame() {
             dragDistance_ = 0.0f;
             break;
     }
+    lightDots();
+}
+
+int LevelSelect::CurrentPage() const {
+    if (pageCount <= 0 || pageWidth <= 0.0f) return 0;
+    const int nearest = static_cast<int>(std::lround(-gameObject().position().x / pageWidth));
+    return std::clamp(nearest, 0, pageCount - 1);
+}
+
+void LevelSelect::easeToPage(float seconds) {
+    if (pageCount <= 0) return;
+    GameObject& row = gameObject();
+    Vec3 p = row.position();
+    const float target = -static_cast<float>(CurrentPage()) * pageWidth;
+    if (p.x == target) return;
+    // Close enough to see no difference: stand exactly on the page.
+    const float step = (target - p.x) * std::min(1.0f, seconds * EaseRate);
+    const float x = std::abs(target - p.x - step) < 0.5f ? target : p.x + step;
+    row.setPosition({x, p.y, 0.0f});
+}
+
+void LevelSelect::lightDots() {
+    const int page = CurrentPage();
+    for (std::size_t i = 0; i < pageDots.size(); ++i)
+        if (Image* dot = pageDots[i].get()) dot->color = static_cast<int>(i) == page ? DotLit : DotDim;
 }
 
 void LevelSelect::setOpenButtonsPressable(bool pressable) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <vector>
+
+#include "platform/base/Color.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Input.h"
@@ -7,6 +10,7 @@
 #include "platform/base/Ref.h"
 
 class Button;
+class Image;
 class GameObject;
 class Text;
 
@@ -31,6 +35,20 @@ public:
     Touch touch;
     float speed = 1.0f;
 
+    // The row as pages, `pageWidth` apart, one dot each (scene data). With pages set, the
+    // row cannot be dragged past its first or last page, and once the finger lifts it
+    // eases to the nearest page, whose dot is lit. Without, it follows the finger freely.
+    int pageCount = 0;
+    float pageWidth = 450.0f;
+    std::vector<Ref<Image>> pageDots;
+    // How fast the row eases: the share of the way left covered per second, about.
+    static constexpr float EaseRate = 12.0f;
+    static constexpr Color DotLit = Color::White();
+    static constexpr Color DotDim{1.0f, 1.0f, 1.0f, 0.35f};
+
+    // The page nearest to where the row stands now (0 first).
+    int CurrentPage() const;
+
     // The level buttons' action: Level(7) loads "Level7". Locked buttons cannot be pressed,
     // so nothing here checks the lock.
     void Level(int number);
@@ -44,6 +62,8 @@ public:
 
 private:
     void setOpenButtonsPressable(bool pressable);
+    void easeToPage(float seconds);
+    void lightDots();
     float dragDistance_ = 0.0f;
     bool dragging_ = false;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <fstream>
@@ -91,6 +92,13 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
     std::ofstream(notJson) << "{";
     auto blocker = data.path / "file";
     std::ofstream(blocker) << "x";
+    std::string run = (data.path / "run").string();
+    auto fifo = data.path / "fifo";
+    ::mkfifo(fifo.c_str(), 0600);
+    auto deep = data.path / "deep.json";
+    std::ofstream(deep) << std::string(90'000, '[') << std::string(90'000, ']');
+    auto huge = data.path / "huge.json";
+    std::ofstream(huge) << R"({"ads": {"auto_close_seconds": 1e999}})";
     struct Case {
         std::string args;
         std::string named;
@@ -102,11 +110,21 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
          "tracking.nonsense"},
         {"--headless --frames 1 --config " + notJson.string() + " --data-dir " + data.path.string(), "broken.json"},
         {"--headless --frames 1 --data-dir " + (blocker / "sub").string(), (blocker / "sub").string()},
+        {"--headless --frames 1 --input " + data.path.string() + " --data-dir " + run, "not a regular file"},
+        {"--headless --frames 1 --replay " + fifo.string() + " --data-dir " + run, "not a regular file"},
+        {"--headless --frames 1 --input /dev/zero --data-dir " + run, "not a regular file"},
+        {"--headless --frames 1 --config " + deep.string() + " --data-dir " + run, "nested deeper"},
+        {"--headless --frames 1 --config " + huge.string() + " --data-dir " + run, "huge.json"},
+        {"--headless --frames 1 --config " + data.path.string() + " --data-dir " + run, "not a regular file"},
+        {"--headless --frames 1 --report " + (blocker / "r.md").string() + " --data-dir " + run, "--report"},
+        {"--headless --frames 1 --screenshot /proc/nowhere/s.png --data-dir " + run, "--screenshot"},
+        {"--frames " + std::string(100'000, '7') + "x", "--frames"},
     };
     for (const Case& c : cases) {
         std::string errors;
-        EXPECT_EQ(RunHexpop(c.args, &errors), 2) << c.args;
+        EXPECT_EQ(RunHexpop(c.args, &errors), 2) << c.args.substr(0, 200);
         EXPECT_NE(errors.find(c.named), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line: " << errors;
+        EXPECT_LT(errors.size(), 400u) << c.named;
     }
 }

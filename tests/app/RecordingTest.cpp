@@ -35,13 +35,20 @@ TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
     EXPECT_EQ(again.frameSeconds, (std::map<long, double>{{0, 0.05}, {1, 0.25}, {3, 0.0333}}));
     ASSERT_EQ(again.entries.size(), 2u);
     EXPECT_EQ(again.entries[0].frame, 2);
+    EXPECT_EQ(again.endFrame, 40);
     EXPECT_NE(readFile(file("trace.jsonl")).find("\"event\":\"shot\""), std::string::npos);
 }
 
 TEST(Recording, MalformedLinesNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"5 time\n", "s.txt:1: expected 'FRAME time SECONDS'"},
-        {"5 time -1\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"5 time -1\n", "s.txt:1: a frame lasts 0 to 1 s, not -1"},
+        {"5 time 2.5\n", "s.txt:1: a frame lasts 0 to 1 s, not 2.5"},
+        {"5 time nan\n5 time nan\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"5 time 1e999\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"1 down nan 400\n", "s.txt:1: bad position 'nan 400'"},
+        {"1 move 225 -inf\n", "s.txt:1: bad position '225 -inf'"},
+        {"1 up 225 1e30\n", "s.txt:1: position '225 1e30' is far off the 450 x 800 screen"},
         {"\n7 jump 1 2\n", "s.txt:2: unknown event 'jump'"},
         {"3 down 1 2\n2 up 1 2\n", "s.txt:2: frame 2 comes before frame 3"},
         {"x down 1 2\n", "s.txt:1: expected a frame number"},
@@ -51,6 +58,7 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
         {"1 axis rightx 0.5\n", "s.txt:1: unknown axis 'rightx'"},
         {"1 axis leftx 1.5\n", "s.txt:1: axis value '1.5' is not between -1 and 1"},
         {"1 axis leftx\n", "s.txt:1: expected 'FRAME axis NAME VALUE'"},
+        {"5 end\n6 down 1 2\n", "s.txt:2: nothing may follow the recording's end line"},
         {"4 focus-lost now\n", "s.txt:1: expected 'FRAME focus-lost'"},
     };
     for (auto [text, message] : cases) {
@@ -115,6 +123,16 @@ TEST(Recording, AKeyboardAndGamepadGameReplaysExactly) {
     EXPECT_NE(recording.find("55 keyup right"), std::string::npos) << recording;
     EXPECT_NE(recording.find("160 paddown a"), std::string::npos) << recording;
     EXPECT_NE(recording.find("220 axis leftx -0.6"), std::string::npos) << recording;
+}
+
+// An error quotes only the head of a huge value.
+TEST(Recording, AHugeWordIsQuotedShort) {
+    try {
+        InputScript::Parse("1 " + std::string(10'000'000, 'x') + " 1 2\n", "s.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
 }
 
 // A window that lost the focus paused the game: its replay must pause at the same frame.

@@ -75,7 +75,8 @@ TEST(GameTrace, ARecordedHeadlessGameReplaysToTheSameTrace) {
                         &errors),
               0)
         << errors;
-    ASSERT_EQ(RunHexpop("--headless --frames 1500 --replay " + p("r.txt") + " --trace " + p("b.jsonl") +
+    // The replay ends by itself where the recording did.
+    ASSERT_EQ(RunHexpop("--headless --replay " + p("r.txt") + " --trace " + p("b.jsonl") +
                             " --data-dir " + p("two"),
                         &errors),
               0)

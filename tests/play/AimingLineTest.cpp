@@ -11,25 +11,26 @@ int shownSegments(const AimingShotLine& line) {
     return n;
 }
 
-std::vector<Vec2> pathFromGun(LevelFixture& level) {
-    GameObject& gun = level.gun().gameObject();
-    return level.aimLine().raycastRecursive({gun.position().xy(), gun.up().xy().normalized()});
-}
+bool ringShown(LevelFixture& level) { return level.aimLine().landingRing->activeSelf(); }
 }  // namespace
 
-TEST(AimingLinePath, StraightAtABallIsOneSegment) {
+// The path follows the shot's centre, so it ends two radii short of the centre of the
+// ball the shot touches.
+TEST(AimingLinePath, StraightAtABallIsOneSegmentEndingWhereTheShotTouches) {
     LevelFixture level;
     level.clearBoard();
     level.place(6, 0, BallColors::Blue);
     Vec3 ball = level.cellOnScreen(6, 0);
     level.gun().rotateGun(ball);
-    std::vector<Vec2> path = pathFromGun(level);
-    ASSERT_EQ(path.size(), 1u);
-    EXPECT_NEAR(path[0].x, ball.x, 1.0f);
-    EXPECT_NEAR(path[0].y, ball.y - LevelLayout::BallRadiusOnScreen, 1.0f);
+    ShotPath path = level.aimLine().path();
+    ASSERT_EQ(path.points.size(), 2u);
+    EXPECT_NEAR(path.points[1].x, ball.x, 1.0f);
+    EXPECT_NEAR(path.points[1].y, ball.y - 2.0f * LevelLayout::BallRadiusOnScreen, 1.0f);
+    EXPECT_EQ(path.touched, &level.grid().GetGridCell(6, 0)->Ball->gameObject());
     level.aimLine().calculateLineBasedPhysics();
     EXPECT_EQ(shownSegments(level.aimLine()), 1);
     EXPECT_EQ(level.aimLine().lineSegments.size(), 2u);
+    EXPECT_TRUE(ringShown(level));
 }
 
 TEST(AimingLinePath, ReboundsAtTheShotCentresTurningLine) {
@@ -37,11 +38,11 @@ TEST(AimingLinePath, ReboundsAtTheShotCentresTurningLine) {
     level.clearBoard();
     for (int x = 0; x < 13; ++x) level.place(x, 0, BallColors::Blue);
     level.gun().rotateGun(Vec3{60.0f, 330.0f, 0.0f});
-    std::vector<Vec2> path = pathFromGun(level);
-    ASSERT_EQ(path.size(), 2u);
-    EXPECT_NEAR(path[0].x, LevelLayout::AimWallLeft, 1e-3f);
-    Vec2 in = (path[0] - level.gun().gameObject().position().xy()).normalized();
-    Vec2 out = (path[1] - path[0]).normalized();
+    ShotPath path = level.aimLine().path();
+    ASSERT_EQ(path.points.size(), 3u);
+    EXPECT_NEAR(path.points[1].x, LevelLayout::AimWallLeft, 1e-3f);
+    Vec2 in = (path.points[1] - path.points[0]).normalized();
+    Vec2 out = (path.points[2] - path.points[1]).normalized();
     EXPECT_NEAR(out.x, -in.x, 1e-3f);
     EXPECT_NEAR(out.y, in.y, 1e-3f);
     level.aimLine().calculateLineBasedPhysics();
@@ -49,13 +50,22 @@ TEST(AimingLinePath, ReboundsAtTheShotCentresTurningLine) {
     EXPECT_EQ(level.aimLine().lineSegments.size(), 3u);
 }
 
-TEST(AimingLinePath, NothingInTheWayDrawsNothing) {
+// A near-vertical aim past every ball still shows its path: up to a radius under the
+// boundary above the grid, never through it into the score bar.
+TEST(AimingLinePath, PastEveryBallItEndsUnderTheCeiling) {
     LevelFixture level;
     level.clearBoard();
     level.place(0, 0, BallColors::Blue);
-    EXPECT_TRUE(pathFromGun(level).empty());
+    ShotPath path = level.aimLine().path();
+    ASSERT_EQ(path.points.size(), 2u);
+    EXPECT_TRUE(path.ceiling());
+    EXPECT_NEAR(path.points[1].y, LevelLayout::BoardOrigin.y - LevelLayout::BallRadiusOnScreen, 1.0f);
     level.aimLine().calculateLineBasedPhysics();
-    EXPECT_EQ(shownSegments(level.aimLine()), 0);
+    EXPECT_EQ(shownSegments(level.aimLine()), 1);
+    EXPECT_TRUE(ringShown(level));
+    std::optional<ShotGuide> guide = level.aimLine().guide();
+    ASSERT_TRUE(guide && guide->ceiling && guide->predicted);
+    EXPECT_EQ(guide->predicted->Y, 0);
 }
 
 TEST(AimingLineSegment, CentredThirtyThreeWideAsLongAsTheStep) {
@@ -80,5 +90,6 @@ TEST(AimingLineRelease, HidesThePathAndFiresOnce) {
     level.next([target](Input& in) { in.pointerUp(target); });
     level.frame();
     EXPECT_EQ(shownSegments(level.aimLine()), 0);
+    EXPECT_FALSE(ringShown(level));
     EXPECT_EQ(level.cues(level.audio().shoot), shots + 1);
 }

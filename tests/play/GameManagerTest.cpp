@@ -204,6 +204,24 @@ TEST(LevelWin, TheLevelsControlsCannotBePressedThroughTheWinScreen) {
     EXPECT_FALSE(level.manager().PauseScreen->activeInHierarchy());
 }
 
+// However long the pause, one routine holds the gun, and it frees the gun as promptly.
+TEST(LevelPause, ALongPauseHoldsTheGunWithOneRoutine) {
+    LevelFixture level(LevelProfile{1, 3, 3});
+    ButtonUI* ui = level.engine.findObjectOfType<ButtonUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->PauseButton();
+    level.seconds(1.0);
+    std::size_t paused = level.engine.routineCount();
+    level.seconds(60.0);
+    EXPECT_EQ(level.engine.routineCount(), paused);
+    EXPECT_TRUE(level.gun().IsBlocked());
+    ui->ResumeButton();
+    level.seconds(0.05);
+    EXPECT_TRUE(level.gun().IsBlocked());
+    level.seconds(0.1);
+    EXPECT_FALSE(level.gun().IsBlocked());
+}
+
 TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
     LevelFixture level(LevelProfile{1, 3, 3});
     ButtonUI* ui = level.engine.findObjectOfType<ButtonUI>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/json/EventTrace.h"
@@ -201,4 +202,71 @@ TEST(BoosterLanding, AShotIntoTheHoleSnapsAndKnockedDownBallsScoreOnce) {
     level.seconds(3.5);
     // The bomb, the shot and the board's balls: one point for each that left.
     EXPECT_EQ(level.score().score, balls + 2 - level.board().countRemainingBalls());
+}
+
+// The aiming line's promise, checked against real shots over one board: a block of five
+// rows on the left, three rows on the right and an empty chimney between them up to the
+// ceiling. Every shot settles in the cell the line foresaw.
+TEST(AimTruth, EveryShotSettlesInTheCellTheLineForesaw) {
+    struct Case {
+        const char* what;
+        float degrees;  // from straight up, positive to the right
+        int rebounds;
+        bool ceiling;
+    };
+    const Case cases[] = {
+        {"straight up the chimney to the ceiling", 0.0f, 0, true},
+        {"straight at the left block", -14.0f, 0, false},
+        {"straight at the right block", 20.0f, 0, false},
+        {"one rebound", -45.0f, 1, false},
+        {"one rebound on the right", 50.0f, 1, false},
+        {"two rebounds", 58.0f, 2, false},
+        {"two rebounds on the left", -57.0f, 2, false},
+    };
+    auto layBoard = [](LevelFixture& level) {
+        level.clearBoard();
+        for (int y = 0; y <= 4; ++y)
+            for (int x = 0; x <= 4; ++x) level.place(x, y, (x + y) % 2 ? BallColors::Blue : BallColors::Green);
+        for (int y = 0; y <= 2; ++y)
+            for (int x = 8; x < 13; ++x)
+                if (level.grid().IsValidGridPosition(x, y))
+                    level.place(x, y, (x + y) % 2 ? BallColors::Blue : BallColors::Green);
+    };
+    auto check = [](LevelFixture& level, Vec2 direction, const std::string& what) {
+        const Vec3 target{level.gun().gameObject().position().xy() + direction * 240.0f};
+        TraceLines trace;
+        level.shoot(target, BallColors::Red);
+        const auto shots = trace.of("shot");
+        const auto snaps = trace.of("snap");
+        ASSERT_EQ(shots.size(), 1u) << what;
+        ASSERT_EQ(snaps.size(), 1u) << what << ": the shot settled";
+        EXPECT_EQ(shots[0]["predicted"], snaps[0]["cell"]) << what;
+    };
+    for (const Case& c : cases) {
+        LevelFixture level;
+        layBoard(level);
+        const float radians = c.degrees * 3.14159265f / 180.0f;
+        const Vec2 direction{std::sin(radians), std::cos(radians)};
+        level.gun().rotateGun(Vec3{level.gun().gameObject().position().xy() + direction * 240.0f});
+        ShotPath path = level.aimLine().path();
+        EXPECT_EQ(static_cast<int>(path.points.size()) - 2, c.rebounds) << c.what;
+        EXPECT_EQ(path.ceiling(), c.ceiling) << c.what;
+        check(level, direction, c.what);
+    }
+
+    // Grazing: the shot's centre passes one and a half radii beside the lowest ball of
+    // the left block, where a thin ray would slip by, and its edge touches that ball.
+    LevelFixture level;
+    layBoard(level);
+    const float r = LevelLayout::BallRadiusOnScreen;
+    const Vec2 gun = level.gun().gameObject().position().xy();
+    const Vec2 ball = level.cellOnScreen(4, 4).xy();
+    const Vec2 direction = (ball + Vec2{1.5f * r, 0.0f} - gun).normalized();
+    const Vec2 toBall = ball - gun;
+    const float across = std::abs(toBall.x * direction.y - toBall.y * direction.x);
+    ASSERT_GT(across, r);
+    ASSERT_LT(across, 2.0f * r);
+    level.gun().rotateGun(Vec3{gun + direction * 240.0f});
+    EXPECT_EQ(level.aimLine().path().touched, &level.grid().GetGridCell(4, 4)->Ball->gameObject());
+    check(level, direction, "grazing the lowest ball of the left block");
 }

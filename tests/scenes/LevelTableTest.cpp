@@ -73,6 +73,16 @@ TEST(LevelTableLoading, AShortTableLoadsWithoutStarsAndATableWritesBackAsRead) {
     EXPECT_THROW(starred.setStarScores(4, {10, 10, 30}), std::invalid_argument);
 }
 
+// As a spreadsheet saves it: a byte-order mark and CRLF line ends.
+TEST(LevelTableLoading, AByteOrderMarkAndCrlfLineEndsReadAsPlainText) {
+    std::string text = "\xEF\xBB\xBF" + goodTable();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
+    std::istringstream in(text);
+    LevelTable table = LevelTable::Parse(in, "data/levels.csv");
+    EXPECT_EQ(table.rows().size(), 100u);
+    EXPECT_EQ(table.level(100).backgroundSet, 1);
+}
+
 TEST(LevelTableLoading, OutOfRangeValuesAreKeptForTheProfileToClamp) {
     std::istringstream in(withRow(5, "0,99,-3,9,1,2,3"));
     const LevelTable table = LevelTable::Parse(in, "t.csv");

@@ -34,7 +34,7 @@ struct Level {
         const GameObject& anyBall = grid.GetGridCell(0, 0)->Ball->gameObject();
         const float radius = anyBall.getComponent<Collider>()->radius() * anyBall.lossyScale().x;
         return AutoplayAim(engine.physics(), {gun().gameObject().position().xy(), board().PivotGrid.get(), &grid,
-                                              radius, engine.findObjectOfType<Deadline>()->gameObject().position().y});
+                                              radius, engine.findObjectOfType<Deadline>()->gameObject().position().y, &board()});
     }
 };
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "scenes/LevelMenuScene.h"
 #include "scenes/MenuTestSupport.h"
@@ -98,8 +99,43 @@ TEST_F(LevelSelectScreen, TheRowFollowsAMovingFingerOnly) {
     EXPECT_FLOAT_EQ(row.position().y, 0.0f);
 
     select.speed = 2.0f;
-    input.frame([](Input& in) { in.pointerMove({298, 400}); });
-    EXPECT_FLOAT_EQ(row.position().x, 8.0f);
+    input.frame([](Input& in) { in.pointerMove({278, 400}); });
+    EXPECT_FLOAT_EQ(row.position().x, -32.0f);
+}
+
+// Five pages of 20: the row follows the finger within them and, let go, settles on the
+// nearest page, whose dot is the one lit.
+TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
+    LevelSelect& select = open(100);
+    GameObject& row = select.gameObject();
+    FrameInput input(engine);
+    auto slide = [&](float from, float to) {
+        input.frame([from](Input& in) { in.pointerDown({from, 400}); });
+        input.frame([to](Input& in) { in.pointerMove({to, 400}); });
+        const float held = row.position().x;
+        input.frame([to](Input& in) { in.pointerUp({to, 400}); });
+        RunFrames(engine, 60);
+        return held;
+    };
+    auto lit = [&] {
+        int page = -1;
+        for (std::size_t i = 0; i < select.pageDots.size(); ++i)
+            if (select.pageDots[i]->color == LevelSelect::DotLit) page = static_cast<int>(i);
+        return page;
+    };
+    ASSERT_EQ(select.pageDots.size(), 5u);
+    EXPECT_EQ(lit(), 0);
+
+    EXPECT_FLOAT_EQ(slide(100, 400), 0.0f) << "nothing before the first page";
+    EXPECT_FLOAT_EQ(row.position().x, 0.0f);
+    EXPECT_FLOAT_EQ(slide(400, 100), -300.0f) << "held, the row follows the finger";
+    EXPECT_FLOAT_EQ(row.position().x, -450.0f) << "past half a page: the next page";
+    EXPECT_EQ(lit(), 1);
+    slide(300, 200);
+    EXPECT_FLOAT_EQ(row.position().x, -450.0f) << "less than half a page: back";
+    for (int i = 0; i < 6; ++i) slide(440, 10);
+    EXPECT_FLOAT_EQ(row.position().x, -4 * 450.0f) << "nothing after the last page";
+    EXPECT_EQ(lit(), 4);
 }
 
 TEST_F(LevelSelectScreen, LettingGoAfterASlideStartsNoLevelButATapDoes) {

@@ -1,15 +1,10 @@
 #include "platform/engine/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 #include "platform/base/Log.h"
-
-extern char** environ;
+#include "platform/engine/BrowserLauncher.h"
 
 void Application::requestResolution(int width, int height, bool fullscreen) {
     resolution_ = Resolution{width, height, fullscreen};
@@ -40,18 +35,5 @@ bool Application::openUrl(const std::string& url) {
         Log::Write("open web page: " + url);
         return true;
     }
-    // An argument vector, never a shell, so the address cannot become a command.
-    char program[] = "xdg-open";
-    std::string address = url;
-    char* argv[] = {program, address.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        Log::Write("could not start xdg-open to open a web page");
-        return false;
-    }
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
+    return LaunchBrowser(url);
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
@@ -419,9 +420,9 @@ void Engine::runFrame(double realSeconds) {
 
 int Engine::run() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    long frames = 0;
-    while (!application_.quitRequested() && (options_.maxFrames < 0 || frames < options_.maxFrames)) {
+    // The loop's state travels in it: in the browser it outlives this call's stack.
+    RunFrameLoop([this, last = Clock::now(), frames = 0L]() mutable {
+        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
         if (display_ && display_->minimized()) {
             // Nobody sees the game: sleep until the window has news, and do not count the
             // sleep as the next frame's time.
@@ -437,7 +438,8 @@ int Engine::run() {
         if (frameClock_) seconds = frameClock_(time_.frameCount(), seconds);
         runFrame(seconds);
         ++frames;
-    }
+        return true;
+    });
     int code = 0;
     if (display_ && !options_.screenshot.empty()) {
         display_->render(*this);

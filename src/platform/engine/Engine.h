@@ -100,6 +100,8 @@ public:
 
     // --- Routines ------------------------------------------------------------------
     void startRoutine(GameObject& owner, Routine routine);
+    // Routines started and not yet ended (what a long pause must not pile up).
+    std::size_t routineCount() const { return routines_.size(); }
 
     // --- Scenes --------------------------------------------------------------------
     void addScene(std::string name, SceneBuilder build);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,16 @@ class Engine;
 class GameObject;
 class RigidBody;
 class Collider;
+
+// Where a swept circle first touches a collider: its centre then, the touching point on
+// the collider, the collider's outward normal there and how far the centre travelled.
+struct CircleHit {
+    Vec2 centre;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0.0f;
+    GameObject* object = nullptr;
+};
 
 struct RayHit {
     Vec2 point;
@@ -52,6 +63,14 @@ public:
     // The first non-trigger collider on `layer` along the ray, up to `distance` pixels;
     // it sees objects where game code has put them since the last step.
     std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const;
+    // The first non-trigger collider that a circle of `radius` pixels touches while its
+    // centre moves from `origin` along `direction` for up to `distance` pixels, among
+    // the colliders whose objects `counts` accepts: Box2D's time of impact, the search its
+    // continuous collision makes, against the colliders an AABB query finds around the
+    // sweep, so it finds the touch a bullet body meets. One already overlapping at
+    // `origin` is met there.
+    std::optional<CircleHit> circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
+                                        const std::function<bool(const GameObject&)>& counts) const;
 
     // Engine side: sync bodies from their objects, one Box2D step, write dynamic bodies
     // back, and return the contacts and trigger entries that began, in the order found.

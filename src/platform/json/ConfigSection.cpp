@@ -1,12 +1,14 @@
 #include "platform/json/ConfigSection.h"
 
+#include "platform/base/Excerpt.h"
+
 ConfigSection::ConfigSection(const nlohmann::json& object, std::string path)
     : object_(object.is_null() ? nlohmann::json::object() : object), path_(std::move(path)) {
     if (!object_.is_object()) throw ConfigError(path_ + ": expected an object");
 }
 
 void ConfigSection::fail(std::string_view key, std::string_view what) const {
-    std::string name = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    std::string name = path_.empty() ? Excerpt(key) : path_ + "." + Excerpt(key);
     throw ConfigError(name + ": " + std::string(what));
 }
 
@@ -58,7 +60,7 @@ void ConfigSection::read(std::string_view key, std::map<std::string, std::string
 
 ConfigSection ConfigSection::section(std::string_view key) {
     auto* v = find(key);
-    std::string name = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    std::string name = path_.empty() ? Excerpt(key) : path_ + "." + Excerpt(key);
     if (v && !v->is_object()) throw ConfigError(name + ": expected an object");
     return ConfigSection(v ? *v : nlohmann::json::object(), name);
 }

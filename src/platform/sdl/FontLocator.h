@@ -1,7 +1,8 @@
 #pragma once
 #include <filesystem>
 
-// Finds a system font file through fontconfig.
+// Finds the sans-serif font file the game draws its text with (through fontconfig on the
+// desktop, packed with the page in the browser).
 class FontLocator {
 public:
     // The file of the best match for the plain sans-serif family; throws

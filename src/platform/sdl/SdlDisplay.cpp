@@ -153,6 +153,10 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: application.quit(); break;
+                // A hidden window (in a browser, a tab put away or the phone's home screen
+                // brought up) has lost the player as a window without the focus has; the
+                // browser stops the frames itself.
+                case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_FOCUS_LOST: input.loseFocus(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimized_ = true;

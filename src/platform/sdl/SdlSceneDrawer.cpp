@@ -20,6 +20,8 @@ constexpr float CentreY = Display::ScreenHeight * 0.5f;
 // A texture rectangle asking for more repeats than this is drawn with this many: beyond
 // it the copies are smaller than a pixel anyway.
 constexpr int MaxRepeats = 64;
+// A text too wide for its box is set smaller at most this many times in one frame.
+constexpr int MaxFitTries = 4;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -129,13 +131,34 @@ void SdlSceneDrawer::drawText(const Text& text, const Placement& at, float detai
     if (pixelSize <= 0) return;
     SdlTextCache::Line line = texts_.line(text.text, pixelSize);
     if (!line.texture) return;
+    float boxW = std::abs(text.size.x * at.scaleX);
+    // Too wide for its box: set again, smaller, until it fits (a few tries; each shrinks).
+    for (int tries = 0; tries < MaxFitTries && boxW > 0.0f && static_cast<float>(line.width) / detail > boxW &&
+                        pixelSize > 1;
+         ++tries) {
+        int fitted = static_cast<int>(std::floor(static_cast<float>(pixelSize) * boxW * detail / static_cast<float>(line.width)));
+        pixelSize = std::max(1, std::min(pixelSize - 1, fitted));
+        line = texts_.line(text.text, pixelSize);
+        if (!line.texture) return;
+    }
     float w = static_cast<float>(line.width) / detail;
     float h = static_cast<float>(line.height) / detail;
-    float boxW = std::abs(text.size.x * at.scaleX);
     float left = at.x - w * 0.5f;
     if (text.align == Text::Align::Left) left = at.x - boxW * 0.5f;
     if (text.align == Text::Align::Right) left = at.x + boxW * 0.5f - w;
     SDL_FRect area{left, at.y - h * 0.5f, w, h};
+    if (text.outlineWidth > 0 && text.outlineColor.a > 0.0f) {
+        int ringPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.outlineWidth) * scale * detail)));
+        SdlTextCache::Line ring = texts_.line(text.text, pixelSize, ringPixels);
+        if (ring.texture) {
+            float grow = static_cast<float>(ringPixels) / detail;
+            SDL_FRect around{area.x - grow, area.y - grow, static_cast<float>(ring.width) / detail,
+                             static_cast<float>(ring.height) / detail};
+            SDL_FPoint ringPivot{at.x - around.x, at.y - around.y};
+            tint(ring.texture, text.outlineColor);
+            SDL_RenderCopyExF(renderer_, ring.texture, nullptr, &around, at.angle, &ringPivot, SDL_FLIP_NONE);
+        }
+    }
     SDL_FPoint pivot{at.x - area.x, at.y - area.y};
     tint(line.texture, text.color);
     SDL_RenderCopyExF(renderer_, line.texture, nullptr, &area, at.angle, &pivot, SDL_FLIP_NONE);

@@ -9,7 +9,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path font)
     : renderer_(renderer), fontFile_(std::move(font)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
     // Open one size now so that a bad font file fails at start-up, not mid-game.
-    if (!this->font(24)) {
+    if (!this->font(24, 0)) {
         TTF_Quit();
         throw std::runtime_error("cannot open font " + fontFile_.string() + ": " + TTF_GetError());
     }
@@ -21,21 +21,25 @@ SdlTextCache::~SdlTextCache() {
     TTF_Quit();
 }
 
-TTF_Font* SdlTextCache::font(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+// An outline is a setting of the font itself, so each outline width has fonts of its own.
+TTF_Font* SdlTextCache::font(int pixelSize, int outline) {
+    auto key = std::make_pair(pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (f) fonts_[pixelSize] = f;
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    if (f) fonts_[key] = f;
     return f;
 }
 
-SdlTextCache::Line SdlTextCache::line(const std::string& text, int pixelSize) {
+SdlTextCache::Line SdlTextCache::line(const std::string& text, int pixelSize, int outline) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(pixelSize, text);
+    outline = std::clamp(outline, 0, 64);
+    auto key = std::make_tuple(pixelSize, outline, text);
     if (auto it = lines_.find(key); it != lines_.end()) return it->second;
     if (lines_.size() >= MaxLines) clear();
     Line made;
-    TTF_Font* f = font(pixelSize);
+    TTF_Font* f = font(pixelSize, outline);
     SDL_Surface* surface = f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (surface) {
         made.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 // Rendered lines of text on one renderer, in white so that a colour mod tints them, kept
@@ -24,16 +25,18 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // An empty line (no texture) for empty text or a text the font cannot render.
-    Line line(const std::string& text, int pixelSize);
+    // An empty line (no texture) for empty text or a text the font cannot render. With an
+    // outline above 0 it is the ring of that many pixels around the letters, `outline`
+    // pixels larger on every side than the plain line.
+    Line line(const std::string& text, int pixelSize, int outline = 0);
     void clear();
 
 private:
     static constexpr std::size_t MaxLines = 256;
-    TTF_Font* font(int pixelSize);
+    TTF_Font* font(int pixelSize, int outline);
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
-    std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<int, std::string>, Line> lines_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, int, std::string>, Line> lines_;
 };

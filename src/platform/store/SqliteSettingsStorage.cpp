@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/store/StoreSync.h"
 
 namespace fs = std::filesystem;
 
@@ -197,5 +198,6 @@ SettingsStorage::Failure SqliteSettingsStorage::commit(const Values& changes, bo
     sqlite3_reset(upsert_);
     if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) StoreFileCommitted();
     return failureOf(code);
 }

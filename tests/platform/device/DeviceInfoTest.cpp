@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace {
@@ -58,12 +61,24 @@ TEST(DeviceValues, IdentifierStoredByAnEarlierRunIsKeptAndAGarbledOneReplaced) {
     std::ofstream(earlier.path / "device-id") << "0f2b6c1e-3a4d-4e5f-8a9b-0c1d2e3f4a5b\n";
     EXPECT_EQ(DeviceInfo::UniqueIdentifier(earlier.path), "0f2b6c1e-3a4d-4e5f-8a9b-0c1d2e3f4a5b");
 
-    TempDir garbled("hexpop-device-id-garbled");
-    std::filesystem::create_directories(garbled.path);
-    std::ofstream(garbled.path / "device-id") << "not an id\n";
-    std::string id = DeviceInfo::UniqueIdentifier(garbled.path);
-    EXPECT_TRUE(std::regex_match(id, Uuid4)) << id;
-    EXPECT_EQ(firstLine(garbled.path / "device-id"), id);
+    // Left garbled by hand, or empty by a crash or a full disk: replaced, with one line,
+    // by an id only its owner can read.
+    for (const char* stored : {"not an id\n", ""}) {
+        // A directory of its own: an id once known stays the same for the run.
+        TempDir garbled(std::string("hexpop-device-id-garbled-") + (*stored ? "text" : "empty"));
+        std::filesystem::create_directories(garbled.path);
+        std::ofstream(garbled.path / "device-id") << stored;
+        std::vector<std::string> lines;
+        int listener = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+        std::string id = DeviceInfo::UniqueIdentifier(garbled.path);
+        Log::RemoveListener(listener);
+        EXPECT_TRUE(std::regex_match(id, Uuid4)) << id;
+        EXPECT_EQ(firstLine(garbled.path / "device-id"), id);
+        EXPECT_EQ(lines.size(), 1u) << stored;
+        auto others = std::filesystem::status(garbled.path / "device-id").permissions() &
+                      (std::filesystem::perms::group_all | std::filesystem::perms::others_all);
+        EXPECT_EQ(others, std::filesystem::perms::none);
+    }
 }
 
 TEST(DeviceValues, WithoutADataDirectoryTheIdentifierLivesInMemoryForTheRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,29 @@ TEST_F(PhysicsRayCast, FindsTheClosestColliderOnTheAskedLayerOnly) {
     EXPECT_FALSE(physics().rayCast({0.0f, 0.0f}, {0.0f, 0.0f}, 500.0f, 3)) << "no direction";
     far.setActive(false);
     EXPECT_FALSE(physics().rayCast({0.0f, 0.0f}, {0.0f, 1.0f}, 500.0f, 5)) << "inactive object";
+}
+
+// A swept circle meets a ball when the centres come two radii apart (Box2D's contact
+// tolerance aside), passes balls it clears by a hair, skips what the caller rejects, and
+// meets at once a ball it already overlaps.
+TEST_F(PhysicsRayCast, ASweptCircleMeetsWhatItsWidthTouches) {
+    constexpr float R = 10.0f;
+    GameObject& beside = ball("beside", {BallRadius + R + 0.5f, 100.0f}, BodyType::Static);
+    GameObject& grazed = ball("grazed", {-(BallRadius + R - 4.0f), 200.0f}, BodyType::Static);
+    ball("skipped", {0.0f, 150.0f}, BodyType::Static).setTag("Skipped");
+    auto counts = [](const GameObject& o) { return !o.compareTag("Skipped"); };
+    auto hit = physics().circleCast({0.0f, 0.0f}, {0.0f, 1.0f}, 1000.0f, R, counts);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &grazed);
+    EXPECT_EQ(hit->centre.x, 0.0f);
+    EXPECT_NEAR((hit->centre - grazed.position().xy()).length(), BallRadius + R, 1.0f);
+    EXPECT_NEAR(hit->distance, hit->centre.y, 1e-3f);
+    EXPECT_GT(hit->normal.x, 0.0f) << "pointing from the ball to the circle";
+    EXPECT_FALSE(physics().circleCast({0.0f, 0.0f}, {0.0f, 1.0f}, 100.0f, R, counts)) << "out of reach";
+    auto overlapping = physics().circleCast(beside.position().xy(), {1.0f, 0.0f}, 50.0f, R, counts);
+    ASSERT_TRUE(overlapping);
+    EXPECT_EQ(overlapping->object, &beside);
+    EXPECT_EQ(overlapping->distance, 0.0f);
 }
 
 TEST_F(PhysicsRayCast, CollidersFollowTheirObjectsWorldScaleAndPlace) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "support/EngineTestSupport.h"
 #include "content/ArtNames.h"
@@ -46,6 +48,16 @@ protected:
         image.size = size;
         image.color = color;
         return o;
+    }
+
+    Text& textAt(Vec3 position, std::string line, int fontSize, Vec2 box) {
+        GameObject& o = engine().createObject("label");
+        o.setPosition(position);
+        Text& text = o.addComponent<Text>();
+        text.text = std::move(line);
+        text.fontSize = fontSize;
+        text.size = box;
+        return text;
     }
 
     void shoot() {
@@ -162,18 +174,46 @@ TEST_F(OffscreenScreen, OutlineRingsTheEdgeInItsOwnColour) {
 }
 
 TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
-    GameObject& label = engine().createObject("label");
-    label.setPosition({225, 400});
-    Text& text = label.addComponent<Text>();
-    text.text = "Level 12";
-    text.fontSize = 40;
-    text.size = {300, 60};
+    textAt({225, 400}, "Level 12", 40, {300, 60});
     shoot();
     int bright = 0;
     for (float x = 100; x < 350; x += 1)
         for (float y = 380; y < 420; y += 2) bright += at(x, y).r > 200 ? 1 : 0;
     EXPECT_GT(bright, 50);
     EXPECT_TRUE(isBackdrop(225, 300));
+}
+
+// The advert's "Reward earned! Close the advert" once ran past both screen edges.
+TEST_F(OffscreenScreen, ALineTooWideForItsBoxIsSetSmallerToFitIt) {
+    textAt({225, 400}, "Reward earned! Close the advert", 40, {200, 60});
+    shoot();
+    int inside = 0;
+    for (float y = 370; y < 430; y += 1) {
+        for (float x = 0; x < 450; x += 1) {
+            const bool lit = at(x, y).r > 120;
+            if (x < 225 - 101 || x > 225 + 101) {
+                ASSERT_FALSE(lit) << "drawn outside its box at " << x << ", " << y;
+            }
+            inside += lit;
+        }
+    }
+    EXPECT_GT(inside, 100);
+}
+
+TEST_F(OffscreenScreen, AnOutlinedTextRingsItsLettersInTheOutlineColour) {
+    Text& text = textAt({225, 400}, "I", 80, {300, 100});
+    text.outlineWidth = 4;
+    text.outlineColor = Blue;
+    shoot();
+    int blue = 0, white = 0;
+    for (float x = 180; x < 270; x += 1)
+        for (float y = 360; y < 440; y += 1) {
+            Pixel p = at(x, y);
+            blue += p.b > 120 && p.r < 60;
+            white += p.r > 200 && p.b > 200;
+        }
+    EXPECT_GT(blue, 40) << "the ring";
+    EXPECT_GT(white, 40) << "the letter over it";
 }
 
 TEST(DisplayLetterbox, WindowPointsMapThroughTheBarsToGameCoordinates) {

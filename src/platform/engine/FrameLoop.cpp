@@ -1,0 +1,6 @@
+#include "platform/engine/FrameLoop.h"
+
+void RunFrameLoop(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}

@@ -1,0 +1,3 @@
+#include "platform/store/StoreSync.h"
+
+void StoreFileCommitted() {}

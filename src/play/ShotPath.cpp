@@ -1,0 +1,58 @@
+#include "play/ShotPath.h"
+
+#include "board/BallManager.h"
+#include "board/Common.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Physics.h"
+#include "play/Ball.h"
+
+namespace {
+constexpr float RayLength = 10000.0f;
+// The next cast starts this far off the wall, so it does not meet the same wall again.
+constexpr float OffTheWall = 1.0f;
+}  // namespace
+
+ShotPath ShotPath::Trace(const Physics& physics, Vec2 origin, Vec2 direction, float radius) {
+    const int aimWalls = Layers::NameToLayer(Common::LAYER_WALL_LINE);
+    const int shotLayer = Layers::NameToLayer(Common::LAYER_BULLET);
+    auto stopsAShot = [&](const GameObject& o) {
+        return (o.compareTag(Common::TAG_BALL) || o.compareTag(Common::TAG_WALL)) &&
+               physics.layersCollide(shotLayer, o.layer());
+    };
+    ShotPath path;
+    path.points.push_back(origin);
+    Vec2 d = direction.normalized();
+    if (d == Vec2{}) return path;
+    float lead = 0.0f;  // how far behind the wall ray's start the circle's sweep begins
+    for (int segment = 0; segment < MaxSegments; ++segment) {
+        std::optional<RayHit> wall = physics.rayCast(origin + d * lead, d, RayLength, aimWalls);
+        const float reach = lead + (wall ? wall->distance : RayLength);
+        if (std::optional<CircleHit> hit = physics.circleCast(origin, d, reach, radius, stopsAShot)) {
+            path.points.push_back(hit->centre);
+            path.touched = hit->object;
+            return path;
+        }
+        if (!wall) return path;
+        origin = wall->point;
+        path.points.push_back(origin);
+        d = Vec2{-d.x, d.y};
+        lead = OffTheWall;
+    }
+    return path;
+}
+
+bool ShotPath::ceiling() const { return touched && touched->compareTag(Common::TAG_WALL); }
+
+ShotGuide ShotPath::guide(const BallManager& board) const {
+    ShotGuide shown;
+    if (!touched) return shown;
+    shown.ceiling = ceiling();
+    if (!shown.ceiling) {
+        const Ball* ball = touched->getComponent<Ball>();
+        shown.endCell = ball && ball->IsOnBoard() ? ball->GetGridPosition() : nullptr;
+        if (!shown.endCell) return shown;
+    }
+    shown.predicted = board.FindSnapCell(shown.endCell, Vec3{points.back()});
+    return shown;
+}

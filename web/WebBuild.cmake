@@ -1,0 +1,62 @@
+# The browser build, included by the top-level CMakeLists.txt under emcmake. It compiles
+# the same sources as the desktop game into one page; a platform backend that differs in
+# the browser lives in a `web/` folder beside its desktop namesake and takes its place.
+set(HEXPOP_WEB_DEPS "${CMAKE_BINARY_DIR}/deps/prefix" CACHE PATH "where build-libs.sh put the web libraries")
+set(HEXPOP_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "the font packed with the page")
+if(NOT EXISTS "${HEXPOP_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "no web libraries in ${HEXPOP_WEB_DEPS}: run scripts/web/build-libs.sh first (make web does)")
+endif()
+if(NOT EXISTS "${HEXPOP_WEB_FONT}")
+  message(FATAL_ERROR "no font at ${HEXPOP_WEB_FONT} (install fonts-dejavu-core)")
+endif()
+
+file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+set(web_sources)
+foreach(source ${all_sources})
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(name ${source} NAME)
+  get_filename_component(folder_name ${folder} NAME)
+  if(folder_name STREQUAL "web" OR NOT EXISTS ${folder}/web/${name})
+    list(APPEND web_sources ${source})
+  endif()
+endforeach()
+
+# -O2: nearly the speed of -O3 in a smaller download.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_executable(hexpop ${web_sources})
+set_target_properties(hexpop PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+# The compatibility headers come first, so <coroutine> finds its stand-in.
+target_include_directories(hexpop BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/web/compat)
+target_include_directories(hexpop PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(hexpop SYSTEM PRIVATE ${HEXPOP_WEB_DEPS}/include ${HEXPOP_WEB_DEPS}/include/SDL2)
+target_compile_definitions(hexpop PRIVATE HEXPOP_VERSION="${PROJECT_VERSION}")
+target_compile_options(hexpop PRIVATE -Wall -Wextra -Wpedantic -Wno-deprecated-experimental-coroutine -fexceptions)
+
+# The page's JavaScript needs these library functions: SDL's audio resume on a press,
+# and dynCall for SDL's callbacks.
+file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+set(deps ${HEXPOP_WEB_DEPS}/lib)
+target_link_libraries(hexpop PRIVATE
+  ${deps}/libSDL2_ttf.a ${deps}/libfreetype.a ${deps}/libSDL2_mixer.a ${deps}/libSDL2_image.a
+  ${deps}/libSDL2.a ${deps}/libbox2d.a ${deps}/libsqlite3.a)
+target_link_options(hexpop PRIVATE
+  -fexceptions
+  $<$<CONFIG:Release>:-O2>
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web
+  -sFETCH=1
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
+  "SHELL:--preload-file ${HEXPOP_WEB_FONT}@/fonts/sans.ttf"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv")
+set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv)
+
+# The page and its files, copied beside the program whenever they change.
+foreach(page_file index.html page.js)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${CMAKE_BINARY_DIR}/site/${page_file} COPYONLY)
+endforeach()

@@ -1,0 +1,264 @@
+// The browser build in a real headless Chromium, played by touch from the start menu into
+// level 1: the game draws its board, shots snap and explode, progress survives a browser
+// restart, and tracking requests reach a loopback stand-in with the desktop's paths and
+// keys.
+//
+// Environment: HEXPOP_SITE (the built site folder), HEXPOP_NODE_MODULES (where
+// puppeteer-core is installed), HEXPOP_DESKTOP (optional: the desktop binary, to compare
+// its requests with), HEXPOP_ARTIFACTS (optional: where the screenshot is kept),
+// CHROMIUM (default /usr/bin/chromium).
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { promisify } from "node:util";
+
+import { baseOf, serveSite, serveTracking } from "./loopback.mjs";
+import { decodePng } from "./png.mjs";
+
+const site = process.env.HEXPOP_SITE;
+const modules = process.env.HEXPOP_NODE_MODULES;
+assert.ok(site && fs.existsSync(path.join(site, "hexpop.wasm")), "HEXPOP_SITE must name a built site folder");
+assert.ok(modules, "HEXPOP_NODE_MODULES must name the folder holding puppeteer-core");
+const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppeteer-core");
+
+const ScreenHeight = 800;
+// Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
+const PlayButton = { x: 225, y: 480 };
+const LevelOneButton = { x: 75, y: 590 };
+// Aim points above the board, from the left wall to the right one and back.
+const AimPoints = [225, 150, 300, 90, 360, 190, 260, 60, 390, 120, 330, 225].map((x) => ({ x, y: 650 }));
+// The rows of the page (from the top) where level 1's board stands, under the score bar.
+const BoardBand = { top: 50, bottom: 400 };
+// What a ball of each colour number looks like once shaded: its strong channels.
+const BallLooks = {
+  1: ([r, g, b]) => r > 140 && g < 70 && b < 70,
+  2: ([r, g, b]) => b > 140 && r < 70 && g < 70,
+  3: ([r, g, b]) => g > 140 && r < 90 && b < 90,
+  4: ([r, g, b]) => r > 150 && g > 130 && b < 60,
+  5: ([r, g, b]) => g > 140 && b > 140 && r < 70,
+};
+const StartTimeoutMs = 60000;
+const EventTimeoutMs = 15000;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
+const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
+let siteServer, tracking, config;
+
+// Chromium refuses its sandbox to root; anyone else keeps it.
+function launch() {
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: path.join(profile, "chromium"),
+    args,
+  });
+}
+
+// Opens the game in a phone-sized page and waits for its first frame. The page's
+// console lines are kept; trace events are parsed.
+async function openGame(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const game = { page, events: [], console: [] };
+  page.on("console", (message) => {
+    const text = message.text();
+    game.console.push(text);
+    if (text.startsWith("{\"frame\"")) game.events.push(JSON.parse(text));
+  });
+  page.on("pageerror", (error) => game.console.push("page error: " + error));
+  await page.goto(`${baseOf(siteServer)}/index.html?trace`);
+  await page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state !== "loading", { timeout: StartTimeoutMs });
+  const state = await page.evaluate(() => window.hexpopPage);
+  assert.equal(state.state, "running", `the game did not start: ${state.failure}\n${game.console.join("\n")}`);
+  game.start = state;
+  return game;
+}
+
+async function waitForEvent(game, matches, what) {
+  const deadline = Date.now() + EventTimeoutMs;
+  while (Date.now() < deadline) {
+    const found = game.events.find(matches);
+    if (found) return found;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.fail(`no ${what} within ${EventTimeoutMs} ms; last console lines:\n${game.console.slice(-15).join("\n")}`);
+}
+
+const onPage = (point) => ({ x: point.x, y: ScreenHeight - point.y });
+
+async function tap(game, point) {
+  const at = onPage(point);
+  await game.page.touchscreen.touchStart(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 80));
+  await game.page.touchscreen.touchEnd();
+}
+
+// A shot the way a player fires one: a finger down, a short drag to aim, then up.
+async function shoot(game, point) {
+  const at = onPage(point);
+  await game.page.touchscreen.touchStart(at.x, at.y + 40);
+  await game.page.touchscreen.touchMove(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 120));
+  await game.page.touchscreen.touchEnd();
+}
+
+// The settings store file as the browser keeps it; null before the first write.
+async function storedSettings(game) {
+  const bytes = await game.page.evaluate(async () => {
+    await Module.hexpopStore.settled();
+    try {
+      return Array.from(Module.FS.readFile("/saves/settings.db"));
+    } catch (e) {
+      return null;
+    }
+  });
+  return bytes && Buffer.from(bytes);
+}
+
+async function runDesktop(binary) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-desktop-"));
+  fs.writeFileSync(path.join(data, "config.json"), config);
+  await promisify(execFile)(binary, ["--headless", "--frames", "120", "--data-dir", data, "--config",
+    path.join(data, "config.json")], { timeout: 60000 });
+  fs.rmSync(data, { recursive: true, force: true });
+}
+
+before(async () => {
+  tracking = await serveTracking();
+  const base = baseOf(tracking);
+  config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base } });
+  siteServer = await serveSite(site, { "/config.json": config });
+});
+
+after(() => {
+  siteServer?.close();
+  tracking?.close();
+  fs.rmSync(path.join(profile, "chromium"), { recursive: true, force: true });
+});
+
+describe("BrowserGame", () => {
+  let firstVisit;
+
+  it("starts at the start menu with WebGL and no progress in a fresh profile", async () => {
+    const browser = await launch();
+    try {
+      const game = await openGame(browser);
+      assert.ok(game.start.webgl, "headless Chromium offered no WebGL");
+      console.log(`# first frame ${Math.round(game.start.firstFrameMs)} ms after the page started loading`);
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+      const fresh = await storedSettings(game);
+      assert.ok(!fresh || !fresh.includes("LevelLock"), "a fresh profile already holds LevelLock");
+      firstVisit = { browser, game };
+    } catch (error) {
+      await browser.close();
+      throw error;
+    }
+  });
+
+  it("plays level 1 by touch: shots snap and a group explodes", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { game } = firstVisit;
+    await tap(game, PlayButton);
+    await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
+    await tap(game, LevelOneButton);
+    await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
+    await waitForEvent(game, (e) => e.event === "board_filled", "board");
+    for (const point of AimPoints) {
+      const snaps = game.events.filter((e) => e.event === "snap").length;
+      await shoot(game, point);
+      await waitForEvent(game, (e) => e.event === "snap" && game.events.filter((s) => s.event === "snap").length > snaps,
+        "snap after a shot");
+      if (game.events.some((e) => e.event === "explosion" || e.event === "loss")) break;
+      await new Promise((resolve) => setTimeout(resolve, 400));
+    }
+    assert.ok(game.events.some((e) => e.event === "shot"), "no shot was fired");
+    assert.ok(game.events.some((e) => e.event === "explosion"),
+      `no explosion after ${game.events.filter((e) => e.event === "shot").length} shots`);
+  });
+
+  it("draws the board in its balls' colours", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { game } = firstVisit;
+    const file = path.join(artifacts, "browser-level1.png");
+    await game.page.screenshot({ path: file });
+    const shot = decodePng(fs.readFileSync(file));
+    const board = game.events.find((e) => e.event === "board_filled");
+    const colours = [...new Set(board.cells.map(([, , colour]) => colour))].filter((c) => BallLooks[c]);
+    assert.ok(colours.length >= 2, `level 1's board has too few colours: ${colours}`);
+    // Only the board's band counts: the buckets below it wear the same colours.
+    const scale = shot.height / ScreenHeight;
+    const counts = Object.fromEntries(colours.map((c) => [c, 0]));
+    for (let row = Math.round(BoardBand.top * scale); row < Math.round(BoardBand.bottom * scale); ++row)
+      for (let column = 0; column < shot.width; ++column) {
+        const at = (row * shot.width + column) * 4;
+        const pixel = shot.rgba.subarray(at, at + 3);
+        for (const c of colours) if (BallLooks[c](pixel)) counts[c] += 1;
+      }
+    // A ball is about 30 screen pixels across; a few hundred pixels is less than one ball.
+    for (const c of colours) assert.ok(counts[c] > 400, `colour ${c} barely drawn (${counts[c]} pixels) in ${file}`);
+  });
+
+  it("pauses the level while the tab is hidden: a shot after it is not fired", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { game } = firstVisit;
+    const shots = () => game.events.filter((e) => e.event === "shot").length;
+    // What a browser does when the player switches tabs or apps, and back.
+    const show = (hidden) => game.page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await show(true);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    await show(false);
+    const before = shots();
+    await shoot(game, AimPoints[0]);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    assert.equal(shots(), before, "the level played on behind a hidden tab");
+  });
+
+  it("keeps LevelLock in the browser's storage across a browser restart", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const before = await storedSettings(firstVisit.game);
+    assert.ok(before && before.includes("LevelLock"), "entering level 1 stored no LevelLock");
+    await firstVisit.browser.close();
+    const browser = await launch();
+    try {
+      const game = await openGame(browser);
+      const after = await storedSettings(game);
+      assert.ok(after && after.includes("LevelLock"), "LevelLock is gone after the restart");
+    } finally {
+      await browser.close();
+    }
+  });
+
+  it("sends tracking requests to the configured server with the paths and keys the game traces", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const sent = tracking.requests.filter((r) => r.fromBrowser);
+    assert.ok(sent.some((r) => r.path === "/impression/saveImpression"), "no impression request reached the server");
+    const traced = firstVisit.game.events.filter((e) => e.event === "tracking_request");
+    for (const request of sent.filter((r) => r.path !== "/")) {
+      const match = traced.find((e) => e.path === request.path && [...e.keys].sort().join() === request.keys.join());
+      assert.ok(match, `${request.path} arrived with keys ${request.keys} that the game never traced`);
+    }
+  });
+
+  it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
+    const browserSent = tracking.requests.filter((r) => r.fromBrowser);
+    const count = tracking.requests.length;
+    await runDesktop(process.env.HEXPOP_DESKTOP);
+    const desktopSent = tracking.requests.slice(count);
+    assert.ok(desktopSent.length > 0, "the desktop game sent nothing to the stand-in");
+    for (const request of desktopSent) {
+      const same = browserSent.find((r) => r.path === request.path && r.keys.join() === request.keys.join());
+      assert.ok(same, `the desktop sent ${request.path} with ${request.keys}; the browser never did`);
+    }
+  });
+});
