@@ -21,8 +21,10 @@ foreach(source ${all_sources})
   endif()
 endforeach()
 
-# -O2: nearly the speed of -O3 in a smaller download.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The optimisation of the game's code and of the linked page: -O2 is nearly the speed of
+# -O3 in a smaller download.
+set(HEXPOP_WEB_OPTIMIZE "-O2" CACHE STRING "optimisation flag for the browser build")
+set(CMAKE_CXX_FLAGS_RELEASE "${HEXPOP_WEB_OPTIMIZE} -DNDEBUG")
 add_executable(hexpop ${web_sources})
 set_target_properties(hexpop PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
 # The compatibility headers come first, so <coroutine> finds its stand-in.
@@ -41,7 +43,7 @@ target_link_libraries(hexpop PRIVATE
   ${deps}/libSDL2.a ${deps}/libbox2d.a ${deps}/libsqlite3.a)
 target_link_options(hexpop PRIVATE
   -fexceptions
-  $<$<CONFIG:Release>:-O2>
+  $<$<CONFIG:Release>:${HEXPOP_WEB_OPTIMIZE}>
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web

@@ -5,7 +5,8 @@
 // after every commit of the settings store (Module.hexpopStore.persist) and when the page
 // is hidden. Copies never overlap: a request during a copy runs one more afterwards.
 //
-// Drawing: when the page found no WebGL (Module.hexpopSoftware), SDL draws in software.
+// Drawing: when the page found no WebGL (Module.hexpopSoftware), SDL draws in software, at
+// one pixel per CSS pixel.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var dir = Module.hexpopDataDir;
@@ -16,7 +17,11 @@ Module.preRun.push(function () {
     if (error) console.warn("hexpop: saved games could not be read from the browser's storage: " + error);
     removeRunDependency("hexpop-saves");
   });
-  if (Module.hexpopSoftware) ENV.SDL_RENDER_DRIVER = "software";
+  if (Module.hexpopSoftware) {
+    ENV.SDL_RENDER_DRIVER = "software";
+    // SDL's software frame fills the canvas one pixel per CSS pixel only.
+    ENV.SDL_VIDEO_HIGHDPI_DISABLED = "1";
+  }
 });
 
 Module.hexpopStore = (function () {

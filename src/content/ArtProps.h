@@ -8,7 +8,7 @@ namespace ArtProps {
 
 void ball(ArtPixels& p);
 void panda(ArtPixels& p);
-void bucket(ArtPixels& p, ArtColor color);
+void bucket(ArtPixels& p, Color color);
 void wall(ArtPixels& p);
 void deadline(ArtPixels& p);
 void gunBarrel(ArtPixels& p);

@@ -13,6 +13,7 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/LevelTable.h"
 #include "ui/LevelSelect.h"
+#include "platform/base/Screen.h"
 #include "ui/LevelSelectStars.h"
 #include "ui/MenuFocus.h"
 
@@ -31,7 +32,7 @@ constexpr int BackgroundSet = 1;
 struct RowLayout {
     static constexpr int Columns = 4;
     static constexpr int Lines = 5;
-    static constexpr float PageWidth = 450;
+    static constexpr float PageWidth = Screen::Size.x;
     static constexpr float FirstX = 75;
     static constexpr float TopY = 590;
     static constexpr float Spacing = 100;
@@ -96,14 +97,14 @@ void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
 
 void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
     GameObject& panel = engine.createObject("OptionPanel", &canvas);
-    panel.setLocalPosition({225, 400, 0});
+    panel.setLocalPosition(Screen::Centre);
     // A full-screen shade that takes the presses meant for nothing, so the level
     // buttons behind the open panel cannot be hit through it.
     Image& shade = panel.addComponent<Image>();
     shade.picture = ArtBook::picture(ArtNames::White);
-    shade.size = {450, 800};
+    shade.size = Screen::Size;
     shade.color = Color{0, 0, 0, 0.55f};
-    panel.addComponent<Button>().size = {450, 800};
+    panel.addComponent<Button>().size = Screen::Size;
 
     // Opaque: the locked buttons behind must not show through the question.
     SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300}, Color::White());

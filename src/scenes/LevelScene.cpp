@@ -15,6 +15,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
+#include "scenes/SceneAudio.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/LevelStars.h"
 #include "ui/Score.h"
@@ -25,13 +26,13 @@ constexpr Vec2 LevelGravity{0.0f, -9.81f};
 }  // namespace
 
 void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
-    DefineGameLayers();
+    DefineGameLayers(engine.layers());
     ApplyLevelCollisionTable(engine);
     engine.physics().setGravity(LevelGravity);
     AddLevelBackdrop(engine, settings.backgroundSet);
 
     LevelPlayfield field = LevelPlayfield::Build(engine);
-    AddLevelAudio(engine);
+    AddAudioManager(engine, LevelAudio);
 
     // Started before the score, so the board is full when the score counts its pandas.
     GameObject& managerObject = engine.createObject("GameManager");

@@ -8,7 +8,6 @@
 
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +19,6 @@
 #include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/OptionsPanel.h"
-#include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
 #include "ui/TextMirror.h"
 
@@ -35,7 +33,6 @@ constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
-constexpr float ThemeVolume = 0.5f;
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
@@ -194,31 +191,3 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     return parts;
 }
 
-namespace {
-struct Player {
-    const char* clip;
-    Ref<AudioSource> AudioManager::*slot;
-    bool theme;
-};
-
-const Player Players[] = {
-    {"theme_menu", &AudioManager::themeMenu, true}, {"theme_game", &AudioManager::themeGame, true},
-    {"click", &AudioManager::click, false},         {"success", &AudioManager::success, false},
-    {"shoot", &AudioManager::shoot, false},         {"win", &AudioManager::win, false},
-    {"gameover", &AudioManager::gameover, false},   {"warning", &AudioManager::warning, false},
-    {"bomb", &AudioManager::bomb, false},
-};
-}  // namespace
-
-void AddLevelAudio(Engine& engine) {
-    GameObject& holder = engine.createObject("AudioManager");
-    AudioManager& audio = holder.addComponent<AudioManager>();
-    for (const Player& p : Players) {
-        GameObject& object = engine.createObject(p.clip, &holder);
-        auto& source = object.addComponent<AudioSource>();
-        source.clip = p.clip;
-        source.loop = p.theme;
-        source.volume = p.theme ? ThemeVolume : 1.0f;
-        audio.*p.slot = object.getRef<AudioSource>();
-    }
-}

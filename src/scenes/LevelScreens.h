@@ -24,6 +24,3 @@ struct LevelScreens {
     static LevelScreens Build(Engine& engine, GameManager& manager);
 };
 
-// The audio manager object, "AudioManager", with its nine players; the switches are the
-// player's, from the settings store.
-void AddLevelAudio(Engine& engine);

@@ -4,6 +4,7 @@
 
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
+#include "platform/base/Screen.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
@@ -55,7 +56,7 @@ void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
         [e] {
             bool on = e->settings().getInt(OptionKeys::Fullscreen, 0) != 1;
             e->settings().setInt(OptionKeys::Fullscreen, on ? 1 : 0);
-            if (Display* display = e->display()) display->setFullscreen(on);
+            e->display().setFullscreen(on);
         });
     OptionsPanel* p = &panel;
     addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, "Keys", [p] { p->ShowKeys(); });
@@ -98,9 +99,9 @@ OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas) {
     GameObject& screen = engine.createObject("OptionsScreen", &canvas);
     // Presses that miss the screen's own buttons land on the shade, never behind it.
     W::AddPicture(engine, &screen, "OptionsShade", Centre, ArtBook::picture(ArtNames::White),
-                  Vec2{Display::ScreenWidth, Display::ScreenHeight}, Shade)
+                  Screen::Size, Shade)
         .addComponent<Button>()
-        .size = Vec2{Display::ScreenWidth, Display::ScreenHeight};
+        .size = Screen::Size;
     W::AddPanel(engine, screen, "OptionsPanelFace", Centre, PanelSize, Color::White());
     W::AddText(engine, screen, "OptionsTitle", {Centre.x, TitleY, 0}, "OPTIONS", 34, {PanelSize.x, 48.0f})
         .getComponent<Text>()

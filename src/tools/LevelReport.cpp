@@ -14,6 +14,7 @@
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
 #include "board/Common.h"
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/json/EventTrace.h"
@@ -22,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "ui/Score.h"
+#include "board/GameLayers.h"
 
 namespace LevelReport {
 namespace {
@@ -34,7 +36,7 @@ std::string TableName(const std::string& chartName) {
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 int pandasOnBoard(const Engine& engine) {
-    const int pandaLayer = Layers::NameToLayer(Common::LAYER_PANDA);
+    const int pandaLayer = GameLayer(Common::LAYER_PANDA);
     return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
 }
 
@@ -66,7 +68,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
-    Engine engine(options);
+    Engine engine(options, HeadlessGameDevices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
     engine.loadSceneNow(GameSceneNames::Level(level));

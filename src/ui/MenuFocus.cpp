@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Button.h"
-#include "platform/engine/Display.h"
+#include "platform/base/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 
@@ -48,7 +48,7 @@ std::vector<MenuFocus::Candidate> MenuFocus::candidates(bool& behindPanel) const
     behindPanel = false;
     for (auto [object, button] : drawn) {
         Vec2 size = sizeOf(*object, *button);
-        if (size.x * size.y >= ShadeShare * Display::ScreenWidth * Display::ScreenHeight) {
+        if (size.x * size.y >= ShadeShare * Screen::Size.x * Screen::Size.y) {
             out.clear();
             behindPanel = true;
             continue;

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/SqliteSettingsStorage.h"
 #include "platform/engine/Text.h"
 #include "play/Ball.h"
 #include "play/ColorSymbols.h"
@@ -26,9 +28,10 @@ namespace {
 struct Game {
     explicit Game(const std::filesystem::path& dir) {
         EngineOptions options = EngineOptions::Headless();
-        options.hasSettingsFile = true;
         options.dataDir = dir;
-        engine = std::make_unique<Engine>(options);
+        EngineDevices devices = HeadlessGameDevices();
+        devices.settings = OpenSqliteSettings(dir / "settings.db");
+        engine = std::make_unique<Engine>(options, std::move(devices));
         engine->application().setBrowserEnabled(false);
         RegisterGameScenes(*engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
         input = std::make_unique<FrameInput>(*engine);

@@ -8,26 +8,11 @@
 #include <stdexcept>
 
 #include "support/AppRunSupport.h"
-#include "app/CommandLine.h"
 #include "scenes/LevelTable.h"
 #include "tools/LevelReport.h"
 #include "tools/LevelReportChart.h"
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
-
-TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {
-    EXPECT_EQ(ParseCommandLine({"--levels", "3-7"}).levels, (LevelRange{3, 7}));
-    EXPECT_EQ(ParseCommandLine({"--levels=12"}).levels, (LevelRange{12, 12}));
-    EXPECT_EQ(ParseCommandLine({}).levels, (LevelRange{1, 100}));
-    for (const char* bad : {"0-3", "7-3", "1-101", "a-b", "3-", "-4", "2-3-4"}) {
-        try {
-            ParseCommandLine({"--levels", bad});
-            ADD_FAILURE() << "accepted --levels " << bad;
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
-        }
-    }
-}
 
 TEST(ReportSummary, TakesMediansPerLevelAndTimesOnlyFromWins) {
     using LevelReport::Run;

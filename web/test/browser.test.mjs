@@ -29,8 +29,10 @@ const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
 const PlayButton = { x: 225, y: 480 };
 const LevelOneButton = { x: 75, y: 590 };
-// Aim points above the board, from the left wall to the right one and back.
-const AimPoints = [225, 150, 300, 90, 360, 190, 260, 60, 390, 120, 330, 225].map((x) => ({ x, y: 650 }));
+// Where the loaded ball sits in the gun, and a point straight above it.
+const GunBall = { x: 225, y: 110 };
+const StraightUp = { x: 225, y: 650 };
+const MaxShots = 20;
 // The rows of the page (from the top) where level 1's board stands, under the score bar.
 const BoardBand = { top: 50, bottom: 400 };
 // What a ball of each colour number looks like once shaded: its strong channels.
@@ -48,22 +50,24 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
 let siteServer, tracking, config;
 
-// Chromium refuses its sandbox to root; anyone else keeps it.
-function launch() {
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio"];
+// Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
+function launch(flags = [], folder = "chromium") {
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", ...flags];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    userDataDir: path.join(profile, "chromium"),
+    userDataDir: path.join(profile, folder),
     args,
   });
 }
 
-// Opens the game in a phone-sized page and waits for its first frame. The page's
-// console lines are kept; trace events are parsed.
-async function openGame(browser) {
+// Opens the game in a phone-sized page and waits until it runs or gives up; returns what
+// the page says of its start. The page's console lines are kept; trace events are parsed.
+async function loadGame(browser, strip) {
   const page = await browser.newPage();
+  // A browser that lacks the named global (one way to be a browser without WebAssembly).
+  if (strip) await page.evaluateOnNewDocument((name) => { delete window[name]; }, strip);
   await page.setViewport({ width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const game = { page, events: [], console: [] };
   page.on("console", (message) => {
@@ -74,9 +78,14 @@ async function openGame(browser) {
   page.on("pageerror", (error) => game.console.push("page error: " + error));
   await page.goto(`${baseOf(siteServer)}/index.html?trace`);
   await page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state !== "loading", { timeout: StartTimeoutMs });
-  const state = await page.evaluate(() => window.hexpopPage);
-  assert.equal(state.state, "running", `the game did not start: ${state.failure}\n${game.console.join("\n")}`);
-  game.start = state;
+  game.start = await page.evaluate(() => ({ ...window.hexpopPage, shown: document.getElementById("message").hidden
+    ? document.getElementById("notice").textContent : document.getElementById("message").textContent }));
+  return game;
+}
+
+async function openGame(browser) {
+  const game = await loadGame(browser);
+  assert.equal(game.start.state, "running", `the game did not start: ${game.start.failure}\n${game.console.join("\n")}`);
   return game;
 }
 
@@ -106,6 +115,41 @@ async function shoot(game, point) {
   await game.page.touchscreen.touchMove(at.x, at.y);
   await new Promise((resolve) => setTimeout(resolve, 120));
   await game.page.touchscreen.touchEnd();
+}
+
+// The colour number whose look most pixels around a point of the page take, or null.
+function colourAround(shot, point) {
+  const scale = shot.height / ScreenHeight;
+  const votes = {};
+  for (let dy = -4; dy <= 4; ++dy)
+    for (let dx = -4; dx <= 4; ++dx) {
+      const at = (Math.round(point.y * scale + dy) * shot.width + Math.round(point.x * scale + dx)) * 4;
+      const pixel = shot.rgba.subarray(at, at + 3);
+      for (const c of Object.keys(BallLooks)) if (BallLooks[c](pixel)) votes[c] = (votes[c] || 0) + 1;
+    }
+  const best = Object.keys(votes).sort((a, b) => votes[b] - votes[a])[0];
+  return best && votes[best] >= 20 ? Number(best) : null;
+}
+
+// Where a player aims, read off the screen as a player reads it: at the lowest ball of the
+// loaded ball's colour, which lies open to a straight shot. Straight up when the loaded
+// ball cannot be told.
+async function aimPoint(game) {
+  const shot = decodePng(await game.page.screenshot());
+  const scale = shot.height / ScreenHeight;
+  const loaded = colourAround(shot, onPage(GunBall));
+  if (!loaded) return StraightUp;
+  const looks = BallLooks[loaded];
+  const minimum = Math.round(10 * scale);
+  for (let row = Math.round(BoardBand.bottom * scale); row >= Math.round(BoardBand.top * scale); --row) {
+    let run = 0;
+    for (let column = 0; column < shot.width; ++column) {
+      const at = (row * shot.width + column) * 4;
+      run = looks(shot.rgba.subarray(at, at + 3)) ? run + 1 : 0;
+      if (run === minimum) return { x: (column - run / 2) / scale, y: ScreenHeight - row / scale + 8 };
+    }
+  }
+  return StraightUp;
 }
 
 // The settings store file as the browser keeps it; null before the first write.
@@ -139,7 +183,9 @@ before(async () => {
 after(() => {
   siteServer?.close();
   tracking?.close();
-  fs.rmSync(path.join(profile, "chromium"), { recursive: true, force: true });
+  // The browser profiles go; a screenshot kept here stays.
+  for (const entry of fs.readdirSync(profile, { withFileTypes: true }))
+    if (entry.isDirectory()) fs.rmSync(path.join(profile, entry.name), { recursive: true, force: true });
 });
 
 describe("BrowserGame", () => {
@@ -169,9 +215,9 @@ describe("BrowserGame", () => {
     await tap(game, LevelOneButton);
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
     await waitForEvent(game, (e) => e.event === "board_filled", "board");
-    for (const point of AimPoints) {
+    for (let shots = 0; shots < MaxShots; ++shots) {
       const snaps = game.events.filter((e) => e.event === "snap").length;
-      await shoot(game, point);
+      await shoot(game, await aimPoint(game));
       await waitForEvent(game, (e) => e.event === "snap" && game.events.filter((s) => s.event === "snap").length > snaps,
         "snap after a shot");
       if (game.events.some((e) => e.event === "explosion" || e.event === "loss")) break;
@@ -219,7 +265,7 @@ describe("BrowserGame", () => {
     await new Promise((resolve) => setTimeout(resolve, 200));
     await show(false);
     const before = shots();
-    await shoot(game, AimPoints[0]);
+    await shoot(game, StraightUp);
     await new Promise((resolve) => setTimeout(resolve, 2000));
     assert.equal(shots(), before, "the level played on behind a hidden tab");
   });
@@ -249,6 +295,35 @@ describe("BrowserGame", () => {
       assert.ok(match, `${request.path} arrived with keys ${request.keys} that the game never traced`);
     }
   });
+
+  // A browser without a feature the page needs: what the player is told, and whether the
+  // game still runs.
+  const Missing = [
+    { what: "WebGL", flags: ["--disable-webgl", "--disable-3d-apis"], state: "running", says: /WebGL is unavailable/ },
+    { what: "WebAssembly", flags: [], state: "failed", says: /needs WebAssembly/, strip: "WebAssembly" },
+  ];
+  for (const missing of Missing)
+    it(`without ${missing.what}, says so and ${missing.state === "running" ? "draws in software" : "stops"}`, async () => {
+      const browser = await launch(missing.flags, `without-${missing.what}`);
+      try {
+        const game = await loadGame(browser, missing.strip);
+        assert.equal(game.start.state, missing.state, `${game.start.failure}\n${game.console.slice(-10).join("\n")}`);
+        assert.match(game.start.shown, missing.says);
+        if (missing.state !== "running") return;
+        await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+        // The start menu's sky fills most of the screen.
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, "browser-software.png") }));
+        let sky = 0;
+        for (let i = 0; i < shot.width * shot.height; ++i) {
+          const [r, g, b] = shot.rgba.subarray(i * 4, i * 4 + 3);
+          if (b > 200 && b > r + 40 && g > r) sky += 1;
+        }
+        assert.ok(sky > shot.width * shot.height * 0.2, `the software-drawn start menu shows little sky (${sky} pixels)`);
+      } finally {
+        await browser.close();
+      }
+    });
 
   it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
     const browserSent = tracking.requests.filter((r) => r.fromBrowser);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Vec2.h"
+#include "platform/base/Screen.h"
 
 class Engine;
 class Input;
@@ -13,12 +14,6 @@ class Application;
 // portrait screen, letterboxed in a resizable window. Draws the scene in hierarchy order.
 class Display {
 public:
-    static constexpr int ScreenWidth = 450;
-    static constexpr int ScreenHeight = 800;
-
-    // offscreen: SDL's software renderer on a surface, no window or display needed.
-    // Throws std::runtime_error with a clear message (no usable font, no video).
-    static std::unique_ptr<Display> Create(bool offscreen, bool fullscreen);
     virtual ~Display() = default;
 
     // Step 1 of a frame: window, pointer, touch and key events into `input`; a closed

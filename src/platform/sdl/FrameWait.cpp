@@ -1,0 +1,5 @@
+#include "platform/sdl/FrameWait.h"
+
+#include <SDL2/SDL.h>
+
+void WaitOutFrame(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
