@@ -67,6 +67,10 @@ def check_file(root, path, problems, seen):
         own = "app"  # shared test helpers may stand on anything
     else:
         own = layer_of(mirrored)
+        if own is None:
+            # Nothing builds a file outside the layer folders: it would be silently left out.
+            problems.append(f"{relative}: in no layer folder, so no library or test suite builds it")
+            return
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         match = INCLUDE.match(line)
         if not match:
@@ -127,7 +131,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) against the layer direction (see README, Layout)")
+        print(f"{len(problems)} problem(s) with the layers (see README, Layout)")
         return 1
     return 0
 

@@ -4,6 +4,7 @@
 
 #include "AdvertScene.h"
 #include "ads/AdsInit.h"
+#include "content/GameContent.h"
 
 namespace {
 struct Postbacks {
@@ -143,7 +144,7 @@ TEST(InterstitialAdsRegistration, FirstLiveInstanceKeepsIt) {
 }
 
 TEST(AdsInitPlacement, StartMenuAddsOnlyOneSurvivingCopy) {
-    Engine engine(EngineOptions::Headless());
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
     engine.addScene("_StartMenu", [](Engine& e) { AddAdsInit(e, {}); });
     LogCapture log;
     engine.loadSceneNow("_StartMenu");

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "support/BoardScene.h"
+#include "board/GameLayers.h"
 
 namespace {
 constexpr Color Unset{0.25f, 0.5f, 0.75f, 1.0f};
 
-int layerOf(const char* name) { return Layers::NameToLayer(name); }
+int layerOf(const char* name) { return GameLayer(name); }
 
 Image& imageOf(Ball& ball) { return *ball.gameObject().getComponent<Image>(); }
 

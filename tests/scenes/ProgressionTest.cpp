@@ -11,6 +11,7 @@
 #include "ui/ButtonUI.h"
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"
+#include "content/GameContent.h"
 
 namespace {
 // The whole game's scene list, played through the game manager's and the buttons' own
@@ -42,7 +43,7 @@ protected:
         return open;
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
 };
 
 TEST_F(Progression, LevelsOpenOnlyByPlayingAndAReplayLocksNothingAgain) {

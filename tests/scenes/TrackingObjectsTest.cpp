@@ -5,6 +5,7 @@
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/CustomAPIEventsHit.h"
 #include "scenes/TrackingObjects.h"
+#include "content/GameContent.h"
 
 // The game's scene list as the tracking objects see it: the client, the trigger and the
 // postback sender in every scene.
@@ -12,7 +13,7 @@ TEST(TrackingPlacement, AHeadlessRunLooksUpOnceAndCountsPlayTimeOnEveryScreen) {
     LoopbackServer server;
     server.answer("/", 200, R"({"ip": "192.0.2.1"})");
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     for (const char* scene : {"_StartMenu", "_LevelMenu", "Main Menu", "Level1", "Level2"})
         engine.addScene(scene, [config](Engine& e) {
             AddTrackingClient(e, config);

@@ -17,6 +17,7 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
 
 using Common::BallColors;
 using Coords = std::vector<std::pair<int, int>>;
@@ -37,7 +38,7 @@ inline Coords coordsOf(const std::vector<Ball*>& balls) {
 inline Template ballRecipe(std::string name, const char* layer) {
     return Template{std::move(name), [layer](GameObject& o) {
                         o.setTag(Common::TAG_BALL);
-                        o.setLayer(Layers::NameToLayer(layer));
+                        o.setLayer(GameLayer(layer));
                         o.addComponent<RigidBody>();
                         o.addComponent<Collider>().setCircle(40.0f);
                         o.addComponent<Image>();
@@ -49,14 +50,14 @@ inline Template ballRecipe(std::string name, const char* layer) {
 // A headless level board: a pivot at the origin (so grid units are screen pixels), a
 // ball manager with ball and panda templates, a score and an audio manager with sound on.
 struct BoardScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     GameObject* pivot = nullptr;
     BallManager* manager = nullptr;
     Score* score = nullptr;
     AudioManager* audio = nullptr;
 
     BoardScene() {
-        DefineGameLayers();
+        DefineGameLayers(engine.layers());
         pivot = &engine.createObject("PivotGrid");
         GameObject& managerObject = engine.createObject("BallManager");
         manager = &managerObject.addComponent<BallManager>();

@@ -20,6 +20,7 @@
 #include "scenes/LevelScene.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
 
 using Common::BallColors;
 
@@ -27,7 +28,7 @@ using Common::BallColors;
 // last named "_LevelMenu" so the back key has somewhere to go). Input fed with `next`
 // reaches the engine in the following frame, after the frame has begun.
 struct LevelFixture {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     LevelSceneSettings settings;
     std::vector<std::function<void(Input&)>> pending;
     double frameSeconds = 1.0 / 60.0;

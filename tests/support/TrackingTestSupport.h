@@ -32,7 +32,7 @@ inline bool RunUntil(Engine& engine, const std::function<bool()>& ready) {
 // Runs frames until every request started so far has its answer; the server has
 // recorded all of them by then.
 inline bool Settle(Engine& engine) {
-    return RunUntil(engine, [] { return HttpClient::Shared().inFlight() == 0; });
+    return RunUntil(engine, [&engine] { return engine.service<HttpClient>().inFlight() == 0; });
 }
 
 // Path and query of each request, sorted: requests in flight together may reach the

@@ -13,13 +13,14 @@
 #include "play/GameManager.h"
 #include "play/Gun.h"
 #include "scenes/LevelScene.h"
+#include "content/GameContent.h"
 
 namespace {
 constexpr double Frame = 1.0 / 60.0;
 
 struct Level {
     Engine engine;
-    explicit Level(std::uint64_t seed) : engine(options(seed)) {
+    explicit Level(std::uint64_t seed) : engine(options(seed), HeadlessGameDevices()) {
         engine.addScene("Level", [](Engine& e) { BuildLevelScene(e, LevelSceneSettings{{14, 5, 3}, 0, nullptr}); });
         engine.loadSceneNow("Level");
         for (int i = 0; i < 10; ++i) engine.runFrame(Frame);

@@ -159,8 +159,7 @@ struct ReadOnlyStorage : SettingsStorage {
 
 TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequestOnce) {
     EngineOptions options = EngineOptions::Headless();
-    options.openSettings = [] { return std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{}); };
-    Engine device{options};
+    Engine device{options, {.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{})}};
     TrackingConfig wired = config;
     AddScenes(device, 4, [wired](Engine& e, int) { AddTrackingClient(e, wired); });
     Log::SetEchoToStderr(false);

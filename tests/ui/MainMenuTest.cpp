@@ -5,6 +5,7 @@
 #include "platform/json/ConfigSection.h"
 #include "ui/LinksConfig.h"
 #include "ui/MainMenu.h"
+#include "content/GameContent.h"
 
 namespace {
 class MenuScreen : public ::testing::Test {
@@ -21,7 +22,7 @@ protected:
         engine.loadSceneNow("Main Menu");
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     MainMenu* menu = nullptr;
 };
 

@@ -5,10 +5,11 @@
 #include "platform/engine/Image.h"
 #include "ui/Parallax.h"
 #include "ui/ParallaxBackground_0.h"
+#include "content/GameContent.h"
 
 namespace {
 TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
-    Engine engine(EngineOptions::Headless());
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
     Parallax* parallax = nullptr;
     engine.addScene("Level", [&](Engine& e) {
         GameObject& o = e.createObject("Backdrop");
@@ -50,7 +51,7 @@ protected:
     }
     GameObject& layer(int i) { return *drift->Layer_Objects[static_cast<std::size_t>(i)]; }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     ParallaxBackground_0* drift = nullptr;
 };
 

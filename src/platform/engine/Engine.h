@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/BehaviourCalls.h"
+#include "platform/engine/EngineDevices.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
@@ -39,7 +42,8 @@ public:
     using SceneBuilder = std::function<void(Engine&)>;
     using FrameHook = std::function<void(Engine&)>;
 
-    explicit Engine(EngineOptions options);
+    // Devices left empty get the engine's null ones (see EngineDevices).
+    explicit Engine(EngineOptions options, EngineDevices devices = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -143,13 +147,30 @@ public:
     Application& application() { return application_; }
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
-    // The window and drawing; null when nothing is drawn (headless without screenshot).
-    Display* display() { return display_.get(); }
-    // Puts another display in place of the engine's own (tests drive the window loop
-    // with a stand-in); null draws nothing.
-    void setDisplay(std::unique_ptr<Display> display);
+    // The window and drawing (a NullDisplay when nothing is drawn).
+    Display& display() { return *display_; }
+    const PictureBook& pictures() const { return *pictures_; }
+    const ClipBook& clips() const { return *clips_; }
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
+    // The physics layers' names, which the game defines before it builds a scene.
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+
+    // The engine's one T (an HTTP client, say), made on first use and owned by the engine,
+    // which outlives every scene object. A T with poll() is polled once a frame, after the
+    // frame calls and before routines resume, so an answer reaches the routine waiting for
+    // it in the frame it arrives.
+    template <class T>
+    T& service() {
+        for (auto& [type, object] : services_)
+            if (type == typeid(T)) return *static_cast<T*>(object.get());
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        if constexpr (requires { ref.poll(); }) servicePolls_.push_back([&ref] { ref.poll(); });
+        services_.emplace_back(typeid(T), std::move(made));
+        return ref;
+    }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
     // or off: the same number means nothing on the scene's transforms has changed.
     unsigned sceneVersion() const { return sceneVersion_; }
@@ -193,10 +214,16 @@ private:
     Input input_;
     Random random_;
     Application application_;
+    std::shared_ptr<const PictureBook> pictures_;
+    std::shared_ptr<const ClipBook> clips_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Display> display_;
+
+    Layers layers_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::vector<std::function<void()>> servicePolls_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     long nextObjectOrder_ = 0;

@@ -82,6 +82,19 @@ TEST(EngineReferences, ReadEmptyOnceTheObjectIsDestroyedAtTheEndOfTheFrame) {
     EXPECT_FALSE(c) << "children go with their parent";
 }
 
+TEST(EngineReferences, ARefToADerivedComponentServesAsARefToItsBaseAndEmptiesWithIt) {
+    Engine e(EngineOptions::Headless());
+    auto& object = e.createObject("holder");
+    Recorder& first = object.addComponent<Recorder>();
+    Recorder& second = object.addComponent<Recorder>();
+    Ref<Behaviour> asBase = object.getRef(second);
+    EXPECT_EQ(asBase.get(), &second) << "the component given, not the first of its type";
+    EXPECT_FALSE(asBase == object.getRef(first));
+    e.destroy(object);
+    e.runFrame(HeadlessFrame);
+    EXPECT_EQ(asBase.get(), nullptr);
+}
+
 TEST(EngineReferences, DelayedDestroyAndCallsCountGameTimeAndDieWithTheirOwner) {
     Engine e(EngineOptions::Headless());
     auto& a = e.createObject("a");

@@ -78,11 +78,6 @@ struct HttpClient::Impl {
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 
-HttpClient& HttpClient::Shared() {
-    static HttpClient client;
-    return client;
-}
-
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() = default;

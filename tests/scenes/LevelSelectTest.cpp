@@ -11,6 +11,7 @@
 #include "scenes/LevelMenuScene.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
+#include "content/GameContent.h"
 
 namespace {
 class LevelSelectScreen : public ::testing::Test {
@@ -30,7 +31,7 @@ protected:
         return select.LevelButton[static_cast<std::size_t>(index)]->gameObject().child(0)->getComponent<Text>()->text;
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
 };
 
 struct LockCase {

@@ -1,0 +1,3 @@
+#include "platform/engine/Engine.h"
+#include "Grid.h"
+#include "board/Missing.h"
