@@ -16,10 +16,12 @@
 #include "app/CommandLine.h"
 #include "app/Devices.h"
 #include "tools/InputScript.h"
+#include "ui/OptionKeys.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
+#include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Excerpt.h"
@@ -154,6 +156,9 @@ int RunGame(const std::vector<std::string>& args) {
         AutoPlayer& player = session->player;
         session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
+        // The options screen's fullscreen switch, unless the command line said otherwise.
+        if (!launch.windowModeChosen && engine.settings().getInt(OptionKeys::Fullscreen, 0) == 1)
+            engine.display().setFullscreen(true);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);

@@ -45,6 +45,7 @@ std::vector<Page> makePages() {
         {std::string(ButtonUnlocked), 96, 96, 2, ArtProps::buttonUnlocked},
         {std::string(Panel), 320, 240, 1, ArtProps::panel},
         {std::string(Button), 200, 64, 2, ArtProps::button},
+        {std::string(FocusFrame), 200, 64, 2, ArtProps::focusFrame},
         {std::string(White), 8, 8, 1, ArtProps::white},
         {std::string(SymbolCircle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::circle},
         {std::string(SymbolTriangle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::triangle},

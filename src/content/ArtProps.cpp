@@ -215,6 +215,11 @@ void button(ArtPixels& p) {
     glint(p, 100.0f, 16.0f, 80.0f, 9.0f, 0.5f);
 }
 
+void focusFrame(ArtPixels& p) {
+    p.fill([](float x, float y) { return std::abs(roundBox(x, y, 100.0f, 32.0f, 96.0f, 28.0f, 24.0f)) - 3.0f; },
+           grey(1.0f));
+}
+
 void white(ArtPixels& p) {
     p.fill([](float, float) { return -1.0f; }, grey(1.0f));
 }

@@ -20,6 +20,8 @@ void buttonLocked(ArtPixels& p);
 void buttonUnlocked(ArtPixels& p);
 void panel(ArtPixels& p);
 void button(ArtPixels& p);
+// A ring round a button, drawn over the one that has the keyboard's focus.
+void focusFrame(ArtPixels& p);
 void white(ArtPixels& p);
 
 }  // namespace ArtProps

@@ -85,6 +85,8 @@ inline constexpr Vec2 PanelSize{340.0f, 440.0f};
 inline constexpr float PanelTitleY = 575.0f;
 inline constexpr float PanelScoreY = 518.0f;
 inline constexpr float PanelPandasY = 480.0f;
+inline constexpr float PanelStarsY = 443.0f;
+inline constexpr float PanelNewBestY = 411.0f;
 inline constexpr float PanelLastRowY = 235.0f;
 inline constexpr float PanelButtonSpacing = 66.0f;
 inline constexpr Vec2 PanelButtonSize{220.0f, 54.0f};

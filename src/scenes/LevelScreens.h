@@ -13,6 +13,8 @@ struct LevelScreens {
     Text* pandas = nullptr;
     Text* finalScore = nullptr;
     Text* finalPandas = nullptr;
+    Text* winStars = nullptr;
+    Text* newBest = nullptr;
     Text* bombs = nullptr;
     Text* freezes = nullptr;
     GameObject* pause = nullptr;

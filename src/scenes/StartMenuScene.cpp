@@ -1,5 +1,6 @@
 #include "scenes/StartMenuScene.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,8 +14,10 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SceneAudio.h"
+#include "ui/OptionsPanel.h"
 #include "ui/BackKey.h"
 
 namespace {
@@ -58,4 +61,14 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     // Like the menu screen's, but only a new press: the one that left the level select
     // may still be held.
     canvas.addComponent<BackKey>().action = [&engine] { engine.application().quit(); };
+
+    // The screen is made after its button, so that it is drawn over it.
+    auto options = std::make_shared<Ref<OptionsPanel>>();
+    AddButton(engine, canvas, "OptionsButton", {225, 398, 0}, {180, 50}, ArtBook::picture(ArtNames::Button), "Options",
+              [options] {
+                  if (OptionsPanel* panel = options->get()) panel->Open();
+              },
+              SmallLabel);
+    *options = AddOptionsScreen(engine, canvas).gameObject().getRef<OptionsPanel>();
+    SceneWidgets::AddMenuFocus(engine);
 }

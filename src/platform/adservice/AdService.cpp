@@ -120,7 +120,7 @@ void AdService::runFrame() {
     handleRequests();
     if (covered || showing_) {
         input.swallowPointer();
-        input.swallowKey(Key::Escape);
+        input.swallowKeys();
     }
 }
 
@@ -160,7 +160,7 @@ void AdService::advanceShow(float realSeconds) {
     }
     // The back key is a press on the close control, and like it does nothing until the
     // advert may be closed.
-    if ((pressOnClose || input.keyWentDown(Key::Escape)) && closable(s)) {
+    if ((pressOnClose || input.backWentDown()) && closable(s)) {
         endShow(watched(s) || !s.rewarded ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
         return;
     }

@@ -24,6 +24,7 @@ public:
     // Writes the last drawn screen (450 x 800) as PNG; false with a log line on failure.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
+    virtual bool fullscreen() const { return false; }
     // A minimised window shows nothing: the engine draws nothing and sleeps in
     // waitForEvent (up to `seconds`) between frames instead of running them flat out.
     virtual bool minimized() const { return false; }

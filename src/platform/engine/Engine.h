@@ -196,6 +196,8 @@ private:
     void stepRoutines();
     void runTimedCalls();
     void flushDestroys();
+    // The end of run(): the last screenshot when one is due, then quit().
+    void endRun();
     void applySceneLoad();
     void buildScene(int index);
     void resumeRoutine(RunningRoutine& r);
@@ -247,4 +249,5 @@ private:
     Input ignoredInput_;
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
+    int exitCode_ = 0;
 };

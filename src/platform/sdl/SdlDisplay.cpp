@@ -12,6 +12,7 @@
 #include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -24,21 +25,23 @@ constexpr SDL_Color Bars{0, 0, 0, 255};
 // When vsync is not honoured, presenting waits so an idle game does not spin a core.
 constexpr double MinFrameSeconds = 1.0 / 60.0;
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 7> KeyTable{{
-    {SDLK_ESCAPE, Key::Escape},
-    {SDLK_AC_BACK, Key::Escape},
-    {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},
-    {SDLK_F11, Key::F11},
+constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_F11, Key::F11},   {SDLK_SPACE, Key::Space},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_KP_4, Key::Left}, {SDLK_KP_6, Key::Right},
+    {SDLK_KP_8, Key::Up},       {SDLK_KP_2, Key::Down},     
 }};
 
 std::optional<Key> keyOf(SDL_Keycode code) {
-    for (auto [sdl, key] : KeyTable)
+    // Letters and digits run in order in both SDL's codes and ours.
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    for (auto [sdl, key] : NamedKeys)
         if (sdl == code) return key;
     return std::nullopt;
 }
+
 
 void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
@@ -57,6 +60,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         }
     } else {
         openWindow(fullscreen, icon);
+        gamepads_ = std::make_unique<SdlGamepads>();
     }
     pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     try {
@@ -135,7 +139,8 @@ void SdlDisplay::pumpEvents(Input& input, Application& application) {
     // Offscreen there is no window and so no events: scripted input is all there is.
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, input, application);
+    while (SDL_PollEvent(&event))
+        if (!gamepads_->handle(event, input)) handle(event, input, application);
 }
 
 void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& application) {

@@ -11,6 +11,7 @@
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 
+class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
 class SdlSceneDrawer;
@@ -31,6 +32,7 @@ public:
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
+    bool fullscreen() const override { return fullscreen_; }
     bool minimized() const override { return minimized_; }
     void waitForEvent(double seconds) override;
 
@@ -44,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads_;  // in a window only: offscreen there are no events
     std::shared_ptr<const PictureBook> book_;
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextCache> texts_;
