@@ -10,9 +10,9 @@ using namespace ArtShapes;
 namespace {
 
 struct Palette {
-    ArtColor skyTop, skyBottom, light;
+    Color skyTop, skyBottom, light;
     bool night;
-    ArtColor farHills, nearHills, trees, cloud, grass, soil, flower;
+    Color farHills, nearHills, trees, cloud, grass, soil, flower;
 };
 
 const std::array<Palette, 4> Palettes{{
@@ -94,7 +94,8 @@ void nearHills(ArtPixels& p, const Palette& c) {
                    float dx = std::remainder(x - tx, ArtScenery::Width);
                    float lit = -dx / size * 0.15f - (y - (ground - size * 1.9f)) / size * 0.12f;
                    return shade(c.trees, 1.0f + lit);
-               });
+               },
+               ArtPixels::Band{ground - size * 2.9f, ground + 3.0f});
     }
     p.fill([=](float x, float y) { return (edge(x) - y) * 0.8f; },
            [=, &c](float x, float y) {
@@ -114,11 +115,17 @@ void clouds(ArtPixels& p, const Palette& c) {
                 d = std::min(d, circle(x, y, cloud.x + puff[0] * cloud.size, cloud.y + puff[1] * cloud.size, puff[2] * cloud.size));
             return d;
         };
+        float top = cloud.y, bottom = cloud.y;
+        for (const auto& puff : Puffs) {
+            top = std::min(top, cloud.y + (puff[1] - puff[2]) * cloud.size);
+            bottom = std::max(bottom, cloud.y + (puff[1] + puff[2]) * cloud.size);
+        }
         p.fill([=](float x, float y) { return wrapped(x, y, shape); },
                [=, &c](float, float y) {
                    float under = smoothstep(-10.0f, 22.0f, (y - cloud.y) / cloud.size);
                    return withAlpha(shade(c.cloud, 1.0f - 0.2f * under), 0.92f);
-               });
+               },
+               ArtPixels::Band{top, bottom});
     }
 }
 

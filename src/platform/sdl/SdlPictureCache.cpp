@@ -1,7 +1,50 @@
 #include "platform/sdl/SdlPictureCache.h"
 
-#include "content/ArtBook.h"
+#include <algorithm>
+
 #include "platform/base/Log.h"
+
+namespace {
+template <class Coverage>
+Coverage coverageOf(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t alpha = rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+            opaque = opaque && alpha == 255;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {SDL_Rect{0, 0, 0, 0}, false};
+    return {SDL_Rect{left, top, right - left + 1, bottom - top + 1}, opaque};
+}
+}  // namespace
+
+SDL_Rect SdlPictureCache::content(SDL_Texture* texture) const {
+    auto it = coverage_.find(texture);
+    return it == coverage_.end() ? SDL_Rect{0, 0, 0, 0} : it->second.content;
+}
+
+bool SdlPictureCache::opaque(SDL_Texture* texture) const {
+    auto it = coverage_.find(texture);
+    return it != coverage_.end() && it->second.opaque;
+}
+
+const PictureImage* SdlPictureCache::pixels(const std::string& name, bool ring) {
+    std::string key = ring ? name + "#" : name;
+    if (auto it = painted_.find(key); it != painted_.end()) return it->second.get();
+    if (!book_.contains(name)) {
+        if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
+        return nullptr;
+    }
+    PictureImage art = ring ? book_.paintOutline(name) : book_.paint(name);
+    auto painted = std::make_unique<PictureImage>(std::move(art));
+    return (painted_[key] = std::move(painted)).get();
+}
 
 SDL_Texture* SdlPictureCache::picture(const std::string& name) { return find(pictures_, name, false); }
 
@@ -9,19 +52,20 @@ SDL_Texture* SdlPictureCache::outline(const std::string& name) { return find(out
 
 SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    if (!ArtBook::contains(name)) {
+    if (!book_.contains(name)) {
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    ArtPixels pixels = ring ? ArtBook::paintOutline(name) : ArtBook::paint(name);
-    std::vector<std::uint8_t> bytes = pixels.rgba8();
+    PictureImage pixels = ring ? book_.paintOutline(name) : book_.paint(name);
+    const std::vector<std::uint8_t>& bytes = pixels.rgba;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!texture) {
         Log::Write("cannot make the texture of picture \"" + name + "\": " + SDL_GetError());
     } else {
-        SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.width() * 4);
+        SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        coverage_[texture] = coverageOf<Coverage>(bytes, pixels.width, pixels.height);
     }
     cache[name] = texture;
     return texture;
@@ -33,4 +77,5 @@ void SdlPictureCache::clear() {
             if (texture) SDL_DestroyTexture(texture);
         cache->clear();
     }
+    coverage_.clear();
 }

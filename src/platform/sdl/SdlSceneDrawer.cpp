@@ -12,11 +12,12 @@
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
-constexpr float CentreX = Display::ScreenWidth * 0.5f;
-constexpr float CentreY = Display::ScreenHeight * 0.5f;
+constexpr float CentreX = Screen::Width * 0.5f;
+constexpr float CentreY = Screen::Height * 0.5f;
 // A texture rectangle asking for more repeats than this is drawn with this many: beyond
 // it the copies are smaller than a pixel anyway.
 constexpr int MaxRepeats = 64;
@@ -40,14 +41,34 @@ SDL_RendererFlip flipOf(float scaleX, float scaleY) {
 }  // namespace
 
 void SdlSceneDrawer::draw(Engine& engine, float detail) {
-    std::vector<GameObject*> roots = engine.rootsInDrawOrder();
+    // Baked layers of objects that are gone go with them.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.base.get()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = layers_.erase(it);
+    }
+    forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { drawTree(root, offsetX, offsetY, detail); });
+}
+
+SdlSceneDrawer::Placement SdlSceneDrawer::placementOf(const GameObject& object, float offsetX, float offsetY) const {
+    const RigidBody* body = object.getComponent<RigidBody>();
+    Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
+    Vec3 s = object.lossyScale();
+    // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
+    return Placement{p.x + offsetX, static_cast<float>(Screen::Height) - (p.y + offsetY), s.x, s.y,
+                     -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
+}
+
+template <class Visit>
+void SdlSceneDrawer::forEachRoot(Engine& engine, Visit&& visit) {
     stepFraction_ = engine.time().stepFraction();
     Vec3 camera = engine.camera().position();
-    for (GameObject* root : roots) {
+    for (GameObject* root : engine.rootsInDrawOrder()) {
         bool screenSpace = root->getComponent<Canvas>() != nullptr;
-        float offsetX = screenSpace ? 0.0f : CentreX - camera.x;
-        float offsetY = screenSpace ? 0.0f : CentreY - camera.y;
-        drawTree(*root, offsetX, offsetY, detail);
+        visit(*root, screenSpace ? 0.0f : CentreX - camera.x, screenSpace ? 0.0f : CentreY - camera.y);
     }
 }
 
@@ -56,28 +77,194 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
     std::vector<Image*> images = object.getComponents<Image>();
     std::vector<Text*> texts = object.getComponents<Text>();
     if (!images.empty() || !texts.empty()) {
-        const RigidBody* body = object.getComponent<RigidBody>();
-        Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
-        Vec3 s = object.lossyScale();
-        // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
-        Placement at{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
-                     -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
-        for (const Image* image : images) drawImage(*image, at);
+        Placement at = placementOf(object, offsetX, offsetY);
+        for (const Image* image : images) drawImage(*image, at, detail);
         for (const Text* text : texts) drawText(*text, at, detail);
     }
-    for (GameObject* child : object.children()) drawTree(*child, offsetX, offsetY, detail);
+    drawChildren(object, offsetX, offsetY, detail);
 }
 
-void SdlSceneDrawer::drawImage(const Image& image, const Placement& at) {
+namespace {
+// FNV-1a over the bytes of each value.
+struct LookHash {
+    std::uint64_t value = 14695981039346656037ull;
+    void bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void number(long long v) { bytes(&v, sizeof v); }
+    void text(const std::string& s) {
+        number(static_cast<long long>(s.size()));
+        bytes(s.data(), s.size());
+    }
+    void color(const Color& c) {
+        for (float v : {c.r, c.g, c.b, c.a}) number(std::lround(v * 255.0f));
+    }
+};
+}  // namespace
+
+std::uint64_t SdlSceneDrawer::look(Engine& engine, float detail) {
+    LookHash hash;
+    // Whole device pixels and tenths of a degree: what a frame can show at all.
+    auto pixels = [&](float v) { hash.number(std::lround(v * detail)); };
+    auto walk = [&](auto& self, const GameObject& object, float offsetX, float offsetY) -> void {
+        if (!object.activeSelf() || object.destroyRequested()) return;
+        hash.number(-1);  // where an object's pieces begin
+        for (const auto& component : object.components()) {
+            const auto* image = dynamic_cast<const Image*>(component.get());
+            const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
+            if (!image && !text) continue;
+            Placement at = placementOf(object, offsetX, offsetY);
+            pixels(at.x);
+            pixels(at.y);
+            pixels(at.scaleX * 64.0f);
+            pixels(at.scaleY * 64.0f);
+            hash.number(std::lround(at.angle * 10.0));
+            if (image) {
+                hash.text(image->picture.name);
+                hash.color(image->color);
+                pixels(image->size.x);
+                pixels(image->size.y);
+                // A texture rectangle counts in pixels of the picture as drawn.
+                float w = image->size.x * at.scaleX, h = image->size.y * at.scaleY;
+                for (float v : {image->uvRect.x * w, image->uvRect.y * h, image->uvRect.w * w, image->uvRect.h * h}) pixels(v);
+                hash.number(image->outline ? 1 : 0);
+                if (image->outline) hash.color(image->outlineColor);
+                hash.text(image->overlay.name);
+                if (!image->overlay.empty()) hash.color(image->overlayColor);
+            } else {
+                hash.text(text->text);
+                hash.number(text->fontSize);
+                hash.number(static_cast<long long>(text->align));
+                hash.color(text->color);
+                pixels(text->size.x);
+                hash.number(text->outlineWidth);
+                if (text->outlineWidth > 0) hash.color(text->outlineColor);
+            }
+        }
+        for (const GameObject* child : object.children()) self(self, *child, offsetX, offsetY);
+    };
+    forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { walk(walk, root, offsetX, offsetY); });
+    return hash.value;
+}
+
+void SdlSceneDrawer::drawChildren(GameObject& object, float offsetX, float offsetY, float detail) {
+    const std::vector<GameObject*>& children = object.children();
+    for (std::size_t i = 0; i < children.size();) {
+        // Baked layers are screen-sized textures: only where a screen pixel is a target pixel.
+        std::size_t end = detail == 1.0f ? stillRun(children, i, offsetX, offsetY) : i;
+        if (end > i + 1) {
+            drawLayers(children, i, end, offsetX, offsetY);
+            i = end;
+            continue;
+        }
+        drawTree(*children[i], offsetX, offsetY, detail);
+        ++i;
+    }
+}
+
+namespace {
+// One image and nothing else that moves or draws: a candidate for a baked layer.
+const Image* stillPicture(const GameObject& o) {
+    if (!o.activeSelf() || o.destroyRequested() || !o.children().empty() || o.components().size() != 1) return nullptr;
+    const auto* image = dynamic_cast<const Image*>(o.components().front().get());
+    if (!image || image->picture.empty() || !(image->uvRect == Image::Rect{}) || image->outline ||
+        !image->overlay.empty() || o.rotation() != 0.0f)
+        return nullptr;
+    Vec3 s = o.lossyScale();
+    return s.x > 0.0f && s.y > 0.0f ? image : nullptr;
+}
+}  // namespace
+
+std::size_t SdlSceneDrawer::stillRun(const std::vector<GameObject*>& siblings, std::size_t first, float offsetX,
+                                     float offsetY) {
+    const Image* base = stillPicture(*siblings[first]);
+    if (!base || base->color.a < 1.0f) return first;
+    SDL_Texture* texture = pictures_.picture(base->picture.name);
+    if (!texture || !pictures_.opaque(texture)) return first;
+    const GameObject& o = *siblings[first];
+    Vec3 p = o.position(), s = o.lossyScale();
+    float w = base->size.x * s.x, h = base->size.y * s.y;
+    float left = p.x + offsetX - w * 0.5f, bottom = p.y + offsetY - h * 0.5f;
+    if (left > 0.0f || bottom > 0.0f || left + w < Screen::Width || bottom + h < Screen::Height)
+        return first;
+    std::size_t end = first + 1;
+    while (end < siblings.size() && stillPicture(*siblings[end])) ++end;
+    return end;
+}
+
+void SdlSceneDrawer::drawLayers(const std::vector<GameObject*>& siblings, std::size_t first, std::size_t end,
+                                float offsetX, float offsetY) {
+    std::vector<Look> looks;
+    for (std::size_t i = first; i < end; ++i) {
+        const GameObject& o = *siblings[i];
+        const auto& image = static_cast<const Image&>(*o.components().front());
+        looks.push_back({&o, o.transformVersion(), image.picture.name, image.color, image.size, offsetX, offsetY});
+    }
+    Layers& layers = layers_[siblings[first]];
+    if (layers.base.get() != siblings[first]) {
+        if (layers.texture) SDL_DestroyTexture(layers.texture);
+        layers = Layers{};
+        layers.base = siblings[first]->ref();
+    }
+    auto drawEach = [&] {
+        for (std::size_t i = first; i < end; ++i) drawTree(*siblings[i], offsetX, offsetY, 1.0f);
+    };
+    if (looks != layers.baked || !layers.texture) {
+        if (looks != layers.seen) {
+            // Changed since last frame: drawn as they are until they hold still.
+            layers.seen = looks;
+            drawEach();
+            return;
+        }
+        if (!layers.texture)
+            layers.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               Screen::Width, Screen::Height);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        if (!layers.texture || SDL_SetRenderTarget(renderer_, layers.texture) != 0) {
+            drawEach();
+            return;
+        }
+        drawEach();
+        SDL_SetRenderTarget(renderer_, target);
+        layers.baked = looks;
+    }
+    SDL_SetTextureBlendMode(layers.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layers.texture, nullptr, nullptr);
+}
+
+void SdlSceneDrawer::clear() {
+    sprites_.clear();
+    for (auto& [object, layers] : layers_)
+        if (layers.texture) SDL_DestroyTexture(layers.texture);
+    layers_.clear();
+}
+
+SdlSceneDrawer::~SdlSceneDrawer() { clear(); }
+
+void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float detail) {
     if (image.picture.empty()) return;
-    SDL_Texture* texture = pictures_.picture(image.picture.name);
-    if (!texture) return;
     float w = std::abs(image.size.x * at.scaleX);
     float h = std::abs(image.size.y * at.scaleY);
     if (w <= 0.0f || h <= 0.0f) return;
     SDL_FRect area{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+    bool upright = at.angle == 0.0 && at.scaleX > 0.0f && at.scaleY > 0.0f && image.uvRect == Image::Rect{};
+    if (upright) {
+        int pw = static_cast<int>(std::lround(w * detail)), ph = static_cast<int>(std::lround(h * detail));
+        if (SDL_Texture* sprite = sprites_.sprite(image, pw, ph)) {
+            // Whole device pixels, so the copy is not scaled.
+            SDL_FRect at{std::round(area.x * detail) / detail, std::round(area.y * detail) / detail,
+                         static_cast<float>(pw) / detail, static_cast<float>(ph) / detail};
+            SDL_RenderCopyF(renderer_, sprite, nullptr, &at);
+            return;
+        }
+    }
+    SDL_Texture* texture = pictures_.picture(image.picture.name);
+    if (!texture) return;
     tint(texture, image.color);
-    if (image.uvRect == Image::Rect{})
+    if (upright)
+        drawUpright(image, texture, area);
+    else if (image.uvRect == Image::Rect{})
         SDL_RenderCopyExF(renderer_, texture, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
     else
         drawTiled(texture, image, area, at);
@@ -90,6 +277,49 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at) {
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
             SDL_RenderCopyExF(renderer_, symbol, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+        }
+}
+
+void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area) {
+    // Only the part on the screen and not clear is copied (a tall ceiling shows a strip of
+    // itself, a layer of hills is clear above them).
+    SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
+    auto copy = [&](SDL_Texture* t) {
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+        SDL_Rect content = pictures_.content(t);
+        SDL_FRect painted{area.x + area.w * static_cast<float>(content.x) / texW,
+                          area.y + area.h * static_cast<float>(content.y) / texH,
+                          area.w * static_cast<float>(content.w) / texW, area.h * static_cast<float>(content.h) / texH};
+        SDL_FRect shown;
+        if (!SDL_IntersectFRect(&painted, &screen, &shown)) return;
+        float left = (shown.x - area.x) / area.w, top = (shown.y - area.y) / area.h;
+        float right = (shown.x + shown.w - area.x) / area.w, bottom = (shown.y + shown.h - area.y) / area.h;
+        SDL_Rect source{static_cast<int>(std::floor(left * texW)), static_cast<int>(std::floor(top * texH)), 0, 0};
+        source.w = std::max(1, static_cast<int>(std::ceil(right * texW)) - source.x);
+        source.h = std::max(1, static_cast<int>(std::ceil(bottom * texH)) - source.y);
+        // The destination widened to the whole source pixels taken, so nothing shifts.
+        SDL_FRect target{area.x + area.w * static_cast<float>(source.x) / texW,
+                         area.y + area.h * static_cast<float>(source.y) / texH,
+                         area.w * static_cast<float>(source.w) / texW, area.h * static_cast<float>(source.h) / texH};
+        // A covering picture drawn without transparency is a plain copy: no blending.
+        Uint8 alpha = 255;
+        SDL_GetTextureAlphaMod(t, &alpha);
+        bool plain = alpha == 255 && pictures_.opaque(t);
+        SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, t, &source, &target);
+        if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    };
+    copy(texture);
+    if (image.outline)
+        if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
+            tint(ring, image.outlineColor);
+            copy(ring);
+        }
+    if (!image.overlay.empty())
+        if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
+            tint(symbol, image.overlayColor);
+            copy(symbol);
         }
 }
 

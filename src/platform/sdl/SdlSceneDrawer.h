@@ -1,6 +1,16 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Ref.h"
+#include "platform/sdl/SdlSpriteCache.h"
+#include "platform/base/Vec2.h"
+
 class Engine;
 class GameObject;
 class Image;
@@ -20,6 +30,14 @@ public:
     // `detail`: device pixels per screen pixel, so that text is rendered as sharp as the
     // window shows it.
     void draw(Engine& engine, float detail);
+    // A number that changes whenever the frame `draw` would draw looks different at this
+    // detail (positions to the device pixel): a window need not draw a frame it shows already.
+    std::uint64_t look(Engine& engine, float detail);
+    // Drops the textures it baked (a renderer that lost its device).
+    void clear();
+    ~SdlSceneDrawer();
+    SdlSceneDrawer(const SdlSceneDrawer&) = delete;
+    SdlSceneDrawer& operator=(const SdlSceneDrawer&) = delete;
 
 private:
     // Where an object lands on the target: centre (y down), scale, and turn in degrees
@@ -30,14 +48,47 @@ private:
         double angle;
     };
 
+    // What a still picture looked like in a frame: when a run of them looks the same two
+    // frames in a row, it is drawn once into one texture and that is copied from then on.
+    struct Look {
+        const GameObject* object;
+        unsigned transform;
+        std::string picture;
+        Color color;
+        Vec2 size;
+        float offsetX, offsetY;
+        bool operator==(const Look&) const = default;
+    };
+    struct Layers {
+        Ref<GameObject> base;
+        std::vector<Look> seen;  // last frame's looks, not yet baked
+        std::vector<Look> baked;
+        SDL_Texture* texture = nullptr;
+    };
+
+    Placement placementOf(const GameObject& object, float offsetX, float offsetY) const;
+    // Calls visit(root, offsetX, offsetY) for each root in draw order, with the offset that
+    // puts world objects where the camera shows them (canvases: none).
+    template <class Visit>
+    void forEachRoot(Engine& engine, Visit&& visit);
     void drawTree(GameObject& object, float offsetX, float offsetY, float detail);
-    void drawImage(const Image& image, const Placement& at);
+    void drawChildren(GameObject& object, float offsetX, float offsetY, float detail);
+    // Siblings from `first` on that are still pictures over a first one covering the
+    // screen with no transparency: the static layers of a backdrop. Returns the end of the run.
+    std::size_t stillRun(const std::vector<GameObject*>& siblings, std::size_t first, float offsetX, float offsetY);
+    void drawLayers(const std::vector<GameObject*>& siblings, std::size_t first, std::size_t end, float offsetX,
+                    float offsetY);
+    void drawImage(const Image& image, const Placement& at, float detail);
+    // An upright, unflipped image: baked when small, else only its part on the screen.
+    void drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area);
     void drawTiled(SDL_Texture* texture, const Image& image, const SDL_FRect& area, const Placement& at);
     void drawText(const Text& text, const Placement& at, float detail);
 
     SDL_Renderer* renderer_;
     SdlPictureCache& pictures_;
     SdlTextCache& texts_;
+    SdlSpriteCache sprites_{renderer_, pictures_};
+    std::map<const GameObject*, Layers> layers_;
     // How far this frame stands between the last fixed step and the next (0..1).
     float stepFraction_ = 0.0f;
 };

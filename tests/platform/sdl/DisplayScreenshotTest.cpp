@@ -4,16 +4,21 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <numbers>
 #include <string>
 #include <utility>
 
 #include "support/EngineTestSupport.h"
+#include "support/OffscreenDevices.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 
@@ -31,7 +36,7 @@ protected:
     OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
         EngineOptions options = EngineOptions::Headless();
         options.screenshot = file_;
-        engine_ = std::make_unique<Engine>(options);
+        engine_ = std::make_unique<Engine>(options, OffscreenGameDevices());
     }
     ~OffscreenScreen() override {
         if (shot_) SDL_FreeSurface(shot_);
@@ -61,20 +66,19 @@ protected:
     }
 
     void shoot() {
-        ASSERT_NE(engine().display(), nullptr);
-        engine().display()->render(engine());
-        ASSERT_TRUE(engine().display()->saveScreenshot(file_));
+        engine().display().render(engine());
+        ASSERT_TRUE(engine().display().saveScreenshot(file_));
         SDL_Surface* loaded = IMG_Load(file_.c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
         if (shot_) SDL_FreeSurface(shot_);
         shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
-        ASSERT_EQ(shot_->w, Display::ScreenWidth);
-        ASSERT_EQ(shot_->h, Display::ScreenHeight);
+        ASSERT_EQ(shot_->w, Screen::Width);
+        ASSERT_EQ(shot_->h, Screen::Height);
     }
 
     Pixel at(float x, float y) const {
-        int px = static_cast<int>(x), py = Display::ScreenHeight - 1 - static_cast<int>(y);
+        int px = static_cast<int>(x), py = Screen::Height - 1 - static_cast<int>(y);
         Uint32 v = static_cast<const Uint32*>(shot_->pixels)[py * (shot_->pitch / 4) + px];
         return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
     }
@@ -156,7 +160,7 @@ TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
         EXPECT_TRUE(isRed(c.solid.x, c.solid.y)) << "turn " << c.turn;
         EXPECT_TRUE(isBackdrop(c.clear.x, c.clear.y)) << "turn " << c.turn;
         engine().destroy(half);
-        engine().runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine(), HeadlessFrame);
     }
 }
 
@@ -181,6 +185,49 @@ TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
         for (float y = 380; y < 420; y += 2) bright += at(x, y).r > 200 ? 1 : 0;
     EXPECT_GT(bright, 50);
     EXPECT_TRUE(isBackdrop(225, 300));
+}
+
+// A backdrop that holds still is drawn into one texture from its second frame on, and
+// small pictures are baked at their drawn size: the screen must not change for it, and
+// any change of a layer or a ball must show in the next frame.
+TEST_F(OffscreenScreen, BakedLayersAndSpritesDrawTheSameAndFollowEveryChange) {
+    GameObject& backdrop = engine().createObject("backdrop");
+    GameObject& sky = imageAt({225, 400}, ArtNames::White, {450, 800}, Red, &backdrop);
+    GameObject& hill = imageAt({300, 200}, ArtNames::Ball, {120, 120}, Blue, &backdrop);
+    GameObject& ball = imageAt({100, 600}, ArtNames::Ball, {37, 37}, Blue);
+    shoot();
+    std::vector<Pixel> first;
+    for (float y = 5; y < 800; y += 15)
+        for (float x = 5; x < 450; x += 15) first.push_back(at(x, y));
+    shoot();
+    shoot();  // the layers are baked by now
+    std::size_t i = 0;
+    for (float y = 5; y < 800; y += 15)
+        for (float x = 5; x < 450; x += 15, ++i) {
+            Pixel p = at(x, y), q = first[i];
+            ASSERT_LE(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 3) << x << "," << y;
+        }
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec2 where;
+        std::function<bool(Pixel)> shows;
+    };
+    const Change changes[] = {
+        {"a layer moves", [&] { hill.setPosition({100, 200}); }, {100, 200}, [](Pixel p) { return p.b > 120; }},
+        {"a layer's tint", [&] { sky.getComponent<Image>()->color = Blue; }, {400, 700}, [](Pixel p) { return p.b > 200 && p.r < 40; }},
+        {"a layer goes", [&] { hill.setActive(false); }, {100, 200}, [](Pixel p) { return p.b > 200; }},
+        {"a ball's tint", [&] { ball.getComponent<Image>()->color = Red; }, {100, 600}, [](Pixel p) { return p.r > 120 && p.b < 60; }},
+        {"a ball's size", [&] { ball.getComponent<Image>()->size = {80, 80}; }, {100 + 25, 600}, [](Pixel p) { return p.r > 120 && p.b < 60; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        shoot();
+        EXPECT_TRUE(c.shows(at(c.where.x, c.where.y))) << c.what;
+        shoot();
+        EXPECT_TRUE(c.shows(at(c.where.x, c.where.y))) << c.what << ", once baked again";
+    }
 }
 
 // The advert's "Reward earned! Close the advert" once ran past both screen edges.

@@ -1,0 +1,100 @@
+#!/bin/bash
+# Whole-process figures of hexpop, each the median of RUNS runs (default 5):
+#   headless speed as a multiple of real time (Level100 idle, the built-in player),
+#   the level report's wall time on every core, start-up, and, when Xvfb is installed,
+#   the window's CPU share with SDL's software renderer (idle in a level, paused) and the
+#   wall time to a first frame in a window.
+# Usage: scripts/measure.sh [BINARY...]   (default build/hexpop; several binaries are
+# measured in turns, so a before and an after share the machine's load alike)
+# Environment: RUNS (5), FRAMES (36000), REPORT_LEVELS (1-100; "none" skips the report).
+set -euo pipefail
+
+RUNS=${RUNS:-5}
+FRAMES=${FRAMES:-36000}
+REPORT_LEVELS=${REPORT_LEVELS:-1-100}
+BINARIES=("$@")
+[ ${#BINARIES[@]} -eq 0 ] && BINARIES=(build/hexpop)
+WORK=$(mktemp -d)
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Runs a command with a fresh data folder; prints "wall user+sys" in seconds.
+timed() {
+    local data="$WORK/data-$RANDOM" start end
+    mkdir -p "$data"
+    start=$(date +%s.%N)
+    /usr/bin/time -o "$WORK/usage" -f "%U %S" "$@" --data-dir "$data" >/dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    rm -rf "$data"
+    tail -1 "$WORK/usage" | awk -v s="$start" -v e="$end" '{ printf "%.4f %.4f\n", e - s, $1 + $2 }'
+}
+
+# Median of RUNS values printed by a shell function.
+median_of() {
+    local i
+    for ((i = 0; i < RUNS; i++)); do "$@"; done | median
+}
+
+ratio_idle() { timed "$1" --headless --scene Level100 --frames "$FRAMES" | awk -v f="$FRAMES" '{ printf "%.1f\n", f / 60 / $1 }'; }
+ratio_autoplay() { timed "$1" --headless --autoplay --frames "$FRAMES" | awk -v f="$FRAMES" '{ printf "%.1f\n", f / 60 / $1 }'; }
+startup() { timed "$1" --headless --frames 1 | awk '{ printf "%.1f\n", $1 * 1000 }'; }
+report() { timed "$1" --report "$WORK/report.md" --levels "$REPORT_LEVELS" | awk '{ printf "%.1f\n", $1 }'; }
+
+# The window's share of one core while it runs from frame 300 to frame 900: the difference
+# of two runs, so start-up does not count. $2 is an input script or "".
+window_share() {
+    local bin=$1 input=$2 short long
+    local args=(--scene Level100)
+    [ -n "$input" ] && args+=(--input "$input")
+    short=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 300)
+    long=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 900)
+    echo "$short $long" | awk '{ printf "%.1f\n", 100 * ($4 - $2) / ($3 - $1) }'
+}
+window_idle() { window_share "$1" ""; }
+window_paused() { window_share "$1" "$WORK/pause.txt"; }
+first_frame() { DISPLAY=$XDISPLAY timed "$1" --scene "$2" --frames 1 | awk '{ printf "%.0f\n", $1 * 1000 }'; }
+first_menu() { first_frame "$1" _StartMenu; }
+first_select() { first_frame "$1" _LevelMenu; }
+
+# The pause button, pressed a moment after the level starts.
+printf '20 down 415 775\n22 up 415 775\n' >"$WORK/pause.txt"
+
+XDISPLAY=""
+if command -v Xvfb >/dev/null; then
+    for n in $(seq 90 120); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        XDISPLAY=":$n"
+        sleep 1
+        break
+    done
+fi
+# SDL's own software renderer, drawing straight into the X window's pixels.
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+
+echo "hexpop figures: median of $RUNS runs; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+for bin in "${BINARIES[@]}"; do
+    echo "== $bin"
+    echo "headless Level100 idle, x real time:        $(median_of ratio_idle "$bin")"
+    echo "headless autoplay, x real time:             $(median_of ratio_autoplay "$bin")"
+    echo "start-up to the first frame, headless, ms:  $(median_of startup "$bin")"
+    if [ "$REPORT_LEVELS" != none ]; then
+        echo "--report --levels $REPORT_LEVELS, wall s:        $(median_of report "$bin")"
+    fi
+    if [ -n "$XDISPLAY" ]; then
+        echo "window idle in Level100, % of a core:       $(median_of window_idle "$bin")"
+        echo "window paused in Level100, % of a core:     $(median_of window_paused "$bin")"
+        echo "first frame in a window (start menu), ms:   $(median_of first_menu "$bin") (whole process)"
+        echo "first level-select frame in a window, ms:   $(median_of first_select "$bin") (whole process)"
+    else
+        echo "window figures skipped: Xvfb is not installed"
+    fi
+done
+echo "load $(cut -d' ' -f1-3 /proc/loadavg) at the end"
