@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/Devices.h"
 #include "board/BallManager.h"
 #include "board/GridManager.h"
 #include "platform/engine/Collider.h"
@@ -24,6 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "tools/AutoPlayer.h"
 #include "tools/AutoplayAim.h"
+#include "platform/engine/EngineDriver.h"
 
 // Whole frames of the real game, headless: what one frame of simulation costs, what a
 // shot choice of the built-in player costs, and what drawing a frame costs offscreen.
@@ -50,13 +52,14 @@ struct Level {
     std::string scene;
 
     explicit Level(int number, EngineOptions options = EngineOptions::Headless()) : scene(GameSceneNames::Level(number)) {
-        engine = std::make_unique<Engine>(std::move(options));
+        EngineDevices devices = OpenDevices(options);
+        engine = std::make_unique<Engine>(std::move(options), std::move(devices));
         RegisterGameScenes(*engine, config);
         restart();
     }
     void restart() {
         engine->loadSceneNow(scene);
-        for (int i = 0; i < 60; ++i) engine->runFrame(FrameSeconds);
+        for (int i = 0; i < 60; ++i) EngineDriver::runFrame(*engine, FrameSeconds);
     }
     template <class T>
     T& find() {
@@ -66,7 +69,7 @@ struct Level {
 
 EngineOptions withScreen() {
     EngineOptions options = EngineOptions::Headless();
-    // A screenshot due at the end makes the engine keep an offscreen display.
+    // A screenshot due at the end gives the run an offscreen display (see OpenDevices).
     options.screenshot = std::filesystem::temp_directory_path() / "hexpop-bench-unused.png";
     return options;
 }
@@ -81,7 +84,7 @@ void IdleLevel100Frame(benchmark::State& state) {
             level.restart();
             state.ResumeTiming();
         }
-        level.engine->runFrame(FrameSeconds);
+        EngineDriver::runFrame(*level.engine, FrameSeconds);
     }
 }
 BENCHMARK(IdleLevel100Frame);
@@ -100,7 +103,7 @@ void CascadeFrameLevel100(benchmark::State& state) {
             if (grid.IsOccupiedBall(x, 0)) manager.removeBallFromGrid(*grid.GetGridCell(x, 0));
         manager.isExploded = true;
         state.ResumeTiming();
-        level.engine->runFrame(Time::FixedDeltaTime);
+        EngineDriver::runFrame(*level.engine, Time::FixedDeltaTime);
         state.PauseTiming();
         dropped += before - manager.countRemainingBalls();
         state.ResumeTiming();
@@ -139,9 +142,8 @@ void SettingsRead(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     {
         EngineOptions options = EngineOptions::Headless();
-        options.hasSettingsFile = true;
         options.dataDir = dir;
-        Engine engine(options);
+        Engine engine(options, OpenDevices(options));
         engine.settings().setInt("LevelLock", 42);
         long sum = 0;
         for (auto _ : state) {
@@ -156,13 +158,9 @@ BENCHMARK(SettingsRead);
 // Drawing one Level100 frame with SDL's software renderer on an offscreen 450 x 800 surface.
 void SoftwareDrawLevel100(benchmark::State& state) {
     Level level(100, withScreen());
-    Display* display = level.engine->display();
-    if (!display) {
-        state.SkipWithError("no offscreen display");
-        return;
-    }
-    display->render(*level.engine);  // the first frame bakes what later frames reuse
-    for (auto _ : state) display->render(*level.engine);
+    Display& display = level.engine->display();
+    display.render(*level.engine);  // the first frame bakes what later frames reuse
+    for (auto _ : state) display.render(*level.engine);
 }
 BENCHMARK(SoftwareDrawLevel100)->Unit(benchmark::kMillisecond);
 
@@ -176,10 +174,9 @@ void AutoplayWorstFrame(benchmark::State& state) {
     std::vector<double> micros;
     for (auto _ : state) {
         EngineOptions options = EngineOptions::Headless();
-        options.hasSettingsFile = true;
         options.dataDir = dir;
         AutoPlayer player;
-        Engine engine(options);
+        Engine engine(options, OpenDevices(options));
         GameConfig config;
         RegisterGameScenes(engine, config);
         player.attach(engine);
@@ -187,7 +184,7 @@ void AutoplayWorstFrame(benchmark::State& state) {
         micros.reserve(static_cast<std::size_t>(state.range(0)));
         for (long frame = 0; frame < state.range(0); ++frame) {
             auto start = std::chrono::steady_clock::now();
-            engine.runFrame(FrameSeconds);
+            EngineDriver::runFrame(engine, FrameSeconds);
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         engine.quit();

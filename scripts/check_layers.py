@@ -44,6 +44,11 @@ OUTSIDE = {
     "box2d/": "engine",
 }
 
+# Headers for what drives an engine (frames, frame hooks, physics steps), which the game,
+# its content and its scenes never reach for.
+DRIVER_HEADERS = {"platform/engine/EngineDriver.h"}
+DRIVEN_LAYERS = {"content", "game", "scenes"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -67,6 +72,10 @@ def check_file(root, path, problems, seen):
         own = "app"  # shared test helpers may stand on anything
     else:
         own = layer_of(mirrored)
+        if own is None:
+            # Nothing builds a file outside the layer folders: it would be silently left out.
+            problems.append(f"{relative}: in no layer folder, so no library or test suite builds it")
+            return
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         match = INCLUDE.match(line)
         if not match:
@@ -85,6 +94,9 @@ def check_file(root, path, problems, seen):
             continue
         else:
             problems.append(f"{where}: \"{name}\" names no file under src/ (spell includes from src/)")
+            continue
+        if name in DRIVER_HEADERS and own in DRIVEN_LAYERS and not in_tests:
+            problems.append(f"{where}: {own} may not drive the engine (\"{name}\")")
             continue
         if own is None or target is None or target == own or target in USES[own]:
             continue
@@ -127,7 +139,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) against the layer direction (see README, Layout)")
+        print(f"{len(problems)} problem(s) with the layers (see README, Layout)")
         return 1
     return 0
 

@@ -56,8 +56,11 @@ const std::map<std::string, SwitchFlag>& switchFlags() {
     static const std::map<std::string, SwitchFlag> flags = {
         {"--headless", [](LaunchOptions& o) { o.engine.headless = true; }},
         {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
-        {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = true; }},
-        {"--windowed", [](LaunchOptions& o) { o.engine.fullscreen = false; }},
+        {"--fullscreen", [](LaunchOptions& o) { o.engine.fullscreen = o.windowModeChosen = true; }},
+        {"--windowed", [](LaunchOptions& o) {
+             o.engine.fullscreen = false;
+             o.windowModeChosen = true;
+         }},
         {"--help", [](LaunchOptions& o) { o.help = true; }},
         {"--version", [](LaunchOptions& o) { o.version = true; }},
     };
@@ -121,7 +124,8 @@ std::string UsageText() {
            "  --data-dir DIR      settings, log and device identifier (default $XDG_DATA_HOME/hexpop)\n"
            "  --config FILE       JSON settings over the built-in defaults (see README)\n"
            "  --screenshot FILE   write a PNG of the screen after the last frame\n"
-           "  --input FILE        scripted input: 'FRAME down|move|up X Y' or 'FRAME key NAME' per line\n"
+           "  --input FILE        scripted input: 'FRAME down|move|up X Y', 'FRAME key|keydown|keyup NAME',\n"
+           "                      'FRAME pad|paddown|padup BUTTON' or 'FRAME axis leftx|lefty VALUE' per line\n"
            "  --record FILE       write the run's seed, start scene and every input event to FILE\n"
            "  --replay FILE       run a recording back (its seed, scene and input)\n"
            "  --trace FILE        write the game's events, one JSON object per line\n"

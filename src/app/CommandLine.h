@@ -19,6 +19,8 @@ struct LaunchOptions {
     bool autoplay = false;         // the built-in player plays through the screens
     std::filesystem::path report;  // where to write the level difficulty report
     LevelRange levels;             // the levels the report plays
+    // --fullscreen or --windowed was given: it wins over the stored option.
+    bool windowModeChosen = false;
     bool help = false;
     bool version = false;
 };

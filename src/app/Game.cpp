@@ -14,11 +14,14 @@
 
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Devices.h"
 #include "tools/InputScript.h"
+#include "ui/OptionKeys.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
+#include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Excerpt.h"
@@ -28,6 +31,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr int BadUsage = 2;
@@ -150,8 +154,11 @@ int RunGame(const std::vector<std::string>& args) {
 
     try {
         AutoPlayer& player = session->player;
-        session->engine = std::make_unique<Engine>(launch.engine);
+        session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
+        // The options screen's fullscreen switch, unless the command line said otherwise.
+        if (!launch.windowModeChosen && engine.settings().getInt(OptionKeys::Fullscreen, 0) == 1)
+            engine.display().setFullscreen(true);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
@@ -166,7 +173,7 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--record: cannot write " + launch.record.string(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {
-            engine.setFrameClock(replayClock);
+            EngineDriver::setFrameClock(engine, replayClock);
         }
         if (!launch.trace.empty()) {
             if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().currentFrame(); }))
@@ -174,7 +181,7 @@ int RunGame(const std::vector<std::string>& args) {
             TraceSceneEntries(engine);
         }
         CatchStopSignals();
-        engine.addFrameHook([](Engine& e) {
+        EngineDriver::addFrameHook(engine, [](Engine& e) {
             if (StopSignalled()) e.application().quit();
         });
         engine.loadSceneNow(launch.scene);

@@ -4,12 +4,7 @@
 #include "platform/engine/Layers.h"
 
 namespace {
-struct LayerName {
-    int layer;
-    const char* name;
-};
-
-constexpr LayerName GameLayerTable[] = {
+constexpr GameLayerEntry Table[] = {
     {0, "Default"},
     {8, Common::LAYER_BALL},
     {9, Common::LAYER_FALLBALL},
@@ -24,6 +19,14 @@ constexpr LayerName GameLayerTable[] = {
 };
 }  // namespace
 
-void DefineGameLayers() {
-    for (const LayerName& entry : GameLayerTable) Layers::Define(entry.layer, entry.name);
+std::span<const GameLayerEntry> GameLayerTable() { return Table; }
+
+int GameLayer(std::string_view name) {
+    for (const GameLayerEntry& entry : Table)
+        if (entry.name == name) return entry.layer;
+    return -1;
+}
+
+void DefineGameLayers(Layers& layers) {
+    for (const GameLayerEntry& entry : Table) layers.define(entry.layer, entry.name);
 }

@@ -7,6 +7,8 @@
 #include "content/ArtProps.h"
 #include "content/ArtScenery.h"
 #include "content/ArtSymbols.h"
+#include "platform/base/Screen.h"
+#include "content/Palette.h"
 
 namespace {
 
@@ -22,18 +24,18 @@ struct Page {
 
 std::vector<Page> makePages() {
     using namespace ArtNames;
-    auto bucket = [](ArtColor c) { return [c](ArtPixels& p) { ArtProps::bucket(p, c); }; };
+    auto bucket = [](Color c) { return [c](ArtPixels& p) { ArtProps::bucket(p, c); }; };
     std::vector<Page> pages{
         {std::string(Ball), 80, 80, 2, ArtProps::ball},
         {std::string(Panda), 80, 80, 2, ArtProps::panda},
-        {std::string(BucketRed), 72, 60, 2, bucket({1.0f, 0.0f, 0.0f, 1.0f})},
-        {std::string(BucketBlue), 72, 60, 2, bucket({0.0f, 0.0f, 1.0f, 1.0f})},
-        {std::string(BucketGreen), 72, 60, 2, bucket({0.0f, 1.0f, 0.0f, 1.0f})},
-        {std::string(BucketYellow), 72, 60, 2, bucket({1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f})},
-        {std::string(BucketCyan), 72, 60, 2, bucket({0.0f, 1.0f, 1.0f, 1.0f})},
-        {std::string(BucketGrey), 72, 60, 2, bucket({0.5f, 0.5f, 0.5f, 1.0f})},
+        {std::string(BucketRed), 72, 60, 2, bucket(Palette::Red)},
+        {std::string(BucketBlue), 72, 60, 2, bucket(Palette::Blue)},
+        {std::string(BucketGreen), 72, 60, 2, bucket(Palette::Green)},
+        {std::string(BucketYellow), 72, 60, 2, bucket(Palette::Yellow)},
+        {std::string(BucketCyan), 72, 60, 2, bucket(Palette::Cyan)},
+        {std::string(BucketGrey), 72, 60, 2, bucket(Palette::Grey)},
         {std::string(Wall), 16, 128, 2, ArtProps::wall},
-        {std::string(Deadline), 450, 12, 2, ArtProps::deadline},
+        {std::string(Deadline), Screen::Size.x, 12, 2, ArtProps::deadline},
         {std::string(GunBarrel), 40, 90, 2, ArtProps::gunBarrel},
         {std::string(GunBase), 96, 64, 2, ArtProps::gunBase},
         {std::string(AimSegment), 33, 33, 2, ArtProps::aimSegment},
@@ -43,6 +45,7 @@ std::vector<Page> makePages() {
         {std::string(ButtonUnlocked), 96, 96, 2, ArtProps::buttonUnlocked},
         {std::string(Panel), 320, 240, 1, ArtProps::panel},
         {std::string(Button), 200, 64, 2, ArtProps::button},
+        {std::string(FocusFrame), 200, 64, 2, ArtProps::focusFrame},
         {std::string(White), 8, 8, 1, ArtProps::white},
         {std::string(SymbolCircle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::circle},
         {std::string(SymbolTriangle), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::triangle},

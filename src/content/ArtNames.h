@@ -24,6 +24,7 @@ inline constexpr std::string_view ButtonLocked = "button_locked";
 inline constexpr std::string_view ButtonUnlocked = "button_unlocked";
 inline constexpr std::string_view Panel = "panel";
 inline constexpr std::string_view Button = "button";
+inline constexpr std::string_view FocusFrame = "focus_frame";  // white ring, stretched round a button
 inline constexpr std::string_view White = "white";          // a plain square, for fills and shades
 // White symbols on a clear square the size of a ball, drawn over a ball or a bucket so
 // that colours can be told apart without seeing them.

@@ -34,12 +34,12 @@ float rotatedEllipse(float x, float y, float cx, float cy, float rx, float ry, f
 }
 
 // Lighter at the top, darker at the bottom, for faces and panels.
-ArtPixels::Shader verticalGradient(ArtColor top, ArtColor bottom, float y0, float y1) {
+ArtPixels::Shader verticalGradient(Color top, Color bottom, float y0, float y1) {
     return [=](float, float y) { return mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
 
-constexpr ArtColor Steel{0.56f, 0.61f, 0.69f, 1.0f};
-constexpr ArtColor Ink{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr Color Steel{0.56f, 0.61f, 0.69f, 1.0f};
+constexpr Color Ink{0.08f, 0.08f, 0.1f, 1.0f};
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void panda(ArtPixels& p) {
         p.fill([=](float x, float y) { return circle(x, y, ex + side * 0.5f, 39.5f, 3.6f); }, grey(1.0f));
         p.fill([=](float x, float y) { return circle(x, y, ex + side * 1.0f, 40.2f, 2.0f); }, Ink);
         p.fill([=](float x, float y) { return circle(x, y, c + side * 21.0f, 54.0f, 5.0f); },
-               ArtColor{1.0f, 0.55f, 0.6f, 0.35f});
+               Color{1.0f, 0.55f, 0.6f, 0.35f});
         p.fill([=](float x, float y) {
             return unite(capsule(x, y, c, 57.5f, c + side * 2.5f, 59.0f, 0.9f),
                          capsule(x, y, c + side * 2.5f, 59.0f, c + side * 5.0f, 57.5f, 0.9f));
@@ -75,7 +75,7 @@ void panda(ArtPixels& p) {
     glint(p, 27.0f, 22.0f, 10.0f, 5.5f, 0.7f);
 }
 
-void bucket(ArtPixels& p, ArtColor color) {
+void bucket(ArtPixels& p, Color color) {
     constexpr float cx = 36.0f, top = 10.0f, bottom = 58.0f;
     auto halfWidth = [](float y) { return 33.0f - 7.0f * (y - top) / (bottom - top); };
     p.fill([=](float x, float y) {
@@ -94,8 +94,8 @@ void bucket(ArtPixels& p, ArtColor color) {
 }
 
 void wall(ArtPixels& p) {
-    static constexpr ArtColor edge{0.22f, 0.25f, 0.33f, 1.0f};
-    static constexpr ArtColor middle{0.62f, 0.67f, 0.78f, 1.0f};
+    static constexpr Color edge{0.22f, 0.25f, 0.33f, 1.0f};
+    static constexpr Color middle{0.62f, 0.67f, 0.78f, 1.0f};
     float h = static_cast<float>(p.height()) / p.pixelsPerUnit();
     p.fill([=](float x, float y) { return std::max({-x, x - 16.0f, -y, y - h}) - 1.0f; },
            [](float x, float) { return mix(middle, edge, std::abs(x - 7.0f) / 9.0f); });
@@ -108,12 +108,12 @@ void wall(ArtPixels& p) {
 
 void deadline(ArtPixels& p) {
     constexpr float period = 30.0f;
-    static constexpr ArtColor red{0.95f, 0.12f, 0.12f, 1.0f};
+    static constexpr Color red{0.95f, 0.12f, 0.12f, 1.0f};
     float w = static_cast<float>(p.width()) / p.pixelsPerUnit();
     p.fill([=](float x, float y) { return std::max({-x, x - w, std::abs(y - 6.0f) - 4.5f}); },
            [](float, float y) { return withAlpha(red, 0.3f * (1.0f - std::abs(y - 6.0f) / 5.0f)); });
     p.fill([](float x, float y) { return roundBox(std::fmod(x, period), y, period * 0.5f, 6.0f, 10.0f, 2.2f, 2.2f); },
-           [](float, float y) { return mix(ArtColor{1.0f, 0.55f, 0.5f, 1.0f}, red, (y - 4.0f) / 3.0f); });
+           [](float, float y) { return mix(Color{1.0f, 0.55f, 0.5f, 1.0f}, red, (y - 4.0f) / 3.0f); });
 }
 
 void gunBarrel(ArtPixels& p) {
@@ -128,7 +128,7 @@ void gunBarrel(ArtPixels& p) {
 }
 
 void gunBase(ArtPixels& p) {
-    constexpr ArtColor warm{0.9f, 0.48f, 0.16f, 1.0f};
+    constexpr Color warm{0.9f, 0.48f, 0.16f, 1.0f};
     p.fill([](float x, float y) { return std::max(circle(x, y, 48.0f, 46.0f, 34.0f), y - 46.0f); },
            [=](float x, float y) { return shade(warm, ballLight(x, y, 48.0f, 46.0f, 34.0f) * 1.1f); });
     p.fill([](float x, float y) { return circle(x, y, 48.0f, 22.0f, 9.0f); }, grey(0.15f));
@@ -150,15 +150,15 @@ void blast(ArtPixels& p) {
     p.fill([](float x, float y) { return circle(x, y, c, c, 62.0f); },
            [](float x, float y) {
                float k = std::hypot(x - c, y - c) / 62.0f;
-               return ArtColor{1.0f, 0.55f, 0.1f, 0.55f * (1.0f - k) * (1.0f - k)};
+               return Color{1.0f, 0.55f, 0.1f, 0.55f * (1.0f - k) * (1.0f - k)};
            });
     p.fill([](float x, float y) { return star(x, y, c, c, 60.0f, 26.0f, 12); },
            [](float x, float y) {
                float k = std::hypot(x - c, y - c) / 60.0f;
-               return mix(mix(ArtColor{1, 1, 0.75f, 1}, ArtColor{1, 0.72f, 0.1f, 1}, k * 1.8f),
-                          ArtColor{1, 0.28f, 0.05f, 1}, (k - 0.55f) * 2.2f);
+               return mix(mix(Color{1, 1, 0.75f, 1}, Color{1, 0.72f, 0.1f, 1}, k * 1.8f),
+                          Color{1, 0.28f, 0.05f, 1}, (k - 0.55f) * 2.2f);
            });
-    p.fill([](float x, float y) { return star(x, y, c, c, 36.0f, 17.0f, 8, 0.4f); }, ArtColor{1.0f, 0.93f, 0.45f, 1.0f});
+    p.fill([](float x, float y) { return star(x, y, c, c, 36.0f, 17.0f, 8, 0.4f); }, Color{1.0f, 0.93f, 0.45f, 1.0f});
     p.fill([](float x, float y) { return circle(x, y, c, c, 13.0f); }, grey(1.0f));
 }
 
@@ -168,7 +168,7 @@ void splash(ArtPixels& p) {
     p.fill([](float x, float y) { return star(x, y, c, c + 6.0f, 26.0f, 13.0f, 7, 0.3f); },
            [](float x, float y) {
                float k = std::hypot(x - c, y - c - 6.0f) / 26.0f;
-               return mix(ArtColor{1, 1, 1, 0.95f}, ArtColor{0.78f, 0.88f, 1.0f, 0.8f}, k);
+               return mix(Color{1, 1, 1, 0.95f}, Color{0.78f, 0.88f, 1.0f, 0.8f}, k);
            });
     for (int i = 0; i < drops; ++i) {
         float a = 2.0f * Pi * static_cast<float>(i) / drops;
@@ -176,7 +176,7 @@ void splash(ArtPixels& p) {
         float dx = std::cos(a) * r, dy = std::sin(a) * r;
         float size = 3.5f + 2.5f * hash(i, 2, 7);
         p.fill([=](float x, float y) { return rotatedEllipse(x, y, c + dx, c + dy, size * 1.7f, size, a); },
-               ArtColor{0.9f, 0.95f, 1.0f, 0.9f});
+               Color{0.9f, 0.95f, 1.0f, 0.9f});
     }
     glint(p, 42.0f, 44.0f, 8.0f, 5.0f, 0.8f);
 }
@@ -185,7 +185,7 @@ void buttonLocked(ArtPixels& p) {
     p.fill([](float x, float y) { return roundBox(x, y, 48.0f, 48.0f, 45.0f, 45.0f, 18.0f); }, grey(0.28f));
     p.fill([](float x, float y) { return roundBox(x, y, 48.0f, 47.0f, 41.0f, 41.0f, 15.0f); },
            verticalGradient(grey(0.62f), grey(0.42f), 6.0f, 88.0f));
-    constexpr ArtColor gold{0.95f, 0.76f, 0.22f, 1.0f};
+    constexpr Color gold{0.95f, 0.76f, 0.22f, 1.0f};
     p.fill([](float x, float y) { return std::max(std::abs(circle(x, y, 48.0f, 42.0f, 12.5f)) - 3.6f, y - 46.0f); },
            grey(0.82f));
     p.fill([](float x, float y) { return roundBox(x, y, 48.0f, 58.0f, 19.0f, 15.0f, 4.0f); },
@@ -196,7 +196,7 @@ void buttonLocked(ArtPixels& p) {
 
 void buttonUnlocked(ArtPixels& p) {
     p.fill([](float x, float y) { return roundBox(x, y, 48.0f, 49.0f, 45.0f, 45.0f, 18.0f); },
-           ArtColor{0.75f, 0.35f, 0.05f, 1.0f});
+           Color{0.75f, 0.35f, 0.05f, 1.0f});
     p.fill([](float x, float y) { return roundBox(x, y, 48.0f, 47.0f, 42.0f, 42.0f, 16.0f); },
            verticalGradient({1.0f, 0.88f, 0.3f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f}, 6.0f, 88.0f));
     glint(p, 48.0f, 24.0f, 32.0f, 13.0f, 0.45f);
@@ -213,6 +213,11 @@ void button(ArtPixels& p) {
     p.fill([](float x, float y) { return roundBox(x, y, 100.0f, 30.0f, 98.0f, 28.0f, 28.0f); },
            verticalGradient(grey(1.0f), grey(0.8f), 2.0f, 58.0f));
     glint(p, 100.0f, 16.0f, 80.0f, 9.0f, 0.5f);
+}
+
+void focusFrame(ArtPixels& p) {
+    p.fill([](float x, float y) { return std::abs(roundBox(x, y, 100.0f, 32.0f, 96.0f, 28.0f, 24.0f)) - 3.0f; },
+           grey(1.0f));
 }
 
 void white(ArtPixels& p) {

@@ -8,7 +8,7 @@ namespace ArtProps {
 
 void ball(ArtPixels& p);
 void panda(ArtPixels& p);
-void bucket(ArtPixels& p, ArtColor color);
+void bucket(ArtPixels& p, Color color);
 void wall(ArtPixels& p);
 void deadline(ArtPixels& p);
 void gunBarrel(ArtPixels& p);
@@ -20,6 +20,8 @@ void buttonLocked(ArtPixels& p);
 void buttonUnlocked(ArtPixels& p);
 void panel(ArtPixels& p);
 void button(ArtPixels& p);
+// A ring round a button, drawn over the one that has the keyboard's focus.
+void focusFrame(ArtPixels& p);
 void white(ArtPixels& p);
 
 }  // namespace ArtProps

@@ -10,9 +10,9 @@ using namespace ArtShapes;
 namespace {
 
 struct Palette {
-    ArtColor skyTop, skyBottom, light;
+    Color skyTop, skyBottom, light;
     bool night;
-    ArtColor farHills, nearHills, trees, cloud, grass, soil, flower;
+    Color farHills, nearHills, trees, cloud, grass, soil, flower;
 };
 
 const std::array<Palette, 4> Palettes{{

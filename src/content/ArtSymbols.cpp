@@ -12,7 +12,7 @@ constexpr float C = ArtSymbols::Size * 0.5f;
 // How far a symbol reaches from the centre: a little under half the ball's radius.
 constexpr float Reach = 19.0f;
 constexpr float Stroke = 4.5f;
-constexpr ArtColor Ink{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color Ink{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A regular polygon with `sides` corners at `reach`, the first corner pointing up.
 float polygon(float x, float y, int sides, float reach) {

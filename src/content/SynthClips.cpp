@@ -155,10 +155,6 @@ void render(const Note& note, std::vector<float>& out) {
     }
 }
 
-void putLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
 
 bool SynthClips::contains(std::string_view clip) { return find(clip) != nullptr; }
@@ -180,26 +176,5 @@ std::vector<float> SynthClips::samples(std::string_view clip) {
     std::vector<float> out(static_cast<std::size_t>(r->length * SampleRate), 0.0f);
     for (const Note& note : r->notes()) render(note, out);
     for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
-    return out;
-}
-
-std::vector<unsigned char> SynthClips::wav(std::string_view clip) {
-    std::vector<float> pcm = samples(clip);
-    auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
-    std::vector<unsigned char> out;
-    out.reserve(44 + dataBytes);
-    for (char c : std::string_view("RIFF")) out.push_back(static_cast<unsigned char>(c));
-    putLittleEndian(out, 36 + dataBytes, 4);
-    for (char c : std::string_view("WAVEfmt ")) out.push_back(static_cast<unsigned char>(c));
-    putLittleEndian(out, 16, 4);          // format chunk size
-    putLittleEndian(out, 1, 2);           // PCM
-    putLittleEndian(out, 1, 2);           // mono
-    putLittleEndian(out, SampleRate, 4);
-    putLittleEndian(out, SampleRate * 2, 4);  // bytes per second
-    putLittleEndian(out, 2, 2);           // bytes per frame
-    putLittleEndian(out, 16, 2);          // bits per sample
-    for (char c : std::string_view("data")) out.push_back(static_cast<unsigned char>(c));
-    putLittleEndian(out, dataBytes, 4);
-    for (float s : pcm) putLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0f))), 2);
     return out;
 }

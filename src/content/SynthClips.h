@@ -16,6 +16,4 @@ public:
     static float length(std::string_view clip);
     // Mono samples in -1..1 at SampleRate; empty for an unknown clip.
     static std::vector<float> samples(std::string_view clip);
-    // The clip as a 16-bit mono WAV file in memory, for the mixer to load.
-    static std::vector<unsigned char> wav(std::string_view clip);
 };

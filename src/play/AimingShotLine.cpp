@@ -9,12 +9,23 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Physics.h"
 #include "play/Gun.h"
+#include "play/InputController.h"
 
 void AimingShotLine::onFrame() {
     const Input& input = engine().input();
     if (input.pointerWentDown()) calculateLineBasedPhysics();
     if (input.pointerHeld()) calculateLineBasedPhysics();
     if (input.pointerReleased()) {
+        hideTrajectory();
+        fireGun();
+    }
+    const InputController* controller = engine().findObjectOfType<InputController>();
+    if (!controller) return;
+    if (input.pointerWentDown()) keyPathShown_ = false;
+    if (controller->turning()) keyPathShown_ = true;
+    if (keyPathShown_) calculateLineBasedPhysics();
+    if (controller->fireWentDown() && !input.pointerHeld()) {
+        keyPathShown_ = false;
         hideTrajectory();
         fireGun();
     }

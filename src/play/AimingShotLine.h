@@ -15,7 +15,9 @@ class BallManager;
 // the shot's centre from the gun, mirrored at the side walls, up to where the ball
 // first touches a ball or the boundary above the grid, and a faint ring on the cell it
 // will settle in. At the release it hides both and fires the gun, handing it what the
-// line showed. The path follows the gun's direction, not the pointer.
+// line showed. The path follows the gun's direction, not the pointer. Keys aim
+// likewise: while they turn the gun the path shows, and it stays until the fire key
+// fires the gun.
 class AimingShotLine : public Behaviour {
 public:
     static constexpr float SegmentWidth = 33.0f;
@@ -50,4 +52,6 @@ private:
     void hideTrajectory();
     void fireGun();
     void showRing(const std::optional<ShotGuide>& shown);
+
+    bool keyPathShown_ = false;
 };

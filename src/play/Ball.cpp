@@ -15,6 +15,8 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "board/GameLayers.h"
+#include "content/Palette.h"
 
 using Common::BallColors;
 
@@ -28,13 +30,13 @@ struct ColorLook {
 // the outline as it was.
 constexpr std::array<ColorLook, 9> ColorLooks{{
     {Color::White(), false},                          // None
-    {{1.0f, 0.0f, 0.0f, 1.0f}, true},                 // Red
-    {{0.0f, 0.0f, 1.0f, 1.0f}, true},                 // Blue
-    {{0.0f, 1.0f, 0.0f, 1.0f}, true},                 // Green
-    {{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}, true},  // Yellow
-    {{0.0f, 1.0f, 1.0f, 1.0f}, true},                 // Cyan
-    {{0.5f, 0.5f, 0.5f, 1.0f}, true},                 // Grey
-    {{0.0f, 0.0f, 0.0f, 1.0f}, true},                 // Black
+    {Palette::Red, true},
+    {Palette::Blue, true},
+    {Palette::Green, true},
+    {Palette::Yellow, true},
+    {Palette::Cyan, true},
+    {Palette::Grey, true},
+    {Palette::Black, true},
     {Color::White(), false},                          // White
 }};
 
@@ -111,7 +113,7 @@ void Ball::WasShoot(GameObject* bulletRoot, Vec3 force) {
 }
 
 void Ball::SetNewLayer(std::string_view newLayer) {
-    int layer = Layers::NameToLayer(newLayer);
+    int layer = GameLayer(newLayer);
     if (layer < 0) {
         Log::Write("Ball " + gameObject().name() + ": no physics layer named '" + std::string(newLayer) + "'");
         return;

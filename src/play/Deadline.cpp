@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/Common.h"
+#include "board/GameLayers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/RigidBody.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 2> BoardLayers{Common::LAYER_BALL, Common::LAYER_PANDA};
 
 bool onBoard(const GameObject& object) {
-    const std::string& layer = Layers::LayerToName(object.layer());
     for (std::string_view name : BoardLayers)
-        if (layer == name) return true;
+        if (object.layer() == GameLayer(name)) return true;
     return false;
 }
 }  // namespace

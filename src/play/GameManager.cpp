@@ -14,6 +14,8 @@
 #include "play/InputController.h"
 #include "play/Pusher.h"
 #include "ui/AudioManager.h"
+#include "ui/LevelStars.h"
+#include "ui/Score.h"
 
 using Common::BallColors;
 
@@ -165,6 +167,8 @@ void GameManager::OnGameover() {
 Routine GameManager::TemporarilyDeactivate(float seconds) {
     co_await WaitSeconds{seconds};
     show(gameWinUI, true);
+    if (LevelStars* stars = levelStars.get())
+        if (Score* score = Score::instance.get()) stars->Show(score->score);
 }
 
 Routine GameManager::TemporarilyDeactivateAds() {

@@ -9,6 +9,7 @@ class Ball;
 class BallManager;
 class Deadline;
 class Gun;
+class LevelStars;
 class InputController;
 class Pusher;
 class Text;
@@ -40,6 +41,8 @@ public:
     Ref<Gun> gun;
     Ref<Pusher> pusher;
     Ref<Deadline> deadline;
+    // The win screen's stars and best score; shown with the screen.
+    Ref<LevelStars> levelStars;
     // The ball the last booster went to.
     Ref<GameObject> Currentball;
 

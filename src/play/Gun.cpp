@@ -52,8 +52,10 @@ void Gun::onStart() {
 }
 
 void Gun::registerEvents() {
-    if (InputController* controller = Controller.get())
+    if (InputController* controller = Controller.get()) {
         controller->RegisterEventDrag([this](Vec3 position) { rotateGun(position); });
+        controller->RegisterEventTurn([this](float degrees) { turnGun(degrees); });
+    }
 }
 
 void Gun::InitGun(GameManager& gameManager) { _gameManager = gameManager.gameObject().getRef<GameManager>(); }
@@ -109,6 +111,15 @@ void Gun::rotateGun(Vec3 position) {
     // A pointer below the gun or too far to the side leaves it where it was.
     if (angle >= MaxAngleDegrees) return;
     gameObject().setUp(d);
+}
+
+void Gun::turnGun(float degrees) {
+    if (_isBlock) return;
+    Vec3 up = gameObject().up();
+    float heading = std::atan2(up.x, up.y) * DegreesPerRadian + degrees;
+    float limit = MaxAngleDegrees - KeyTurnMargin;
+    float radians = std::clamp(heading, -limit, limit) / DegreesPerRadian;
+    gameObject().setUp(Vec3{std::sin(radians), std::cos(radians), 0.0f});
 }
 
 void Gun::ClearBullets() {

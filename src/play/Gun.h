@@ -18,6 +18,8 @@ public:
     static constexpr float ForceScale = 2000.0f;
     static constexpr float MaxAngleDegrees = 60.0f;
     static constexpr float ReloadSeconds = 0.1f;
+    // Keys stop the gun this far inside its limit, where the pointer can still reach it.
+    static constexpr float KeyTurnMargin = 0.5f;
 
     // The gun of the running level; a second gun in the same scene removes itself.
     static Ref<Gun> instance;
@@ -39,6 +41,8 @@ public:
     // showed, and goes into the event trace with the shot.
     void shoot(Vec3 position, const ShotGuide* guide = nullptr);
     void rotateGun(Vec3 position);
+    // Turns the gun by `degrees` clockwise, stopping just inside 60 degrees either side.
+    void turnGun(float degrees);
     void BlockGun() { _isBlock = true; }
     void UnBlockGun() { _isBlock = false; }
     void ClearBullets();

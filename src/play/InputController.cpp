@@ -4,8 +4,19 @@
 
 #include "platform/engine/Engine.h"
 #include "play/Counter.h"
+#include "play/GameManager.h"
+#include "ui/ButtonUI.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
+bool shown(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+
+// Neither won, lost nor paused: the keys of play count.
+bool inPlay(const GameManager& manager) {
+    return !manager.WinSoundPlayed() && !shown(manager.gameOverUI) && !shown(manager.gameWinUI) &&
+           !shown(manager.PauseScreen);
+}
+
 template <class List>
 void removeLast(List& list, InputController::Registration registration) {
     auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& e) { return e.id == registration; });
@@ -23,12 +34,17 @@ InputController::Registration InputController::RegisterEventDrag(DragEvent deven
     return nextRegistration_++;
 }
 
+InputController::Registration InputController::RegisterEventTurn(TurnEvent turnFunc) {
+    turnEvent.push_back({nextRegistration_, std::move(turnFunc)});
+    return nextRegistration_++;
+}
+
 void InputController::UnRegisterEventTouch(Registration registration) { removeLast(touchEvent, registration); }
 
 void InputController::UnRegisterEventDrag(Registration registration) { removeLast(dragEvent, registration); }
 
-template <class Callback>
-void InputController::callAll(const std::vector<Entry<Callback>>& list, Vec3 position) {
+template <class Callback, class Argument>
+void InputController::callAll(const std::vector<Entry<Callback>>& list, Argument position) {
     // A callback may register another; the copy keeps this round to the ones present now.
     std::vector<Entry<Callback>> round = list;
     for (const auto& entry : round)
@@ -39,9 +55,50 @@ void InputController::OnTouch(Vec3 position) { callAll(touchEvent, position); }
 
 void InputController::OnDrag(Vec3 position) { callAll(dragEvent, position); }
 
-void InputController::onStart() { counter = gameObject().getRef<Counter>(); }
+void InputController::onStart() {
+    counter = gameObject().getRef<Counter>();
+    ReloadBindings();
+}
 
-void InputController::onFixedStep() { onReceiveController(); }
+void InputController::ReloadBindings() { bindings_ = KeyBindings::Load(engine().settings()); }
+
+void InputController::onFixedStep() {
+    turnByKeys();
+    onReceiveController();
+}
+
+bool InputController::turning() const { return bindings_.turn(engine().input()) != 0.0f; }
+
+bool InputController::fireWentDown() const { return bindings_.wentDown(engine().input(), KeyBindings::Action::Fire); }
+
+void InputController::turnByKeys() {
+    const Input& input = engine().input();
+    if (input.pointerWentDown()) keysAim_ = false;
+    float turn = bindings_.turn(input);
+    if (turn == 0.0f) return;
+    keysAim_ = true;
+    bool fine = bindings_.held(input, KeyBindings::Action::Fine);
+    float degrees = turn * (fine ? FineTurnDegreesPerSecond : TurnDegreesPerSecond) * engine().time().fixedDeltaTime();
+    callAll(turnEvent, degrees);
+}
+
+void InputController::onFrame() {
+    const Input& input = engine().input();
+    GameManager* manager = GameManager::instance.get();
+    if (!manager) return;
+    using Action = KeyBindings::Action;
+    bool playing = inPlay(*manager);
+    if (playing && bindings_.wentDown(input, Action::Bomb)) manager->OnBombButtonClick();
+    if (playing && bindings_.wentDown(input, Action::Freeze)) manager->OnFrozenButtonClick();
+    // Over an open options screen the pause key waits: the screen closes first.
+    if (!bindings_.wentDown(input, Action::Pause) || OptionsPanel::AnyOpen(engine())) return;
+    ButtonUI* buttons = engine().findObjectOfType<ButtonUI>();
+    if (!buttons) return;
+    if (shown(manager->PauseScreen))
+        buttons->ResumeButton();
+    else if (playing)
+        buttons->PauseButton();
+}
 
 void InputController::onReceiveController() {
     Counter* cooldown = counter.get();
@@ -53,5 +110,6 @@ void InputController::onReceiveController() {
         OnTouch(position);
         return;
     }
-    OnDrag(position);
+    // Keys aiming the gun leave it where they turned it.
+    if (!keysAim_) OnDrag(position);
 }

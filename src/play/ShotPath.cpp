@@ -6,6 +6,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Physics.h"
 #include "play/Ball.h"
+#include "board/GameLayers.h"
 
 namespace {
 constexpr float RayLength = 10000.0f;
@@ -14,8 +15,8 @@ constexpr float OffTheWall = 1.0f;
 }  // namespace
 
 ShotPath ShotPath::Trace(const Physics& physics, Vec2 origin, Vec2 direction, float radius) {
-    const int aimWalls = Layers::NameToLayer(Common::LAYER_WALL_LINE);
-    const int shotLayer = Layers::NameToLayer(Common::LAYER_BULLET);
+    const int aimWalls = GameLayer(Common::LAYER_WALL_LINE);
+    const int shotLayer = GameLayer(Common::LAYER_BULLET);
     auto stopsAShot = [&](const GameObject& o) {
         return (o.compareTag(Common::TAG_BALL) || o.compareTag(Common::TAG_WALL)) &&
                physics.layersCollide(shotLayer, o.layer());

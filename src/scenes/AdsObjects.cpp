@@ -96,7 +96,7 @@ void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string&
     auto& bomb = addRewarded<RewardedAds>(engine, "RewardedAds", config);
     auto& freeze = addRewarded<RewardedAdsFreeze>(engine, "RewardedAdsFreeze", config);
     // Nothing else asks for the bomb advert's first load: do it in the level's first frame.
-    Ref<RewardedAdsBase> bombRef{bomb.gameObject().weak_from_this(), &bomb};
+    Ref<RewardedAdsBase> bombRef = bomb.gameObject().getRef(bomb);
     engine.invoke(bomb.gameObject(), 0.0f, [bombRef] {
         if (bombRef) bombRef->LoadAd();
     });
@@ -107,5 +107,5 @@ void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string&
     }
     addPlusButton(engine, *hudRoot, "BombAdButton", bombPlusPlace, bombRef);
     addPlusButton(engine, *hudRoot, "FreezeAdButton", freezePlusPlace,
-                  Ref<RewardedAdsBase>{freeze.gameObject().weak_from_this(), &freeze});
+                  freeze.gameObject().getRef(freeze));
 }

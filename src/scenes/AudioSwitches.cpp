@@ -22,11 +22,11 @@ constexpr std::array<SwitchSpec, 3> Specs{{
 }  // namespace
 
 GameObject& AddAudioSwitch(Engine& engine, GameObject& parent, AudioSwitch which, Vec3 position, Vec2 size,
-                           int labelSize) {
+                           int labelSize, const char* name) {
     const SwitchSpec& spec = Specs[static_cast<std::size_t>(which)];
     Engine* e = &engine;
     return SceneWidgets::AddSwitch(
-        engine, parent, spec.name, spec.what, position, size,
+        engine, parent, name ? name : spec.name, spec.what, position, size,
         [e, state = spec.state] {
             AudioManager* audio = AudioManager::Instance(*e);
             return audio && audio->*state;

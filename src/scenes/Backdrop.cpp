@@ -10,10 +10,11 @@
 #include "ui/BackgroundControl_0.h"
 #include "ui/Parallax.h"
 #include "ui/ParallaxBackground_0.h"
+#include "platform/base/Screen.h"
 
 namespace {
-constexpr float ScreenWidth = 450;
-constexpr float ScreenHeight = 800;
+constexpr float ScreenWidth = Screen::Size.x;
+constexpr float ScreenHeight = Screen::Size.y;
 constexpr int CloudLayer = 3;
 
 // Sky, far hills, near hills, clouds, ground: the far ones keep up with the camera, the

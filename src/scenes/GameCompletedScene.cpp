@@ -20,4 +20,5 @@ void BuildGameCompletedScene(Engine& engine) {
     SceneWidgets::AddButton(engine, canvas, "StartMenuButton", {225, 360, 0}, {260, 80}, ArtBook::picture(ArtNames::Button),
                            "Start screen", [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
     canvas.addComponent<BackKey>().action = [&engine] { engine.loadScene(GameSceneNames::StartMenu); };
+    SceneWidgets::AddMenuFocus(engine);
 }

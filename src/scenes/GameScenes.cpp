@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -30,7 +31,7 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config) {
 void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTable& levels) {
     // The builders run long after registration, so they keep their own copy.
     auto shared = std::make_shared<const GameConfig>(config);
-    auto withTracking = [shared](void (*build)(Engine&, const GameConfig&)) {
+    auto withTracking = [shared](std::function<void(Engine&, const GameConfig&)> build) {
         return [shared, build](Engine& e) {
             addTracking(e, shared->tracking);
             build(e, *shared);
@@ -38,7 +39,7 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTab
     };
     engine.addScene(std::string(GameSceneNames::StartMenu), withTracking(BuildStartMenuScene));
     engine.addScene(std::string(GameSceneNames::LevelMenu),
-                    withTracking([](Engine& e, const GameConfig&) { BuildLevelMenuScene(e); }));
+                    withTracking([stars = StarScoresOf(levels)](Engine& e, const GameConfig&) { BuildLevelMenuScene(e, stars); }));
     engine.addScene(std::string(GameSceneNames::MainMenu), withTracking(BuildMainMenuScene));
     for (int number = 1; number <= LevelTable::LevelCount; ++number) {
         LevelTableRow row = levels.level(number);

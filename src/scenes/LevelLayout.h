@@ -1,13 +1,14 @@
 #pragma once
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
+#include "platform/base/Screen.h"
 
 // Where the level's parts stand, in screen pixels of the 450 x 800 portrait screen
 // (origin bottom-left), and the numbers of their physics.
 namespace LevelLayout {
 
-inline constexpr float ScreenWidth = 450.0f;
-inline constexpr float ScreenHeight = 800.0f;
+inline constexpr float ScreenWidth = Screen::Size.x;
+inline constexpr float ScreenHeight = Screen::Size.y;
 
 // The 13-column grid frame is 1080 units wide; this fits it to the screen width, so one
 // push-down of 75 units lowers the board by one row on screen (31.25 pixels).
@@ -31,8 +32,8 @@ inline constexpr Vec2 GunBaseSize{96.0f, 56.0f};
 inline constexpr Vec3 NextBallPosition{165.0f, 92.0f, 0.0f};
 
 inline constexpr Vec3 DeadlinePosition{225.0f, 175.0f, 0.0f};
-inline constexpr Vec2 DeadlineSize{450.0f, 4.0f};
-inline constexpr Vec2 DeadlinePictureSize{450.0f, 8.0f};
+inline constexpr Vec2 DeadlineSize{ScreenWidth, 4.0f};
+inline constexpr Vec2 DeadlinePictureSize{ScreenWidth, 8.0f};
 
 // The physical side walls stand just outside the screen; the aiming line's walls stand
 // one ball radius inside them, where the shot's centre turns.
@@ -79,11 +80,13 @@ inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
 
 // The pause, win and game-over panels: the title at the top, what the level scored
 // under it, and the controls in rows from the bottom up, so no part of a panel is empty.
-inline constexpr Vec3 ScreenCentre{225.0f, 400.0f, 0.0f};
+inline constexpr Vec3 ScreenCentre = Screen::Centre;
 inline constexpr Vec2 PanelSize{340.0f, 440.0f};
 inline constexpr float PanelTitleY = 575.0f;
 inline constexpr float PanelScoreY = 518.0f;
 inline constexpr float PanelPandasY = 480.0f;
+inline constexpr float PanelStarsY = 443.0f;
+inline constexpr float PanelNewBestY = 411.0f;
 inline constexpr float PanelLastRowY = 235.0f;
 inline constexpr float PanelButtonSpacing = 66.0f;
 inline constexpr Vec2 PanelButtonSize{220.0f, 54.0f};

@@ -1,5 +1,6 @@
 #include "scenes/LevelMenuScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/ArtBook.h"
@@ -10,11 +11,20 @@
 #include "platform/engine/Text.h"
 #include "scenes/Backdrop.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/LevelTable.h"
 #include "ui/LevelSelect.h"
+#include "platform/base/Screen.h"
+#include "ui/LevelSelectStars.h"
+#include "ui/MenuFocus.h"
 
 namespace {
 using SceneWidgets::AddButton;
 using SceneWidgets::AddText;
+
+// The stars of a level's best score, under its number.
+constexpr float StarLineY = -28.0f;
+constexpr int StarSize = 21;
+constexpr Color StarInk{0.45f, 0.12f, 0.02f, 1.0f};
 
 constexpr int BackgroundSet = 1;
 
@@ -22,7 +32,7 @@ constexpr int BackgroundSet = 1;
 struct RowLayout {
     static constexpr int Columns = 4;
     static constexpr int Lines = 5;
-    static constexpr float PageWidth = 450;
+    static constexpr float PageWidth = Screen::Size.x;
     static constexpr float FirstX = 75;
     static constexpr float TopY = 590;
     static constexpr float Spacing = 100;
@@ -49,7 +59,9 @@ std::function<void()> on(const Ref<LevelSelect>& select, Action action) {
     };
 }
 
-void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
+void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& selectRef,
+                 const std::vector<BestScores::StarScores>& starScores) {
+    LevelSelectStars& stars = select.gameObject().addComponent<LevelSelectStars>();
     select.LockSprite = ArtBook::picture(ArtNames::ButtonLocked);
     select.UnlockSprite = ArtBook::picture(ArtNames::ButtonUnlocked);
     for (int i = 0; i < LevelSelect::LevelCount; ++i) {
@@ -60,6 +72,11 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
                                        on(selectRef, [number](LevelSelect& s) { s.Level(number); }));
         button.child(0)->getComponent<Text>()->fontSize = 32;
         select.LevelButton[static_cast<std::size_t>(i)] = button.getRef<Button>();
+        Text& starLine = *AddText(engine, button, "Stars", {0, StarLineY, 0}, "", StarSize, {RowLayout::ButtonSize, 20})
+                              .getComponent<Text>();
+        starLine.color = StarInk;
+        stars.starTexts[static_cast<std::size_t>(i)] = starLine.gameObject().getRef<Text>();
+        if (static_cast<std::size_t>(i) < starScores.size()) stars.starScores[static_cast<std::size_t>(i)] = starScores[i];
     }
 }
 
@@ -80,14 +97,14 @@ void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
 
 void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
     GameObject& panel = engine.createObject("OptionPanel", &canvas);
-    panel.setLocalPosition({225, 400, 0});
+    panel.setLocalPosition(Screen::Centre);
     // A full-screen shade that takes the presses meant for nothing, so the level
     // buttons behind the open panel cannot be hit through it.
     Image& shade = panel.addComponent<Image>();
     shade.picture = ArtBook::picture(ArtNames::White);
-    shade.size = {450, 800};
+    shade.size = Screen::Size;
     shade.color = Color{0, 0, 0, 0.55f};
-    panel.addComponent<Button>().size = {450, 800};
+    panel.addComponent<Button>().size = Screen::Size;
 
     // Opaque: the locked buttons behind must not show through the question.
     SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300}, Color::White());
@@ -102,14 +119,20 @@ void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, co
 }
 }  // namespace
 
-void BuildLevelMenuScene(Engine& engine) {
+std::vector<BestScores::StarScores> StarScoresOf(const LevelTable& levels) {
+    std::vector<BestScores::StarScores> out;
+    for (const LevelTableRow& row : levels.rows()) out.push_back(row.starScores);
+    return out;
+}
+
+void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScores>& starScores) {
     AddMenuBackdrop(engine, BackgroundSet);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
 
     GameObject& row = engine.createObject("LevelRow", &canvas);
     LevelSelect& select = row.addComponent<LevelSelect>();
     Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
-    addLevelRow(engine, select, selectRef);
+    addLevelRow(engine, select, selectRef, starScores);
 
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
     GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
@@ -122,4 +145,12 @@ void BuildLevelMenuScene(Engine& engine) {
     AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Options",
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
     addOptionsPanel(engine, canvas, select, selectRef);
+    // The focus slides the row a page at a time to show the button it moves to.
+    SceneWidgets::AddMenuFocus(engine).reveal = [row = select.gameObject().ref()](GameObject& focused) {
+        GameObject* strip = row.get();
+        if (!strip || focused.parent() != strip) return;
+        float x = focused.position().x;
+        float shift = -std::floor(x / RowLayout::PageWidth) * RowLayout::PageWidth;
+        if (shift != 0.0f) strip->setPosition(strip->position() + Vec3{shift, 0.0f, 0.0f});
+    };
 }

@@ -27,6 +27,7 @@
 #include "ui/BucketScoreGreen.h"
 #include "ui/BucketScoreGrey.h"
 #include "ui/BucketScoreYellow.h"
+#include "board/GameLayers.h"
 
 namespace L = LevelLayout;
 
@@ -34,12 +35,6 @@ namespace {
 struct LayerPair {
     const char* a;
     const char* b;
-};
-
-constexpr std::array<const char*, 10> GameLayerNames{
-    Common::LAYER_BALL,     Common::LAYER_FALLBALL, Common::LAYER_BULLET, Common::LAYER_WALL,
-    Common::LAYER_WALL_LINE, Common::LAYER_DEADLINE, Common::LAYER_NONE,   Common::LAYER_PUSHER,
-    Common::LAYER_BUCKET,   Common::LAYER_PANDA,
 };
 
 // Every pair not listed here makes no contact: bullets pass each other, the aiming
@@ -50,8 +45,6 @@ constexpr LayerPair MeetingLayers[] = {
     {Common::LAYER_DEADLINE, Common::LAYER_PANDA},  {Common::LAYER_FALLBALL, Common::LAYER_BUCKET},
 };
 
-int layer(const char* name) { return Layers::NameToLayer(name); }
-
 Collider& addBox(GameObject& o, Vec2 size, Vec2 offset = {}) {
     auto& collider = o.addComponent<Collider>();
     collider.setBox(size, offset);
@@ -61,7 +54,7 @@ Collider& addBox(GameObject& o, Vec2 size, Vec2 offset = {}) {
 // Shots rebound from the side walls without losing speed.
 void addSideWall(Engine& engine, const char* name, float centreX) {
     GameObject& wall = engine.createObject(name);
-    wall.setLayer(layer(Common::LAYER_WALL));
+    wall.setLayer(GameLayer(Common::LAYER_WALL));
     wall.setLocalPosition(Vec3{centreX, L::ScreenHeight / 2.0f, 0.0f});
     wall.addComponent<RigidBody>().setType(BodyType::Static);
     Collider& collider = addBox(wall, Vec2{L::SideWallThickness, L::SideWallHeight});
@@ -71,7 +64,7 @@ void addSideWall(Engine& engine, const char* name, float centreX) {
 
 void addAimWall(Engine& engine, const char* name, float x) {
     GameObject& wall = engine.createObject(name);
-    wall.setLayer(layer(Common::LAYER_WALL_LINE));
+    wall.setLayer(GameLayer(Common::LAYER_WALL_LINE));
     wall.addComponent<Collider>().setEdge(Vec2{x, L::AimWallBottom}, Vec2{x, L::AimWallTop});
 }
 
@@ -91,7 +84,7 @@ GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
     parts.pivot = &engine.createObject("PivotGrid", &root);
 
     GameObject& pusher = engine.createObject("Pusher", &root);
-    pusher.setLayer(layer(Common::LAYER_PUSHER));
+    pusher.setLayer(GameLayer(Common::LAYER_PUSHER));
     pusher.addComponent<Counter>();
     parts.pusher = &pusher.addComponent<Pusher>();
     SceneWidgets::AddPicture(engine, &pusher, "CeilingPicture",
@@ -100,7 +93,7 @@ GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
                              Color{0.22f, 0.2f, 0.3f, 1.0f});
     GameObject& ceiling = engine.createObject("Ceiling", &pusher);
     ceiling.setTag(Common::TAG_WALL);
-    ceiling.setLayer(layer(Common::LAYER_WALL));
+    ceiling.setLayer(GameLayer(Common::LAYER_WALL));
     ceiling.addComponent<RigidBody>().setType(BodyType::Static);
     addBox(ceiling, L::CeilingSize, Vec2{L::GridFrameWidth / 2.0f, L::CeilingSize.y / 2.0f});
     return root;
@@ -120,7 +113,7 @@ void addBallManager(Engine& engine, LevelPlayfield& parts) {
 void addDeadline(Engine& engine, LevelPlayfield& parts) {
     GameObject& line = SceneWidgets::AddPicture(engine, nullptr, "Deadline", L::DeadlinePosition,
                                                 ArtBook::picture(ArtNames::Deadline), L::DeadlinePictureSize);
-    line.setLayer(layer(Common::LAYER_DEADLINE));
+    line.setLayer(GameLayer(Common::LAYER_DEADLINE));
     auto& body = line.addComponent<RigidBody>();
     body.setType(BodyType::Dynamic);
     body.setGravityScale(0.0f);
@@ -200,7 +193,7 @@ void addBuckets(Engine& engine) {
         Vec3 place{L::BucketWidth * (static_cast<float>(i) + 0.5f), L::BucketY, 0.0f};
         GameObject& bucket =
             SceneWidgets::AddPicture(engine, &row, kind.name, place, ArtBook::picture(kind.picture), L::BucketPictureSize);
-        bucket.setLayer(layer(Common::LAYER_BUCKET));
+        bucket.setLayer(GameLayer(Common::LAYER_BUCKET));
         bucket.addComponent<RigidBody>().setType(BodyType::Static);
         addBox(bucket, L::BucketMouth).setTrigger(true);
         kind.add(bucket).dropEffect = drop;
@@ -210,9 +203,10 @@ void addBuckets(Engine& engine) {
 
 void ApplyLevelCollisionTable(Engine& engine) {
     Physics& physics = engine.physics();
-    for (const char* a : GameLayerNames)
-        for (const char* b : GameLayerNames) physics.setLayersCollide(layer(a), layer(b), false);
-    for (const LayerPair& pair : MeetingLayers) physics.setLayersCollide(layer(pair.a), layer(pair.b), true);
+    for (const GameLayerEntry& a : GameLayerTable())
+        for (const GameLayerEntry& b : GameLayerTable())
+            if (a.layer != 0 && b.layer != 0) physics.setLayersCollide(a.layer, b.layer, false);
+    for (const LayerPair& pair : MeetingLayers) physics.setLayersCollide(GameLayer(pair.a), GameLayer(pair.b), true);
 }
 
 LevelPlayfield LevelPlayfield::Build(Engine& engine) {

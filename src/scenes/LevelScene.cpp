@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include "scenes/SceneWidgets.h"
+
 #include "board/BallManager.h"
 #include "board/GameLayers.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +15,9 @@
 #include "scenes/Backdrop.h"
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
+#include "scenes/SceneAudio.h"
+#include "scenes/SceneWidgets.h"
+#include "ui/LevelStars.h"
 #include "ui/Score.h"
 
 namespace {
@@ -21,13 +26,13 @@ constexpr Vec2 LevelGravity{0.0f, -9.81f};
 }  // namespace
 
 void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
-    DefineGameLayers();
+    DefineGameLayers(engine.layers());
     ApplyLevelCollisionTable(engine);
     engine.physics().setGravity(LevelGravity);
     AddLevelBackdrop(engine, settings.backgroundSet);
 
     LevelPlayfield field = LevelPlayfield::Build(engine);
-    AddLevelAudio(engine);
+    AddAudioManager(engine, LevelAudio);
 
     // Started before the score, so the board is full when the score counts its pandas.
     GameObject& managerObject = engine.createObject("GameManager");
@@ -53,4 +58,11 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     score.pandaTxt = screens.pandas->gameObject().getRef<Text>();
     score.finalTxt = screens.finalScore->gameObject().getRef<Text>();
     score.finalPandaTxt = screens.finalPandas->gameObject().getRef<Text>();
+    LevelStars& stars = screens.win->addComponent<LevelStars>();
+    stars.level = manager.LevelNumber();
+    stars.starScores = settings.starScores;
+    stars.starsTxt = screens.winStars->gameObject().getRef<Text>();
+    stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
+    manager.levelStars = screens.win->getRef<LevelStars>();
+    SceneWidgets::AddMenuFocus(engine, true, true);
 }

@@ -1,22 +1,24 @@
 #include "scenes/LevelScreens.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "play/GameManager.h"
 #include "scenes/AudioSwitches.h"
+#include "scenes/GuideOverlay.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/AudioManager.h"
+#include "ui/OptionsPanel.h"
 #include "ui/ButtonUI.h"
 #include "ui/TextMirror.h"
 
@@ -31,8 +33,8 @@ constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
-constexpr float ThemeVolume = 0.5f;
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
+constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
 struct PanelButton {
     const char* name;
@@ -48,8 +50,10 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
 
 // A dimmed screen with a panel, a title and a column of buttons that ends `rowsBelow`
 // rows above the panel's last row (room for what the caller adds there); hidden at first.
+// `rowsAbove` makes the panel that many rows taller, upward, for a longer column.
 GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
-                           const std::vector<PanelButton>& buttons, int rowsBelow = 0) {
+                           const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
+    const float grow = static_cast<float>(rowsAbove) * L::PanelButtonSpacing;
     GameObject& screen = engine.createObject(name, &canvas);
     // The shade takes every press that misses the panel's own buttons, so the controls of
     // the level behind it (pause, boosters) cannot be pressed through a shown screen.
@@ -57,9 +61,9 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
                   Vec2{L::ScreenWidth, L::ScreenHeight}, Shade)
         .addComponent<::Button>()
         .size = Vec2{L::ScreenWidth, L::ScreenHeight};
-    W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre, ArtBook::picture(ArtNames::Panel),
-                  L::PanelSize);
-    W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY, 0.0f}, title, 34,
+    W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre + Vec3{0.0f, grow * 0.5f, 0.0f},
+                  ArtBook::picture(ArtNames::Panel), L::PanelSize + Vec2{0.0f, grow});
+    W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY + grow, 0.0f}, title, 34,
                Vec2{L::PanelSize.x, 48.0f})
         .getComponent<Text>()
         ->color = PanelInk;
@@ -137,14 +141,22 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     parts.freezes =
         W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
 
+    AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
+
     GameObject& screens = addCanvas(engine, "Screens", ScreenCanvasOrder);
+    // Made last of the screens, so it is drawn over the pause screen it opens from.
+    auto options = std::make_shared<Ref<OptionsPanel>>();
     GameManager* gm = &manager;
     parts.pause = &addPanelScreen(engine, screens, "PauseScreen", "PAUSED",
                                   {{"ResumeButton", "Resume", [ui] { ui->ResumeButton(); }},
                                    {"RestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                    {"HomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }}},
-                                  1);
+                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }},
+                                   {"OptionsButton", "Options",
+                                    [options] {
+                                        if (OptionsPanel* panel = options->get()) panel->Open();
+                                    }}},
+                                  1, 1);
     for (auto [which, side] : {std::pair{AudioSwitch::Sound, -1.0f}, std::pair{AudioSwitch::Music, 1.0f}})
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
@@ -156,6 +168,14 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     const Results won = addResults(engine, *parts.win, "Final");
     parts.finalScore = won.score;
     parts.finalPandas = won.pandas;
+    parts.winStars = W::AddText(engine, *parts.win, "WinStars", Vec3{L::ScreenCentre.x, L::PanelStarsY, 0.0f}, "", 38,
+                                Vec2{300.0f, 44.0f})
+                         .getComponent<Text>();
+    parts.winStars->color = StarInk;
+    parts.newBest = W::AddText(engine, *parts.win, "NewBest", Vec3{L::ScreenCentre.x, L::PanelNewBestY, 0.0f}, "", 22,
+                               Vec2{300.0f, 28.0f})
+                        .getComponent<Text>();
+    parts.newBest->color = PanelInk;
     parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
                                      {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
@@ -167,34 +187,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         mirror.source = from->gameObject().getRef<Text>();
         mirror.target = to->gameObject().getRef<Text>();
     }
+    *options = AddOptionsScreen(engine, screens).gameObject().getRef<OptionsPanel>();
     return parts;
 }
 
-namespace {
-struct Player {
-    const char* clip;
-    Ref<AudioSource> AudioManager::*slot;
-    bool theme;
-};
-
-const Player Players[] = {
-    {"theme_menu", &AudioManager::themeMenu, true}, {"theme_game", &AudioManager::themeGame, true},
-    {"click", &AudioManager::click, false},         {"success", &AudioManager::success, false},
-    {"shoot", &AudioManager::shoot, false},         {"win", &AudioManager::win, false},
-    {"gameover", &AudioManager::gameover, false},   {"warning", &AudioManager::warning, false},
-    {"bomb", &AudioManager::bomb, false},
-};
-}  // namespace
-
-void AddLevelAudio(Engine& engine) {
-    GameObject& holder = engine.createObject("AudioManager");
-    AudioManager& audio = holder.addComponent<AudioManager>();
-    for (const Player& p : Players) {
-        GameObject& object = engine.createObject(p.clip, &holder);
-        auto& source = object.addComponent<AudioSource>();
-        source.clip = p.clip;
-        source.loop = p.theme;
-        source.volume = p.theme ? ThemeVolume : 1.0f;
-        audio.*p.slot = object.getRef<AudioSource>();
-    }
-}

@@ -13,6 +13,8 @@ struct LevelScreens {
     Text* pandas = nullptr;
     Text* finalScore = nullptr;
     Text* finalPandas = nullptr;
+    Text* winStars = nullptr;
+    Text* newBest = nullptr;
     Text* bombs = nullptr;
     Text* freezes = nullptr;
     GameObject* pause = nullptr;
@@ -22,6 +24,3 @@ struct LevelScreens {
     static LevelScreens Build(Engine& engine, GameManager& manager);
 };
 
-// The audio manager object, "AudioManager", with its nine players; the switches are the
-// player's, from the settings store.
-void AddLevelAudio(Engine& engine);

@@ -1,5 +1,6 @@
 #include "scenes/LevelTable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -12,8 +13,9 @@
 #include "platform/base/FileText.h"
 
 namespace {
-constexpr std::array<std::string_view, 4> FieldNames{"_timeToPushDown", "_initRows", "_numberOfDifferentColors",
-                                                     "backgroundSet"};
+constexpr std::array<std::string_view, 7> FieldNames{"_timeToPushDown", "_initRows", "_numberOfDifferentColors",
+                                                     "backgroundSet",   "starScore1", "starScore2", "starScore3"};
+constexpr std::size_t ShortFieldCount = 4;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -54,18 +56,27 @@ private:
     std::string where_;
 };
 
-LevelTableRow parseRow(std::string_view line, const RowReader& reader) {
+// `count`: the fields the table's header names (all of them, or the first four).
+LevelTableRow parseRow(std::string_view line, const RowReader& reader, std::size_t count) {
     auto fields = splitFields(line);
-    if (fields.size() < FieldNames.size())
-        reader.fail("field " + std::string(FieldNames[fields.size()]) + " is missing");
-    if (fields.size() > FieldNames.size())
-        reader.fail("unexpected field after " + std::string(FieldNames.back()) + ": '" +
-                    Excerpt(fields[FieldNames.size()]) + "'");
+    if (fields.size() < count) reader.fail("field " + std::string(FieldNames[fields.size()]) + " is missing");
+    if (fields.size() > count)
+        reader.fail("unexpected field after " + std::string(FieldNames[count - 1]) + ": '" + Excerpt(fields[count]) + "'");
     LevelTableRow row;
     row.profile._timeToPushDown = reader.number(fields[0], FieldNames[0]);
     row.profile._initRows = reader.number(fields[1], FieldNames[1]);
     row.profile._numberOfDifferentColors = reader.number(fields[2], FieldNames[2]);
     row.backgroundSet = reader.number(fields[3], FieldNames[3]);
+    for (std::size_t i = ShortFieldCount; i < count; ++i) {
+        std::string_view name = FieldNames[i];
+        int score = reader.number(fields[i], name);
+        std::size_t star = i - ShortFieldCount;
+        if (score <= 0) reader.fail("field " + std::string(name) + " must be positive, not " + std::to_string(score));
+        if (star > 0 && score <= row.starScores[star - 1])
+            reader.fail("field " + std::string(name) + " must be above " + std::string(FieldNames[i - 1]) + " (" +
+                        std::to_string(row.starScores[star - 1]) + "), not " + std::to_string(score));
+        row.starScores[star] = score;
+    }
     return row;
 }
 }  // namespace
@@ -75,6 +86,7 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
     std::string line;
     int lineNumber = 0;
     bool headerSeen = false;
+    std::size_t fieldCount = FieldNames.size();
     while (std::getline(in, line)) {
         ++lineNumber;
         std::string_view text = trim(line);
@@ -83,20 +95,43 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
         if (text.empty()) continue;
         RowReader reader(fileName, lineNumber);
         if (!headerSeen) {
-            if (splitFields(text) != splitFields(Header))
+            if (splitFields(text) == splitFields(ShortHeader))
+                fieldCount = ShortFieldCount;
+            else if (splitFields(text) != splitFields(Header))
                 reader.fail("the header must read '" + std::string(Header) + "'");
             headerSeen = true;
             continue;
         }
         if (static_cast<int>(table.rows_.size()) == LevelCount)
             reader.fail("more than " + std::to_string(LevelCount) + " levels");
-        table.rows_.push_back(parseRow(text, reader));
+        table.rows_.push_back(parseRow(text, reader, fieldCount));
     }
     if (!headerSeen) throw LevelTableError(fileName + ": empty, expected the header '" + std::string(Header) + "'");
     if (static_cast<int>(table.rows_.size()) != LevelCount)
         throw LevelTableError(fileName + ": holds " + std::to_string(table.rows_.size()) + " levels, expected " +
                                  std::to_string(LevelCount));
     return table;
+}
+
+std::string LevelTable::Format() const {
+    // A table without stars is written as it was read, in the short form.
+    bool stars = std::any_of(rows_.begin(), rows_.end(), [](const LevelTableRow& r) { return r.starScores[0] > 0; });
+    std::string out = std::string(stars ? Header : ShortHeader) + "\n";
+    for (const LevelTableRow& row : rows_) {
+        out += std::to_string(row.profile._timeToPushDown) + "," + std::to_string(row.profile._initRows) + "," +
+               std::to_string(row.profile._numberOfDifferentColors) + "," + std::to_string(row.backgroundSet);
+        if (stars)
+            for (int score : row.starScores) out += "," + std::to_string(score);
+        out += "\n";
+    }
+    return out;
+}
+
+void LevelTable::setStarScores(int number, const std::array<int, LevelTableRow::Stars>& scores) {
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        if (scores[i] <= 0 || (i > 0 && scores[i] <= scores[i - 1]))
+            throw std::invalid_argument("level " + std::to_string(number) + ": star scores must be positive and rising");
+    rows_.at(static_cast<std::size_t>(number - 1)).starScores = scores;
 }
 
 LevelTable LevelTable::Load(const std::filesystem::path& file) {

@@ -13,12 +13,13 @@
 #include "play/Ball.h"
 #include "play/Counter.h"
 #include "scenes/LevelLayout.h"
+#include "board/GameLayers.h"
 
 namespace {
 Template ballRecipe(const char* name, const char* layer, std::string_view picture, const Template& blast) {
     return Template{name, [layer, picture, blast](GameObject& o) {
                         o.setTag(Common::TAG_BALL);
-                        o.setLayer(Layers::NameToLayer(layer));
+                        o.setLayer(GameLayer(layer));
                         auto& body = o.addComponent<RigidBody>();
                         body.setType(BodyType::Dynamic);
                         body.setGravityScale(0.0f);

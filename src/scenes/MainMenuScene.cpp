@@ -38,4 +38,5 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
         SceneWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
                                entry.label, bind(entry.action));
     SceneWidgets::AddSceneryText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
+    SceneWidgets::AddMenuFocus(engine, false);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "ui/MenuFocus.h"
 #include "ui/SwitchLabel.h"
 
 namespace SceneWidgets {
@@ -82,6 +83,20 @@ GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std:
 
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size, Color tint) {
     return AddPicture(engine, &parent, std::move(name), position, ArtBook::picture(ArtNames::Panel), size, tint);
+}
+
+MenuFocus& AddMenuFocus(Engine& engine, bool sideArrows, bool onlyOnPanels) {
+    // Above every other canvas of our screens.
+    constexpr int FocusCanvasOrder = 1000;
+    constexpr Color FocusTint{1.0f, 0.85f, 0.1f, 1.0f};
+    GameObject& canvas = AddCanvas(engine, "MenuFocus", FocusCanvasOrder);
+    GameObject& ring = AddPicture(engine, &canvas, "FocusMarker", {}, ArtBook::picture(ArtNames::FocusFrame), {1, 1}, FocusTint);
+    ring.setActive(false);
+    MenuFocus& focus = canvas.addComponent<MenuFocus>();
+    focus.marker = ring.ref();
+    focus.sideArrows = sideArrows;
+    focus.onlyOnPanels = onlyOnPanels;
+    return focus;
 }
 
 }  // namespace SceneWidgets

@@ -9,6 +9,7 @@
 
 class Engine;
 class GameObject;
+class MenuFocus;
 
 // Building blocks of the screens: pictures, texts, buttons and panels, in screen pixels
 // under a canvas root (or in world units under any node).
@@ -34,5 +35,9 @@ GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std:
                       Vec2 size, std::function<bool()> isOn, std::function<void()> flip, int labelSize = 21);
 GameObject& AddPanel(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
                      Color tint = Color{1, 1, 1, 0.92f});
+
+// The keyboard and gamepad focus of a screen (see MenuFocus), with its ring drawn over
+// everything else.
+MenuFocus& AddMenuFocus(Engine& engine, bool sideArrows = true, bool onlyOnPanels = false);
 
 }  // namespace SceneWidgets

@@ -30,12 +30,6 @@ void AutoplayPointer::feed(long frame, Input& input) {
     while (!steps_.empty() && steps_.front().frame <= frame) {
         const Step step = steps_.front();
         steps_.pop_front();
-        switch (step.type) {
-            case InputEvent::Type::Down: input.pointerDown(step.at); break;
-            case InputEvent::Type::Move: input.pointerMove(step.at); break;
-            case InputEvent::Type::Up: input.pointerUp(step.at); break;
-            case InputEvent::Type::Key:
-            case InputEvent::Type::FocusLost: break;
-        }
+        input.feed(InputEvent{step.type, step.at});
     }
 }

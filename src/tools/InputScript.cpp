@@ -12,20 +12,9 @@
 #include "platform/base/Excerpt.h"
 #include "platform/base/FileText.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
-struct KeyName {
-    const char* name;
-    Key key;
-};
-constexpr std::array<KeyName, 5> KeyNames{{
-    {"escape", Key::Escape},
-    {"left", Key::Left},
-    {"right", Key::Right},
-    {"up", Key::Up},
-    {"down", Key::Down},
-}};
-
 // The window lost the focus (or was minimised): the level pauses.
 constexpr const char* FocusLostWord = "focus-lost";
 constexpr const char* EndWord = "end";
@@ -39,6 +28,28 @@ constexpr std::array<PointerWord, 3> PointerWords{{
     {"move", InputEvent::Type::Move},
     {"up", InputEvent::Type::Up},
 }};
+
+// The words of key, gamepad and stick events; a recording writes the held forms.
+struct KeyWord {
+    const char* word;
+    InputEvent::Type type;
+    bool pad;
+};
+constexpr std::array<KeyWord, 7> KeyWords{{
+    {"key", InputEvent::Type::Tap, false},
+    {"keydown", InputEvent::Type::KeyDown, false},
+    {"keyup", InputEvent::Type::KeyUp, false},
+    {"pad", InputEvent::Type::Tap, true},
+    {"paddown", InputEvent::Type::KeyDown, true},
+    {"padup", InputEvent::Type::KeyUp, true},
+    {"axis", InputEvent::Type::Axis, true},
+}};
+
+const KeyWord* keyWordNamed(const std::string& word) {
+    for (const KeyWord& k : KeyWords)
+        if (word == k.word) return &k;
+    return nullptr;
+}
 
 template <class T>
 bool parseWhole(const std::string& word, T& out) {
@@ -107,7 +118,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         if (!parseWhole(w[0], entry.frame) || entry.frame < 0)
             fail("expected a frame number, found '" + Excerpt(w[0]) + "'");
         if (entry.frame < lastFrame) fail("frame " + Excerpt(w[0]) + " comes before frame " + std::to_string(lastFrame));
-        if (w.size() < 2) fail("expected down, move, up, key, focus-lost or time after the frame number");
+        if (w.size() < 2) fail("expected an event or 'time' after the frame number");
         if (w[1] == EndWord) {
             if (w.size() != 2) fail(std::string("expected 'FRAME ") + EndWord + "'");
             script.endFrame = entry.frame;
@@ -124,15 +135,27 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         if (w[1] == FocusLostWord) {
             if (w.size() != 2) fail(std::string("expected 'FRAME ") + FocusLostWord + "'");
             entry.event = InputEvent{InputEvent::Type::FocusLost, {}};
-        } else if (w[1] == "key") {
-            if (w.size() != 3) fail("expected 'FRAME key NAME'");
-            auto k = std::find_if(KeyNames.begin(), KeyNames.end(), [&](const KeyName& n) { return w[2] == n.name; });
-            if (k == KeyNames.end()) fail("unknown key '" + Excerpt(w[2]) + "' (escape, left, right, up, down)");
-            entry.event = InputEvent{InputEvent::Type::Key, {}, k->key};
+        } else if (auto word = keyWordNamed(w[1])) {
+            if (word->type == InputEvent::Type::Axis) {
+                float value = 0;
+                if (w.size() != 4) fail("expected 'FRAME axis NAME VALUE'");
+                auto axis = PadAxisNamed(w[2]);
+                if (!axis) fail("unknown axis '" + Excerpt(w[2]) + "' (leftx, lefty)");
+                if (!parseFinite(w[3], value) || !(value >= -1.0f && value <= 1.0f))
+                    fail("axis value '" + Excerpt(w[3]) + "' is not between -1 and 1");
+                entry.event = InputEvent{InputEvent::Type::Axis, {}, Key::Escape, *axis, value};
+            } else {
+                if (w.size() != 3) fail(std::string("expected 'FRAME ") + word->word + " NAME'");
+                auto key = word->pad ? PadButtonNamed(w[2]) : KeyNamed(w[2]);
+                if (!key) fail(std::string("unknown ") + (word->pad ? "gamepad button" : "key") + " '" + Excerpt(w[2]) + "'");
+                entry.event = InputEvent{word->type, {}, *key};
+            }
         } else {
             auto p = std::find_if(PointerWords.begin(), PointerWords.end(),
                                   [&](const PointerWord& pw) { return w[1] == pw.word; });
-            if (p == PointerWords.end()) fail("unknown event '" + Excerpt(w[1]) + "' (down, move, up, key, focus-lost)");
+            if (p == PointerWords.end())
+                fail("unknown event '" + Excerpt(w[1]) +
+                     "' (down, move, up, key, keydown, keyup, pad, paddown, padup, axis, focus-lost)");
             float x = 0, y = 0;
             if (w.size() != 4) fail("expected 'FRAME " + Excerpt(w[1]) + " X Y'");
             if (!parseFinite(w[2], x) || !parseFinite(w[3], y))
@@ -150,24 +173,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 void InputScript::attach(Engine& engine) const {
     auto shared = std::make_shared<std::vector<Entry>>(entries);
     auto next = std::make_shared<std::size_t>(0);
-    auto heldKeys = std::make_shared<std::vector<Key>>();
-    engine.addFrameHook([shared, next, heldKeys](Engine& e) {
+    auto tapped = std::make_shared<std::vector<Key>>();
+    EngineDriver::addFrameHook(engine, [shared, next, tapped](Engine& e) {
         Input& input = e.input();
-        for (Key k : *heldKeys) input.keyUp(k);
-        heldKeys->clear();
+        // A tapped key was held for the frame before this one.
+        for (Key k : *tapped) input.keyUp(k);
+        tapped->clear();
         long frame = e.time().frameCount();
         while (*next < shared->size() && (*shared)[*next].frame <= frame) {
             const InputEvent& ev = (*shared)[(*next)++].event;
-            switch (ev.type) {
-                case InputEvent::Type::Down: input.pointerDown(ev.position); break;
-                case InputEvent::Type::Move: input.pointerMove(ev.position); break;
-                case InputEvent::Type::Up: input.pointerUp(ev.position); break;
-                case InputEvent::Type::Key:
-                    input.keyDown(ev.key);
-                    heldKeys->push_back(ev.key);
-                    break;
-                case InputEvent::Type::FocusLost: input.loseFocus(); break;
-            }
+            input.feed(ev);
+            if (ev.type == InputEvent::Type::Tap) tapped->push_back(ev.key);
         }
     });
 }
@@ -192,11 +208,16 @@ std::string FormatInputEvent(long frame, const InputEvent& event) {
         std::snprintf(buffer, sizeof buffer, "%ld %s", frame, FocusLostWord);
         return buffer;
     }
-    if (event.type == InputEvent::Type::Key) {
-        auto k = std::find_if(KeyNames.begin(), KeyNames.end(), [&](const KeyName& n) { return n.key == event.key; });
-        std::snprintf(buffer, sizeof buffer, "%ld key %s", frame, k != KeyNames.end() ? k->name : "escape");
+    if (event.type == InputEvent::Type::Axis) {
+        std::snprintf(buffer, sizeof buffer, "%ld axis %s %.9g", frame, std::string(PadAxisName(event.axis)).c_str(),
+                      event.value);
         return buffer;
     }
+    for (const KeyWord& k : KeyWords)
+        if (k.type == event.type && k.pad == IsPadButton(event.key)) {
+            std::snprintf(buffer, sizeof buffer, "%ld %s %s", frame, k.word, std::string(KeyName(event.key)).c_str());
+            return buffer;
+        }
     auto p = std::find_if(PointerWords.begin(), PointerWords.end(),
                           [&](const PointerWord& pw) { return pw.type == event.type; });
     // Nine significant digits bring a float back exactly.

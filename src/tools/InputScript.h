@@ -11,10 +11,14 @@
 class Engine;
 
 // Scripted input: one event a line, "FRAME down X Y", "FRAME move X Y", "FRAME up X Y"
-// or "FRAME key NAME" (escape, left, right, up, down), positions in screen pixels with
-// the origin at the bottom-left; "#" starts a comment. A recording adds "seed S" and
-// "scene NAME" lines, and "FRAME time SECONDS" for every frame that did not last 1/60 s
-// (a window's frames), which replaying applies.
+// (positions in screen pixels with the origin at the bottom-left), "FRAME key NAME" (a
+// key pressed for one frame: escape, space, enter, a ... z, 0 ... 9, left, shift ...),
+// "FRAME keydown NAME" and "FRAME keyup NAME" (held over several frames), the same for
+// gamepad buttons with "pad", "paddown" and "padup" (a, b, x, y, start, back, up, down,
+// left, right, lb, rb), "FRAME axis leftx|lefty VALUE" (-1 to 1) and "FRAME focus-lost"
+// (the window lost the focus); "#" starts a comment. A recording adds "seed S" and "scene
+// NAME" lines, and "FRAME time SECONDS" for every frame that did not last 1/60 s (a
+// window's frames), which replaying applies.
 struct InputScript {
     struct Entry {
         long frame = 0;
@@ -40,7 +44,7 @@ struct InputScript {
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(const std::string& text, const std::string& sourceName);
 
-    // Feeds each frame's events to the engine's input (a key is held for one frame).
+    // Feeds each frame's events to the engine's input (a tapped key is held for one frame).
     void attach(Engine& engine) const;
 };
 

@@ -14,6 +14,7 @@
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
 #include "board/Common.h"
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/json/EventTrace.h"
@@ -22,13 +23,21 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "ui/Score.h"
+#include "board/GameLayers.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace LevelReport {
 namespace {
+// The level table written beside a report: "report.md" gives "report.levels.csv" (named
+// from the chart, "report.svg", which the Markdown already knows).
+std::string TableName(const std::string& chartName) {
+    return std::filesystem::path(chartName).replace_extension(".levels.csv").string();
+}
+
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 int pandasOnBoard(const Engine& engine) {
-    const int pandaLayer = Layers::NameToLayer(Common::LAYER_PANDA);
+    const int pandaLayer = GameLayer(Common::LAYER_PANDA);
     return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
 }
 
@@ -60,7 +69,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
-    Engine engine(options);
+    Engine engine(options, HeadlessGameDevices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
     engine.loadSceneNow(GameSceneNames::Level(level));
@@ -68,7 +77,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     Run run{level, seed};
     run.pandas = pandasOnBoard(engine);
     EventTrace::Listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
-    for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) engine.runFrame(FrameSeconds);
+    for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) EngineDriver::runFrame(engine, FrameSeconds);
     EventTrace::Listen(nullptr);
     if (const Score* score = Score::instance.get()) run.score = score->score;
     run.shots = player.shotsFired();
@@ -89,6 +98,24 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+std::array<int, 3> StarScores(std::vector<int> scores) {
+    constexpr int Step = 5;
+    constexpr std::array<int, 3> Percentiles{25, 50, 90};
+    std::array<int, 3> stars{};
+    if (scores.empty()) return stars;
+    std::sort(scores.begin(), scores.end());
+    int floor = 0;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        // Nearest rank: the smallest score with at least p percent of the scores at or below it.
+        std::size_t rank = (static_cast<std::size_t>(Percentiles[i]) * scores.size() + 99) / 100;
+        int score = scores[std::max<std::size_t>(rank, 1) - 1];
+        int rounded = (score + Step / 2) / Step * Step;
+        stars[i] = std::max(rounded, floor + Step);
+        floor = stars[i];
+    }
+    return stars;
+}
+
 std::vector<Summary> Summarise(const std::vector<Run>& runs) {
     std::map<int, std::vector<const Run*>> byLevel;
     for (const Run& run : runs) byLevel[run.level].push_back(&run);
@@ -98,12 +125,15 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
         s.level = level;
         s.runs = static_cast<int>(levelRuns.size());
         std::vector<double> shots, scores, pandas, times;
+        std::vector<int> allScores, winningScores;
         for (const Run* r : levelRuns) {
             shots.push_back(r->shots);
             scores.push_back(r->score);
+            allScores.push_back(r->score);
             s.aim += r->aim;
             if (!r->won) continue;
             ++s.wins;
+            winningScores.push_back(r->score);
             pandas.push_back(r->pandas);
             times.push_back(r->secondsToWin);
         }
@@ -111,6 +141,7 @@ std::vector<Summary> Summarise(const std::vector<Run>& runs) {
         s.medianScore = Median(scores);
         s.medianPandasSaved = Median(pandas);
         if (!times.empty()) s.medianTimeToWin = Median(times);
+        s.starScores = StarScores(winningScores.empty() ? allScores : winningScores);
         out.push_back(s);
     }
     return out;
@@ -126,10 +157,13 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
        << "Shots and score are medians over all runs; pandas saved and time to win over the won runs.\n"
        << "Aim truth, over the plain shots of all runs: the share that settled in the cell the aiming line foresaw, "
        << "and the share that settled beside the ball the line ended on (in the top row when it ended under the "
-       << "ceiling).\n\n"
+       << "ceiling).\n"
+       << "Stars: the scores that earn one, two and three stars, the 25th, 50th and 90th percentiles of the winning "
+       << "scores (of all scores where no run won), rounded to 5; the table beside this one ("
+       << TableName(chartName) << ") is the level table with them put in.\n\n"
        << "| Level | Win rate | Median shots | Median score | Pandas saved | Median time to win (s) | Aim truth: cell | "
-       << "Aim truth: beside |\n"
-       << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+       << "Aim truth: beside | Stars at |\n"
+       << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     AimTruth all;
     for (const Summary& s : summaries) {
         md << "| " << s.level << " | " << fixed(100.0 * s.winRate(), 0) << "% (" << s.wins << "/" << s.runs << ") | "
@@ -137,7 +171,7 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
            << (s.wins > 0 ? fixed(s.medianPandasSaved, 1) : "-") << " | "
            << (s.medianTimeToWin ? fixed(*s.medianTimeToWin, 1) : "-") << " | "
            << share(s.aim.inPredictedCell(), s.aim.shots()) << " | " << share(s.aim.besideLineEnd(), s.aim.shots())
-           << " |\n";
+           << " | " << s.starScores[0] << " / " << s.starScores[1] << " / " << s.starScores[2] << " |\n";
         all += s.aim;
     }
     md << "\nAim truth over all " << all.shots() << " plain shots: " << share(all.inPredictedCell(), all.shots())
@@ -145,6 +179,11 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
        << " (" << all.besideLineEnd() << ") beside where the line ended.\n";
     md << "\n![Difficulty curve](" << chartName << ")\n";
     return md.str();
+}
+
+std::string TableWithStars(LevelTable table, const std::vector<Summary>& summaries) {
+    for (const Summary& s : summaries) table.setStarScores(s.level, s.starScores);
+    return table.Format();
 }
 
 std::string RunLine(const Run& run) {
@@ -212,8 +251,11 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
 
     std::filesystem::path chart = file;
     chart.replace_extension(".svg");
+    std::filesystem::path table = file.parent_path() / TableName(chart.filename().string());
+    const LevelTable shipped = LevelTable::Load(LevelTable::Locate());
     for (const auto& [path, text] : {std::pair{file, Markdown(summaries, plan, chart.filename().string())},
-                                     std::pair{chart, LevelReportChart(summaries)}}) {
+                                     std::pair{chart, LevelReportChart(summaries)},
+                                     std::pair{table, TableWithStars(shipped, summaries)}}) {
         std::ofstream out(path);
         if (!(out << text)) {
             std::cerr << "hexpop: --report: cannot write " << path.string() << "\n";

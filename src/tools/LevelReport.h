@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -51,12 +52,18 @@ struct Summary {
     double medianPandasSaved = 0.0;       // over the won runs
     std::optional<double> medianTimeToWin;  // seconds of play, over the won runs
     AimTruth aim{};  // over all runs
+    // The scores that earn one, two and three stars (see StarScores).
+    std::array<int, 3> starScores{};
     double winRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };
 
 // Each level plays seeds of its own, so levels with the same numbers still show their spread.
 std::uint64_t SeedOf(const Plan& plan, int level, int run);
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed);
+// The star scores of a level from the bot's scores there: the 25th, 50th and 90th
+// percentiles (nearest rank) of its winning scores (of all its scores when it never won),
+// rounded to 5 and at least 5 apart, from 5 up; all 0 without any score.
+std::array<int, 3> StarScores(std::vector<int> scores);
 // One summary per level, in level order.
 std::vector<Summary> Summarise(const std::vector<Run>& runs);
 // The middle value (the mean of the two middle ones for an even count); 0 when empty.
@@ -71,6 +78,9 @@ std::optional<Run> ParseRunLine(const std::string& line);
 // Plays the plan's levels in this process, writing each run's line to `out` as it ends
 // (what a worker does: `hexpop --report -`).
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config);
+
+// The level table `table` with the star scores of the summarised levels put in.
+std::string TableWithStars(LevelTable table, const std::vector<Summary>& summaries);
 
 // Plays the plan on worker processes, showing its progress on stderr, and writes `file`
 // and its chart (`file` with ".svg"). Returns the exit code: 0, or 1 with a message on

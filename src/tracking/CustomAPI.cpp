@@ -32,7 +32,7 @@ void CustomAPI::onStart() {
     engine().dontDestroyOnLoad(gameObject());
     if (engine().settings().getInt(BeaconizedKey, 0) == 1) return;
     lookupPending_ = true;
-    startRoutine(LookUp(HttpClient::Shared().get(config.addressEcho + "/?format=json", {}, HttpClient::BlockingLimits)));
+    startRoutine(LookUp(engine().service<HttpClient>().get(config.addressEcho + "/?format=json", {}, HttpClient::BlockingLimits)));
 }
 
 Routine CustomAPI::LookUp(std::shared_ptr<HttpRequest> req) {
@@ -65,7 +65,7 @@ void CustomAPI::send(int offerid, int affid, const std::string& token) {
         PostbackQuery(offerid, affid, token, DeviceInfo::UniqueIdentifier(engine().options().dataDir), ipAdd);
     TraceTrackingRequest("/track/attributionPostback", query);
     std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
-    startRoutine(OnResponse(HttpClient::Shared().get(url, {{"User-Agent", userAgent}})));
+    startRoutine(OnResponse(engine().service<HttpClient>().get(url, {{"User-Agent", userAgent}})));
 }
 
 // Whatever the outcome, the postback is not sent again.

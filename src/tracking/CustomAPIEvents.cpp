@@ -78,7 +78,7 @@ void CustomAPIEvents::appendDeviceValues(QueryParams& query) const {
 
 std::shared_ptr<HttpRequest> CustomAPIEvents::send(std::string_view path, const QueryParams& query) {
     TraceTrackingRequest(path, query);
-    return HttpClient::Shared().get(config.server + std::string(path) + "?" + BuildQuery(query));
+    return engine().service<HttpClient>().get(config.server + std::string(path) + "?" + BuildQuery(query));
 }
 
 Routine CustomAPIEvents::OnResponse(std::shared_ptr<HttpRequest> req) {

@@ -48,12 +48,12 @@ std::optional<TestIP> DataHolder::ReadAddress(const HttpResponse& response) {
     return answer;
 }
 
-std::optional<TestIP> DataHolder::GetNewIP(const TrackingConfig& config) {
-    return ReadAddress(HttpClient::Shared().getBlocking(config.addressEcho + "/?format=json"));
+std::optional<TestIP> DataHolder::GetNewIP(HttpClient& http, const TrackingConfig& config) {
+    return ReadAddress(http.getBlocking(config.addressEcho + "/?format=json"));
 }
 
-std::string DataHolder::GetUserAgent(const TrackingConfig& config) {
+std::string DataHolder::GetUserAgent(HttpClient& http, const TrackingConfig& config) {
     QueryParams query = PostbackQuery(TestOfferId, TestAffiliateId, config.testToken, "", "");
     std::string url = config.server + "/track/testAttributionPostback?" + BuildQuery(query);
-    return HttpClient::Shared().getBlocking(url).body;
+    return http.getBlocking(url).body;
 }

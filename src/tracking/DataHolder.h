@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/net/HttpResponse.h"
+#include "platform/net/HttpClient.h"
 #include "tracking/TestIP.h"
 #include "tracking/TrackingConfig.h"
 
@@ -17,8 +17,8 @@ public:
     // Asks the address-echo service for this device's public address. A failure (no
     // answer, an error status, a body that is not JSON, no "ip") writes one log line
     // and gives nothing.
-    static std::optional<TestIP> GetNewIP(const TrackingConfig& config);
+    static std::optional<TestIP> GetNewIP(HttpClient& http, const TrackingConfig& config);
     // Sends the test postback to the tracking server and gives the whole answer
     // (empty when none arrived).
-    static std::string GetUserAgent(const TrackingConfig& config);
+    static std::string GetUserAgent(HttpClient& http, const TrackingConfig& config);
 };

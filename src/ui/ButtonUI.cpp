@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "play/GameManager.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 constexpr const char* StartScene = "_StartMenu";
@@ -23,7 +24,7 @@ void ButtonUI::onFrame() {
     const bool paused = pause && pause->activeInHierarchy();
     // A player who turns away finds the level waiting on its pause screen.
     if (input.focusLost() && manager && !paused && !manager->Ended()) PauseButton();
-    if (!input.keyWentDown(Key::Escape)) return;
+    if (!input.backWentDown() || OptionsPanel::Back(engine())) return;
     if (paused)
         ResumeButton();
     else

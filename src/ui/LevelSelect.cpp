@@ -49,7 +49,7 @@ void LevelSelect::onStart() {
 
 void LevelSelect::onFrame() {
     const Input& input = engine().input();
-    if (input.keyWentDown(Key::Escape)) engine().loadScene("_StartMenu");
+    if (input.backWentDown()) engine().loadScene("_StartMenu");
 
     if (input.touches().empty()) {
         // A touch an overlay swallowed ends without an Ended phase.

@@ -12,5 +12,5 @@ void MainMenu::instaLink() { engine().application().openUrl(links.instagram); }
 
 // Held, not pressed: the test runs every frame for as long as the key is down.
 void MainMenu::onFrame() {
-    if (engine().input().keyHeld(Key::Escape)) engine().application().quit();
+    if (engine().input().backHeld()) engine().application().quit();
 }

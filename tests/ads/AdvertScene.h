@@ -9,6 +9,7 @@
 #include "ads/RewardedAdsFreeze.h"
 #include "platform/adservice/AdService.h"
 #include "play/GameManager.h"
+#include "content/GameContent.h"
 
 // A level-like scene with the level's adverts and, when asked, a bare game manager to
 // receive the boosters. It sits at an odd place of the scene list, so the manager's win
@@ -35,7 +36,7 @@ struct AdvertScene {
     RewardedAdsFreeze& freeze() { return *engine.findObjectOfType<RewardedAdsFreeze>(); }
     void frames(int n, double seconds = HeadlessFrame) { RunFrames(engine, n, seconds); }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     PointerFeed pointer{engine};
     LogCapture log;
 

@@ -4,6 +4,8 @@
 
 #include "AdvertScene.h"
 #include "ads/AdsInit.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 struct Postbacks {
@@ -143,11 +145,11 @@ TEST(InterstitialAdsRegistration, FirstLiveInstanceKeepsIt) {
 }
 
 TEST(AdsInitPlacement, StartMenuAddsOnlyOneSurvivingCopy) {
-    Engine engine(EngineOptions::Headless());
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
     engine.addScene("_StartMenu", [](Engine& e) { AddAdsInit(e, {}); });
     LogCapture log;
     engine.loadSceneNow("_StartMenu");
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     engine.loadScene("_StartMenu");
     RunFrames(engine, 2);
     EXPECT_EQ(engine.findObjectsOfType<AdsInit>().size(), 1u);

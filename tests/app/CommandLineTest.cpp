@@ -128,3 +128,17 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
         EXPECT_LT(errors.size(), 400u) << c.named;
     }
 }
+
+TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {
+    EXPECT_EQ(ParseCommandLine({"--levels", "3-7"}).levels, (LevelRange{3, 7}));
+    EXPECT_EQ(ParseCommandLine({"--levels=12"}).levels, (LevelRange{12, 12}));
+    EXPECT_EQ(ParseCommandLine({}).levels, (LevelRange{1, 100}));
+    for (const char* bad : {"0-3", "7-3", "1-101", "a-b", "3-", "-4", "2-3-4"}) {
+        try {
+            ParseCommandLine({"--levels", bad});
+            ADD_FAILURE() << "accepted --levels " << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
+        }
+    }
+}

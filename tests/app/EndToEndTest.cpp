@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/AppRunSupport.h"
-#include "platform/engine/Settings.h"
+#include "platform/store/SqliteSettingsStorage.h"
 
 namespace {
 // Enough for the player to clear the first three levels from the start screen.
@@ -32,8 +32,8 @@ Outcome playFromStart(const std::filesystem::path& data, const std::string& seed
                         &errors),
               0)
         << errors;
-    Settings settings(data / "settings.db");
-    return {settings.getInt("LevelLock"), settings.getInt("LevelCleared"), settings.getInt("LevelClearedCount"),
+    auto settings = OpenSqliteSettings(data / "settings.db");
+    return {settings->getInt("LevelLock"), settings->getInt("LevelCleared"), settings->getInt("LevelClearedCount"),
             readFile(data / "hexpop.log")};
 }
 }  // namespace

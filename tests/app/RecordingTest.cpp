@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Key.h"
 #include "support/AppRunSupport.h"
 #include "tools/InputScript.h"
 
@@ -51,7 +52,12 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
         {"\n7 jump 1 2\n", "s.txt:2: unknown event 'jump'"},
         {"3 down 1 2\n2 up 1 2\n", "s.txt:2: frame 2 comes before frame 3"},
         {"x down 1 2\n", "s.txt:1: expected a frame number"},
-        {"1 key space\n", "s.txt:1: unknown key 'space'"},
+        {"1 key start\n", "s.txt:1: unknown key 'start'"},
+        {"1 paddown space\n", "s.txt:1: unknown gamepad button 'space'"},
+        {"1 keydown\n", "s.txt:1: expected 'FRAME keydown NAME'"},
+        {"1 axis rightx 0.5\n", "s.txt:1: unknown axis 'rightx'"},
+        {"1 axis leftx 1.5\n", "s.txt:1: axis value '1.5' is not between -1 and 1"},
+        {"1 axis leftx\n", "s.txt:1: expected 'FRAME axis NAME VALUE'"},
         {"5 end\n6 down 1 2\n", "s.txt:2: nothing may follow the recording's end line"},
         {"4 focus-lost now\n", "s.txt:1: expected 'FRAME focus-lost'"},
     };
@@ -63,6 +69,60 @@ TEST(Recording, MalformedLinesNameTheFileAndLine) {
             EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
         }
     }
+}
+
+// Every key and button the game can bind is written as a recording writes it and read
+// back as the same event.
+TEST(Recording, EveryKeyButtonAndAxisReadsBackAsWritten) {
+    std::vector<InputEvent> events;
+    for (int k = 0; k < KeyCount; ++k)
+        for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) events.push_back({type, {}, static_cast<Key>(k)});
+    events.push_back({InputEvent::Type::Axis, {}, Key::Escape, PadAxis::LeftX, -0.37f});
+    events.push_back({InputEvent::Type::Axis, {}, Key::Escape, PadAxis::LeftY, 1.0f});
+    std::string text;
+    for (const InputEvent& e : events) text += FormatInputEvent(4, e) + "\n";
+    InputScript script = InputScript::Parse(text, "r.txt");
+    ASSERT_EQ(script.entries.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const InputEvent& read = script.entries[i].event;
+        EXPECT_EQ(read.type, events[i].type) << FormatInputEvent(4, events[i]);
+        EXPECT_EQ(read.type == InputEvent::Type::Axis ? Key::Escape : read.key, events[i].key) << FormatInputEvent(4, events[i]);
+        EXPECT_EQ(read.axis, events[i].axis);
+        EXPECT_EQ(read.value, events[i].value);
+    }
+}
+
+// A game played with held keys, taps, a gamepad button and the stick replays exactly:
+// the recording keeps when each key went down and up.
+TEST(Recording, AKeyboardAndGamepadGameReplaysExactly) {
+    TempDir dir("recording-keys");
+    auto file = [&](const char* name) { return (dir.path / name).string(); };
+    std::ofstream(file("keys.txt")) << "seed 5\nscene Level1\n"
+                                       "30 keydown right\n55 keyup right\n60 key space\n"
+                                       "120 keydown a\n121 keydown shift\n150 keyup a\n150 keyup shift\n160 pad a\n"
+                                       "220 axis leftx -0.6\n260 axis leftx 0\n270 key enter\n";
+    auto run = [&](const std::string& input, const char* trace, const char* record) {
+        std::string errors;
+        // A data directory each: a first run sends tracking that a second would not.
+        EXPECT_EQ(RunHexpop("--headless --frames 400 " + input + " --trace " + file(trace) + " --data-dir " +
+                                file(trace) + ".data" + (record ? std::string(" --record ") + file(record) : std::string()),
+                            &errors),
+                  0)
+            << errors;
+    };
+    run("--scene Level1 --seed 5 --input " + file("keys.txt"), "a.jsonl", "rec.txt");
+    run("--replay " + file("rec.txt"), "b.jsonl", nullptr);
+    std::string played = readFile(file("a.jsonl"));
+    size_t shots = 0;
+    for (size_t at = played.find("\"event\":\"shot\""); at != std::string::npos; at = played.find("\"event\":\"shot\"", at + 1))
+        ++shots;
+    EXPECT_EQ(shots, 3u);
+    EXPECT_EQ(readFile(file("b.jsonl")), played);
+    std::string recording = readFile(file("rec.txt"));
+    EXPECT_NE(recording.find("30 keydown right"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("55 keyup right"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("160 paddown a"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("220 axis leftx -0.6"), std::string::npos) << recording;
 }
 
 // An error quotes only the head of a huge value.

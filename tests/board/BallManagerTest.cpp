@@ -5,9 +5,10 @@
 
 #include "support/BoardScene.h"
 #include "platform/base/Random.h"
+#include "board/GameLayers.h"
 
 namespace {
-int layerOf(const char* name) { return Layers::NameToLayer(name); }
+int layerOf(const char* name) { return GameLayer(name); }
 
 // Lays a red group of three at (4, 0), (5, 0) and the shot at (6, 0), and explodes it.
 Ball& explodeTopRowTriple(BoardScene& scene) {

@@ -47,7 +47,7 @@ TEST(DisplayArtBook, BackgroundsJoinUpWhenRepeatedSideways) {
             ArtPixels p = ArtBook::paint(ArtNames::Background(set, layer));
             float difference = 0;
             for (int y = 0; y < p.height(); ++y) {
-                ArtColor a = p.at(0, y), b = p.at(p.width() - 1, y);
+                Color a = p.at(0, y), b = p.at(p.width() - 1, y);
                 difference += std::abs(a.a - b.a) + a.a * b.a * (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
             }
             EXPECT_LT(difference / p.height(), 0.05f) << ArtNames::Background(set, layer);
@@ -65,7 +65,7 @@ TEST(DisplayArtBook, OutlineIsARingInsideTheEdge) {
 // A painter that names the rows its shape can reach paints exactly what it paints without.
 TEST(DisplayArtBook, AFillWithinItsBandPaintsTheSamePixels) {
     auto disc = [](float x, float y) { return std::hypot(x - 30.0f, y - 40.0f) - 9.5f; };
-    auto shade = [](float x, float y) { return ArtColor{x / 60.0f, y / 80.0f, 0.5f, 0.8f}; };
+    auto shade = [](float x, float y) { return Color{x / 60.0f, y / 80.0f, 0.5f, 0.8f}; };
     ArtPixels whole(60, 80, 2), banded(60, 80, 2);
     whole.fill(disc, shade);
     banded.fill(disc, shade, ArtPixels::Band{30.5f, 49.5f});

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/LevelFixture.h"
+#include "support/OffscreenDevices.h"
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Display.h"
@@ -15,6 +16,7 @@
 #include "ui/BucketScoreBase.h"
 #include "ui/ColorVision.h"
 #include "ui/OptionKeys.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ std::vector<Mask> symbolMasks() {
     auto file = std::filesystem::temp_directory_path() / ("hexpop_symbols_" + std::to_string(::getpid()) + ".png");
     EngineOptions options = EngineOptions::Headless();
     options.screenshot = file;
-    Engine engine(options);
+    Engine engine(options, OffscreenGameDevices());
     for (std::size_t i = 0; i < Colours.size(); ++i) {
         const ColorSymbols::Look* look = ColorSymbols::LookOf(Colours[i]);
         for (bool dressed : {true, false}) {
@@ -44,14 +46,14 @@ std::vector<Mask> symbolMasks() {
             ColorSymbols::Dress(image, Colours[i], dressed);
         }
     }
-    engine.display()->render(engine);
-    EXPECT_TRUE(engine.display()->saveScreenshot(file));
+    engine.display().render(engine);
+    EXPECT_TRUE(engine.display().saveScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     std::filesystem::remove(file);
     auto pixel = [&](int x, int yUp) {
-        int row = Display::ScreenHeight - 1 - yUp;
+        int row = Screen::Height - 1 - yUp;
         return static_cast<const Uint32*>(shot->pixels)[row * (shot->pitch / 4) + x];
     };
     std::vector<Mask> masks;

@@ -6,7 +6,9 @@
 #include "ads/InterstitialAds.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Settings.h"
 #include "ui/ButtonUI.h"
+#include "ui/OptionKeys.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
@@ -243,4 +245,32 @@ TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
     EXPECT_FALSE(level.gun().IsBlocked());
     level.seconds(1.1);
     EXPECT_LT(level.board().PivotGrid->localPosition().y, pivot.y);
+}
+
+TEST(LevelWin, TheWinScreenShowsTheStarsEarnedAndANewBestOnlyWhenItIsOne) {
+    auto winWith = [](Settings* keep, int points, std::string* stars, std::string* best) {
+        LevelFixture level;
+        level.settings.starScores = {3, 6, 9};
+        level.engine.loadSceneNow("Level1");
+        if (keep) level.engine.settings().setInt(OptionKeys::BestScore(1), keep->getInt(OptionKeys::BestScore(1)));
+        level.frame();
+        level.score().score = points;
+        level.board().ClearBalls();
+        level.seconds(2.2);
+        ASSERT_TRUE(shown(level.manager().gameWinUI));
+        *stars = level.engine.findByName("WinStars")->getComponent<Text>()->text;
+        *best = level.engine.findByName("NewBest")->getComponent<Text>()->text;
+        if (keep) keep->setInt(OptionKeys::BestScore(1), level.engine.settings().getInt(OptionKeys::BestScore(1)));
+    };
+    Settings kept;
+    kept.setInt(OptionKeys::BestScore(1), 0);
+    std::string stars, best;
+    winWith(&kept, 7, &stars, &best);
+    EXPECT_EQ(stars, "\u2605\u2605\u2606");
+    EXPECT_EQ(best, "New best!");
+    EXPECT_EQ(kept.getInt(OptionKeys::BestScore(1)), 7);
+    winWith(&kept, 5, &stars, &best);
+    EXPECT_EQ(stars, "\u2605\u2606\u2606");
+    EXPECT_EQ(best, "");
+    EXPECT_EQ(kept.getInt(OptionKeys::BestScore(1)), 7);
 }

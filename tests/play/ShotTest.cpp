@@ -6,9 +6,10 @@
 
 #include "platform/json/EventTrace.h"
 #include "support/LevelFixture.h"
+#include "board/GameLayers.h"
 
 namespace {
-int layerOf(const char* name) { return Layers::NameToLayer(name); }
+int layerOf(const char* name) { return GameLayer(name); }
 
 constexpr Vec3 StraightUp{225.0f, 600.0f, 0.0f};
 

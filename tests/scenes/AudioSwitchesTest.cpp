@@ -7,6 +7,7 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/SqliteSettingsStorage.h"
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Text.h"
 #include "scenes/GameConfig.h"
@@ -15,6 +16,7 @@
 #include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
 #include "scenes/LevelTable.h"
+#include "content/GameContent.h"
 
 namespace {
 // The game as a player runs it twice: a settings file on disk, kept between the runs.
@@ -32,7 +34,7 @@ protected:
     struct Run {
         Engine engine;
         FrameInput input{engine};
-        explicit Run(EngineOptions options) : engine(std::move(options)) {
+        Run(EngineOptions options, EngineDevices devices) : engine(std::move(options), std::move(devices)) {
             engine.application().setBrowserEnabled(false);
             RegisterGameScenes(engine, GameConfig{},
                                LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
@@ -42,9 +44,10 @@ protected:
     void start(const char* scene) {
         run.reset();
         EngineOptions options = EngineOptions::Headless();
-        options.hasSettingsFile = true;
         options.dataDir = dir;
-        run = std::make_unique<Run>(options);
+        EngineDevices devices = HeadlessGameDevices();
+        devices.settings = OpenSqliteSettings(dir / "settings.db");
+        run = std::make_unique<Run>(options, std::move(devices));
         run->engine.loadSceneNow(scene);
         run->input.frame();
     }

@@ -11,6 +11,7 @@
 #include "scenes/MenuTestSupport.h"
 #include "ui/ButtonUI.h"
 #include "scenes/LevelTable.h"
+#include "content/GameContent.h"
 
 namespace {
 bool paused(Engine& engine) {
@@ -34,7 +35,7 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.before ? " (paused)" : ""));
-        Engine engine{EngineOptions::Headless()};
+        Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
         engine.application().setBrowserEnabled(false);
         RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
         FrameInput input(engine);
@@ -56,7 +57,7 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
 TEST(BackKey, APressOnAnyFrameOfALevelLeavesForTheLevelSelect) {
     for (int frame = 0; frame < 12; ++frame) {
         SCOPED_TRACE("escape on frame " + std::to_string(frame));
-        Engine engine{EngineOptions::Headless()};
+        Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
         RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
         FrameInput input(engine);
         engine.loadSceneNow("Level1");

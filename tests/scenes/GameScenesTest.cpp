@@ -7,10 +7,11 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "content/GameContent.h"
 
 namespace {
 TEST(GameSceneList, StandsInTheOrderProgressionCountsOn) {
-    Engine engine(EngineOptions::Headless());
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
     RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
     ASSERT_EQ(engine.sceneCount(), 104);
     EXPECT_EQ(engine.sceneIndexOf("_StartMenu"), 0);

@@ -3,9 +3,10 @@
 #include "support/LevelFixture.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Physics.h"
+#include "board/GameLayers.h"
 
 namespace {
-int layerOf(const char* name) { return Layers::NameToLayer(name); }
+int layerOf(const char* name) { return GameLayer(name); }
 }  // namespace
 
 TEST(LevelSceneCollisions, OnlyTheMeetingsPlayNeeds) {

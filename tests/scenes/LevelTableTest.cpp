@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,7 @@
 namespace {
 std::string goodTable(int rows = LevelTable::LevelCount) {
     std::string text = std::string(LevelTable::Header) + "\n";
-    for (int i = 0; i < rows; ++i) text += "12,4,3,1\n";
+    for (int i = 0; i < rows; ++i) text += "12,4,3,1,40,80,120\n";
     return text;
 }
 
@@ -35,7 +36,7 @@ std::string errorOf(const std::string& text) {
 }
 
 TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
-    std::string text = withRow(37, " 3 , 30 ,8,2\r");
+    std::string text = withRow(37, " 3 , 30 ,8,2, 5,10 ,15\r");
     text += "\n\n";
     std::istringstream in(text);
     LevelTable table = LevelTable::Parse(in, "data/levels.csv");
@@ -46,6 +47,30 @@ TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
     EXPECT_EQ(row.profile._initRows, 30);
     EXPECT_EQ(row.profile._numberOfDifferentColors, 8);
     EXPECT_EQ(row.backgroundSet, 2);
+    EXPECT_EQ(row.starScores, (std::array<int, 3>{5, 10, 15}));
+    EXPECT_EQ(table.level(1).starScores, (std::array<int, 3>{40, 80, 120}));
+}
+
+// A table of the first four columns, as older games shipped it, loads with no stars;
+// one with stars is written back exactly as it was read.
+TEST(LevelTableLoading, AShortTableLoadsWithoutStarsAndATableWritesBackAsRead) {
+    std::string shortTable = std::string(LevelTable::ShortHeader) + "\n";
+    for (int i = 0; i < LevelTable::LevelCount; ++i) shortTable += "12,4,3,1\n";
+    std::istringstream in(shortTable);
+    LevelTable table = LevelTable::Parse(in, "old.csv");
+    EXPECT_EQ(table.level(50).starScores, (std::array<int, 3>{}));
+    EXPECT_EQ(table.Format(), shortTable);
+    EXPECT_EQ(errorOf(shortTable.substr(0, shortTable.size() - 1) + ",7\n"),
+              "data/levels.csv:101: unexpected field after backgroundSet: '7'");
+
+    std::istringstream full(goodTable());
+    LevelTable starred = LevelTable::Parse(full, "full.csv");
+    starred.setStarScores(3, {10, 20, 30});
+    std::istringstream back(starred.Format());
+    LevelTable again = LevelTable::Parse(back, "again.csv");
+    EXPECT_EQ(again.level(3).starScores, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_EQ(again.Format(), starred.Format());
+    EXPECT_THROW(starred.setStarScores(4, {10, 10, 30}), std::invalid_argument);
 }
 
 // As a spreadsheet saves it: a byte-order mark and CRLF line ends.
@@ -59,7 +84,7 @@ TEST(LevelTableLoading, AByteOrderMarkAndCrlfLineEndsReadAsPlainText) {
 }
 
 TEST(LevelTableLoading, OutOfRangeValuesAreKeptForTheProfileToClamp) {
-    std::istringstream in(withRow(5, "0,99,-3,9"));
+    std::istringstream in(withRow(5, "0,99,-3,9,1,2,3"));
     const LevelTable table = LevelTable::Parse(in, "t.csv");
     const LevelTableRow& row = table.level(5);
     EXPECT_EQ(row.profile._initRows, 99);
@@ -74,12 +99,17 @@ TEST(LevelTableLoading, ErrorsNameTheFileLineAndField) {
         std::string message;
     };
     const Case cases[] = {
-        {withRow(3, "12,x,3,1"), "data/levels.csv:4: field _initRows is not a whole number: 'x'"},
+        {withRow(3, "12,x,3,1,40,80,120"), "data/levels.csv:4: field _initRows is not a whole number: 'x'"},
         {withRow(1, "12,4,3"), "data/levels.csv:2: field backgroundSet is missing"},
-        {withRow(10, "12,,3,1"), "data/levels.csv:11: field _initRows is empty"},
-        {withRow(2, "1.5,4,3,1"), "data/levels.csv:3: field _timeToPushDown is not a whole number: '1.5'"},
-        {withRow(7, "12,4,3,1,5"), "data/levels.csv:8: unexpected field after backgroundSet: '5'"},
-        {withRow(9, "12,4,99999999999,1"), "data/levels.csv:10: field _numberOfDifferentColors is too large"},
+        {withRow(1, "12,4,3,1,40,80"), "data/levels.csv:2: field starScore3 is missing"},
+        {withRow(10, "12,,3,1,40,80,120"), "data/levels.csv:11: field _initRows is empty"},
+        {withRow(2, "1.5,4,3,1,40,80,120"), "data/levels.csv:3: field _timeToPushDown is not a whole number: '1.5'"},
+        {withRow(7, "12,4,3,1,40,80,120,5"), "data/levels.csv:8: unexpected field after starScore3: '5'"},
+        {withRow(9, "12,4,99999999999,1,40,80,120"), "data/levels.csv:10: field _numberOfDifferentColors is too large"},
+        {withRow(4, "12,4,3,1,0,80,120"), "data/levels.csv:5: field starScore1 must be positive, not 0"},
+        {withRow(4, "12,4,3,1,40,-8,120"), "data/levels.csv:5: field starScore2 must be positive, not -8"},
+        {withRow(6, "12,4,3,1,40,80,80"), "data/levels.csv:7: field starScore3 must be above starScore2 (80), not 80"},
+        {withRow(6, "12,4,3,1,90,80,120"), "data/levels.csv:7: field starScore2 must be above starScore1 (90), not 80"},
         {"rows,cols\n" + goodTable().substr(goodTable().find('\n') + 1), "data/levels.csv:1: the header must read"},
         {"", "data/levels.csv: empty"},
         {goodTable(99), "data/levels.csv: holds 99 levels, expected 100"},
@@ -99,7 +129,10 @@ TEST(LevelTableLoading, TheShippedTableIsValidAndRisesFromGentleToHard) {
     EXPECT_LT(first.GetInitRow(), last.GetInitRow());
     EXPECT_GT(first.GetTimeToPushDown(), last.GetTimeToPushDown());
     EXPECT_GT(last.GetNumColor(), first.GetNumColor());
-    for (const LevelTableRow& row : table.rows()) EXPECT_TRUE(row.backgroundSet >= 0 && row.backgroundSet < 4);
+    for (const LevelTableRow& row : table.rows()) {
+        EXPECT_TRUE(row.backgroundSet >= 0 && row.backgroundSet < 4);
+        EXPECT_GT(row.starScores[0], 0) << "every shipped level has stars to earn";
+    }
 }
 
 TEST(LevelTableLoading, AMissingFileIsNamed) {

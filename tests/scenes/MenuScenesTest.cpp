@@ -14,6 +14,7 @@
 #include "ui/AudioManager.h"
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"
+#include "content/GameContent.h"
 
 namespace {
 class MenuScenes : public ::testing::Test {
@@ -39,7 +40,7 @@ protected:
     }
     std::string labelOf(const char* name) { return engine.findByName(name)->child(0)->getComponent<Text>()->text; }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     FrameInput input{engine};
 };
 

@@ -5,6 +5,8 @@
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/CustomAPIEventsHit.h"
 #include "scenes/TrackingObjects.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 // The game's scene list as the tracking objects see it: the client, the trigger and the
 // postback sender in every scene.
@@ -12,7 +14,7 @@ TEST(TrackingPlacement, AHeadlessRunLooksUpOnceAndCountsPlayTimeOnEveryScreen) {
     LoopbackServer server;
     server.answer("/", 200, R"({"ip": "192.0.2.1"})");
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     for (const char* scene : {"_StartMenu", "_LevelMenu", "Main Menu", "Level1", "Level2"})
         engine.addScene(scene, [config](Engine& e) {
             AddTrackingClient(e, config);
@@ -30,7 +32,7 @@ TEST(TrackingPlacement, AHeadlessRunLooksUpOnceAndCountsPlayTimeOnEveryScreen) {
 
     // A player lingering on the level select reaches the play-time milestones there.
     engine.loadScene("_LevelMenu");
-    while (!(engine.time().time() > 31.0f)) engine.runFrame(HeadlessFrame);
+    while (!(engine.time().time() > 31.0f)) EngineDriver::runFrame(engine, HeadlessFrame);
     RunFrames(engine, 1);
     EXPECT_EQ(engine.settings().getInt("30sec", 0), 1);
     engine.loadScene("Level1");

@@ -17,6 +17,8 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;
 using Coords = std::vector<std::pair<int, int>>;
@@ -37,7 +39,7 @@ inline Coords coordsOf(const std::vector<Ball*>& balls) {
 inline Template ballRecipe(std::string name, const char* layer) {
     return Template{std::move(name), [layer](GameObject& o) {
                         o.setTag(Common::TAG_BALL);
-                        o.setLayer(Layers::NameToLayer(layer));
+                        o.setLayer(GameLayer(layer));
                         o.addComponent<RigidBody>();
                         o.addComponent<Collider>().setCircle(40.0f);
                         o.addComponent<Image>();
@@ -49,14 +51,14 @@ inline Template ballRecipe(std::string name, const char* layer) {
 // A headless level board: a pivot at the origin (so grid units are screen pixels), a
 // ball manager with ball and panda templates, a score and an audio manager with sound on.
 struct BoardScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     GameObject* pivot = nullptr;
     BallManager* manager = nullptr;
     Score* score = nullptr;
     AudioManager* audio = nullptr;
 
     BoardScene() {
-        DefineGameLayers();
+        DefineGameLayers(engine.layers());
         pivot = &engine.createObject("PivotGrid");
         GameObject& managerObject = engine.createObject("BallManager");
         manager = &managerObject.addComponent<BallManager>();
@@ -78,7 +80,7 @@ struct BoardScene {
         return holder.getRef<AudioSource>();
     }
 
-    void frame() { engine.runFrame(1.0 / 60.0); }
+    void frame() { EngineDriver::runFrame(engine, 1.0 / 60.0); }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s * 60.0 + 0.5); i < n; ++i) frame();
     }

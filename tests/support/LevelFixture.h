@@ -20,6 +20,8 @@
 #include "scenes/LevelScene.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;
 
@@ -27,7 +29,7 @@ using Common::BallColors;
 // last named "_LevelMenu" so the back key has somewhere to go). Input fed with `next`
 // reaches the engine in the following frame, after the frame has begun.
 struct LevelFixture {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     LevelSceneSettings settings;
     std::vector<std::function<void(Input&)>> pending;
     double frameSeconds = 1.0 / 60.0;
@@ -36,7 +38,7 @@ struct LevelFixture {
         settings.profile = profile;
         for (const char* name : {"_StartMenu", "Main Menu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) { BuildLevelScene(e, settings); });
-        engine.addFrameHook([this](Engine& e) {
+        EngineDriver::addFrameHook(engine, [this](Engine& e) {
             for (auto& feed : pending) feed(e.input());
             pending.clear();
         });
@@ -54,7 +56,7 @@ struct LevelFixture {
     int cues(const Ref<AudioSource>& source) { return source->playCount(); }
 
     void next(std::function<void(Input&)> feed) { pending.push_back(std::move(feed)); }
-    void frame() { engine.runFrame(frameSeconds); }
+    void frame() { EngineDriver::runFrame(engine, frameSeconds); }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s / frameSeconds + 0.5); i < n; ++i) frame();
     }

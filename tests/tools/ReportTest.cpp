@@ -8,25 +8,11 @@
 #include <stdexcept>
 
 #include "support/AppRunSupport.h"
-#include "app/CommandLine.h"
+#include "scenes/LevelTable.h"
 #include "tools/LevelReport.h"
 #include "tools/LevelReportChart.h"
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
-
-TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {
-    EXPECT_EQ(ParseCommandLine({"--levels", "3-7"}).levels, (LevelRange{3, 7}));
-    EXPECT_EQ(ParseCommandLine({"--levels=12"}).levels, (LevelRange{12, 12}));
-    EXPECT_EQ(ParseCommandLine({}).levels, (LevelRange{1, 100}));
-    for (const char* bad : {"0-3", "7-3", "1-101", "a-b", "3-", "-4", "2-3-4"}) {
-        try {
-            ParseCommandLine({"--levels", bad});
-            ADD_FAILURE() << "accepted --levels " << bad;
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
-        }
-    }
-}
 
 TEST(ReportSummary, TakesMediansPerLevelAndTimesOnlyFromWins) {
     using LevelReport::Run;
@@ -73,6 +59,11 @@ TEST(ReportBinary, PlaysTheChosenLevelsAndWritesTheTableAndTheChart) {
     EXPECT_NE(text.str().find("\n| 2 | "), std::string::npos) << text.str();
     EXPECT_EQ(text.str().find("\n| 1 | "), std::string::npos) << "only the chosen levels are played";
     EXPECT_TRUE(std::filesystem::exists(data.path / "report.svg"));
+    // Beside them, the level table with the played level's new star scores.
+    std::ifstream levels(data.path / "report.levels.csv");
+    std::stringstream table;
+    table << levels.rdbuf();
+    EXPECT_EQ(table.str().rfind(LevelTable::Header, 0), 0u) << table.str();
 }
 
 TEST(ReportRunLines, GiveBackTheRunBitForBitAndRefuseAnythingElse) {
@@ -180,4 +171,21 @@ TEST(ReportAimTruth, ComparesEachPlainShotWithWhereItSettled) {
     EXPECT_EQ(truth.shots(), 5);
     EXPECT_EQ(truth.inPredictedCell(), 1);
     EXPECT_EQ(truth.besideLineEnd(), 3);
+}
+
+TEST(ReportStars, PercentilesOfTheWinningScoresRoundedAndRising) {
+    using LevelReport::StarScores;
+    EXPECT_EQ(StarScores({}), (std::array<int, 3>{}));
+    // 25th, 50th and 90th percentile by nearest rank of 1..20 (times ten): 50, 100, 180.
+    std::vector<int> scores;
+    for (int i = 20; i >= 1; --i) scores.push_back(i * 10);
+    EXPECT_EQ(StarScores(scores), (std::array<int, 3>{50, 100, 180}));
+    EXPECT_EQ(StarScores({97, 103, 101, 99}), (std::array<int, 3>{95, 100, 105})) << "rounded to 5";
+    EXPECT_EQ(StarScores({12, 12, 12}), (std::array<int, 3>{10, 15, 20})) << "kept apart";
+    EXPECT_EQ(StarScores({0, 1}), (std::array<int, 3>{5, 10, 15})) << "never below 5";
+
+    LevelReport::Run won{3, 1, true, 10, 140};
+    LevelReport::Run lost{3, 2, false, 10, 400};
+    EXPECT_EQ(LevelReport::Summarise({won, lost})[0].starScores, StarScores({140})) << "losing runs do not count";
+    EXPECT_EQ(LevelReport::Summarise({lost})[0].starScores, StarScores({400})) << "unless none won";
 }

@@ -159,16 +159,18 @@ TEST_F(AttributionPostback, FramesRunOnWhileTheLookupIsPendingAndThePostbackWait
 }
 
 TEST_F(AttributionPostback, TheBlockingLookupGivesUpOnASilentServerWithinItsTimeLimit) {
+    HttpClient http;
     server.hold();
     auto begun = std::chrono::steady_clock::now();
-    EXPECT_FALSE(DataHolder::GetNewIP(config).has_value());
+    EXPECT_FALSE(DataHolder::GetNewIP(http, config).has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - begun, HttpClient::BlockingLimits.total + std::chrono::seconds(1));
 }
 
 TEST_F(AttributionPostback, TestPostbackGoesToTheTrackingServerWithFixedValues) {
+    HttpClient http;
     server.answer("/track/testAttributionPostback", 200, "agent text");
     config.testToken = "Test9 Tok";
-    EXPECT_EQ(DataHolder::GetUserAgent(config), "agent text");
+    EXPECT_EQ(DataHolder::GetUserAgent(http, config), "agent text");
     auto seen = server.requestsTo("/track/testAttributionPostback");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].query, "offerId=489&affid=316&token=Test9%20Tok&gaid=&userAgent=&s1=&s2=&s3=&s4=&s5=&isApk=true&ip=");

@@ -80,7 +80,7 @@ TEST_F(TrackingClient, ImpressionAndDailyActivityAreSentUntilTheFirstAnswerThenU
     client->ImpressionCount(8);
     ASSERT_TRUE(waitForStored("ImpressionCounted"));
     EXPECT_TRUE(client->appOpen());
-    EXPECT_TRUE(RunUntil(engine, [] { return HttpClient::Shared().inFlight() == 0; }));
+    EXPECT_TRUE(RunUntil(engine, [this] { return engine.service<HttpClient>().inFlight() == 0; }));
     EXPECT_EQ(server.requestsTo("/impression/saveImpression").size(), 2u);
 
     client->ImpressionCount(8);

@@ -7,6 +7,8 @@
 #include "platform/base/Log.h"
 #include "ui/AudioManager.h"
 #include "ui/OptionKeys.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
@@ -19,7 +21,7 @@ Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
 // An audio manager object under `name` with both themes and the click cue; sound on,
 // vibration off, music as asked, as the player left them in the settings store.
 struct AudioScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     AudioManager* audio = nullptr;
 
     explicit AudioScene(const char* name = "AudioManager", bool music = true) {
@@ -35,7 +37,7 @@ struct AudioScene {
         engine.loadSceneNow("Scene");
     }
     void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.runFrame(1.0 / 60.0);
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) EngineDriver::runFrame(engine, 1.0 / 60.0);
     }
 };
 }  // namespace
@@ -136,7 +138,7 @@ TEST(AudioSwitches, AreReadFromTheStoreAtCreationAndWrittenAtEachFlip) {
 }
 
 TEST(AudioInstance, AudioTestServesTooButAudioManagerWinsAndAnUnloadedOneIsForgotten) {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     AudioManager* first = nullptr;
     AudioManager* preferred = nullptr;
     engine.addScene("TestOnly", [&](Engine& e) { first = &e.createObject("AudioTest").addComponent<AudioManager>(); });

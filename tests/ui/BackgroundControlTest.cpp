@@ -7,6 +7,7 @@
 #include "platform/engine/Image.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/BackgroundControl_0.h"
+#include "content/GameContent.h"
 
 namespace {
 class PictureSets : public ::testing::Test {
@@ -42,7 +43,7 @@ protected:
         }
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     BackgroundControl_0* control = nullptr;
     int startSet = 0;
 };

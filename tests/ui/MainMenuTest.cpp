@@ -5,6 +5,8 @@
 #include "platform/json/ConfigSection.h"
 #include "ui/LinksConfig.h"
 #include "ui/MainMenu.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 class MenuScreen : public ::testing::Test {
@@ -21,7 +23,7 @@ protected:
         engine.loadSceneNow("Main Menu");
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     MainMenu* menu = nullptr;
 };
 
@@ -31,7 +33,7 @@ TEST_F(MenuScreen, QuitsWhileTheBackKeyIsHeld) {
 
     // Down since before this frame: held, though it did not go down now.
     engine.input().keyDown(Key::Escape);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_FALSE(engine.input().keyWentDown(Key::Escape));
     EXPECT_TRUE(engine.application().quitRequested());
 }
@@ -44,7 +46,7 @@ TEST_F(MenuScreen, LinksOpenTheirAddressesAndPlayGoesToTheLevelSelect) {
     menu->instaLink();
     EXPECT_EQ(engine.application().lastOpenedUrl(), "https://photos.test/studio");
     menu->PlayGame();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
 }
 }  // namespace

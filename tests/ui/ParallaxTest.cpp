@@ -5,10 +5,12 @@
 #include "platform/engine/Image.h"
 #include "ui/Parallax.h"
 #include "ui/ParallaxBackground_0.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
-    Engine engine(EngineOptions::Headless());
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
     Parallax* parallax = nullptr;
     engine.addScene("Level", [&](Engine& e) {
         GameObject& o = e.createObject("Backdrop");
@@ -50,7 +52,7 @@ protected:
     }
     GameObject& layer(int i) { return *drift->Layer_Objects[static_cast<std::size_t>(i)]; }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     ParallaxBackground_0* drift = nullptr;
 };
 
@@ -82,7 +84,7 @@ TEST_F(DriftingLayers, AStillLayerMovesOnByOneWidthOnceTheCameraRunsPastIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.cameraX);
         engine.camera().setPosition({s.cameraX, 0, 0});
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         EXPECT_FLOAT_EQ(drift->anchor(0), s.anchorAfter);
         EXPECT_FLOAT_EQ(layer(0).position().x, s.placedAt);
     }

@@ -5,6 +5,8 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Text.h"
 #include "ui/Score.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 Ref<Text> textOn(Engine& engine, const char* name) {
@@ -13,12 +15,12 @@ Ref<Text> textOn(Engine& engine, const char* name) {
 
 // A score with its four texts, and `pandas` objects tagged "Ball" on the panda layer.
 struct ScoreScene {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     Score* score = nullptr;
     std::vector<GameObject*> pandas;
 
     explicit ScoreScene(int pandaCount) {
-        DefineGameLayers();
+        DefineGameLayers(engine.layers());
         engine.addScene("Level", [this, pandaCount](Engine& e) {
             for (int i = 0; i < pandaCount; ++i) {
                 GameObject& panda = e.createObject("Panda");
@@ -54,8 +56,8 @@ TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCo
     scene.score->AddPoint();
     EXPECT_EQ(scene.score->scoreTxt->text, "2");
     EXPECT_EQ(scene.score->finalTxt->text, "") << "the final text waits for the frame";
-    scene.pandas[0]->setLayer(Layers::NameToLayer("NoInteraction"));
-    scene.engine.runFrame(1.0 / 60.0);
+    scene.pandas[0]->setLayer(GameLayer("NoInteraction"));
+    EngineDriver::runFrame(scene.engine, 1.0 / 60.0);
     EXPECT_EQ(scene.score->finalTxt->text, "2");
     EXPECT_EQ(scene.score->pandaTxt->text, "1");
     EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: 2") << "kept from the start";

@@ -3,18 +3,17 @@
 #include <array>
 #include <cmath>
 
-#include "content/ArtBook.h"
-#include "content/ArtNames.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
-constexpr Vec3 ScreenCentre{225, 400, 0};
+constexpr Vec3 ScreenCentre = Screen::Centre;
 constexpr Vec3 TitlePlace{225, 635, 0};
-constexpr Vec3 CopyPlace{225, 400, 0};
+constexpr Vec3 CopyPlace = Screen::Centre;
 constexpr Vec3 CountdownPlace{225, 200, 0};
 constexpr Vec3 ClosePlace{405, 755, 0};
 constexpr float CloseSize = 64;
@@ -39,7 +38,8 @@ constexpr std::array<AdBall, 5> Balls{{
 
 Image& addImage(GameObject& o, std::string_view art, Vec2 size, Color tint) {
     auto& image = o.addComponent<Image>();
-    image.picture = ArtBook::picture(art);
+    const PictureBook& book = o.engine().pictures();
+    image.picture = book.contains(art) ? book.picture(art) : Picture{std::string(art)};
     image.size = size;
     image.color = tint;
     return image;
@@ -64,17 +64,17 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
 
     GameObject& backdrop = engine.createObject("Advert Backdrop", &root);
     backdrop.setPosition(ScreenCentre);
-    addImage(backdrop, ArtNames::White, {450, 800}, Backdrop);
+    addImage(backdrop, AdOverlay::SquarePicture, Screen::Size, Backdrop);
 
     GameObject& panel = engine.createObject("Advert Panel", &root);
     panel.setPosition(ScreenCentre + Vec3{0, 60, 0});
-    addImage(panel, ArtNames::White, {390, 440}, Panel);
+    addImage(panel, AdOverlay::SquarePicture, {390, 440}, Panel);
 
     addText(engine, root, "Advert Title", TitlePlace, testMode ? "TEST ADVERT" : "ADVERT", 40);
     for (const AdBall& ball : Balls) {
         GameObject& o = engine.createObject("Advert Ball", &root);
         o.setPosition(ball.place);
-        addImage(o, ArtNames::Ball, {BallSize, BallSize}, ball.tint);
+        addImage(o, AdOverlay::BallPicture, {BallSize, BallSize}, ball.tint);
     }
     addText(engine, root, "Advert Copy", CopyPlace,
             rewarded ? "Watch it all for a free booster!" : "Pop them all in hexpop!", 24);
@@ -82,7 +82,7 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
 
     GameObject& close = engine.createObject("Advert Close", &root);
     close.setPosition(ClosePlace);
-    addImage(close, ArtNames::White, {CloseSize, CloseSize}, CloseWaiting);
+    addImage(close, AdOverlay::SquarePicture, {CloseSize, CloseSize}, CloseWaiting);
     auto& button = close.addComponent<Button>();
     button.size = {CloseSize, CloseSize};
     button.interactable = false;

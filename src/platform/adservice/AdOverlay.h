@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/base/Ref.h"
 #include "platform/base/Vec3.h"
@@ -11,10 +12,13 @@ class Button;
 
 // The advert on screen: a canvas over everything with a backdrop, our own procedural
 // copy, a countdown line and a close control. The engine owns its objects; this keeps
-// handles to them and takes them down in remove().
+// handles to them and takes them down in remove(). It draws two pictures of the engine's
+// picture book, a plain square and a shaded ball (nothing where the book has neither).
 class AdOverlay {
 public:
     static constexpr int SortingOrder = 1000;
+    static constexpr std::string_view SquarePicture = "white";
+    static constexpr std::string_view BallPicture = "ball";
 
     AdOverlay(Engine& engine, bool rewarded, bool testMode);
 

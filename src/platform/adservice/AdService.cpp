@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) {
@@ -29,7 +30,7 @@ AdService& AdService::Of(Engine& engine) {
     GameObject& host = engine.createObject("Ad Service");
     engine.dontDestroyOnLoad(host);
     auto& service = host.addComponent<AdService>();
-    engine.addFrameHook([ref = host.getRef<AdService>()](Engine&) {
+    EngineDriver::addFrameHook(engine, [ref = host.getRef<AdService>()](Engine&) {
         if (auto* s = ref.get()) s->runFrame();
     });
     return service;
@@ -119,7 +120,7 @@ void AdService::runFrame() {
     handleRequests();
     if (covered || showing_) {
         input.swallowPointer();
-        input.swallowKey(Key::Escape);
+        input.swallowKeys();
     }
 }
 
@@ -159,7 +160,7 @@ void AdService::advanceShow(float realSeconds) {
     }
     // The back key is a press on the close control, and like it does nothing until the
     // advert may be closed.
-    if ((pressOnClose || input.keyWentDown(Key::Escape)) && closable(s)) {
+    if ((pressOnClose || input.backWentDown()) && closable(s)) {
         endShow(watched(s) || !s.rewarded ? AdCompletion::COMPLETED : AdCompletion::SKIPPED);
         return;
     }

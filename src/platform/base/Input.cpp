@@ -48,14 +48,39 @@ void Input::pointerUp(Vec3 position) {
 }
 
 void Input::keyDown(Key k) {
-    if (tap_ && !keyHeld_[index(k)]) tap_(InputEvent{InputEvent::Type::Key, {}, k});
-    if (!keyHeld_[index(k)]) keyDown_[index(k)] = true;
+    if (keyHeld_[index(k)]) return;
+    if (tap_) tap_(InputEvent{InputEvent::Type::KeyDown, {}, k});
+    keyDown_[index(k)] = true;
     keyHeld_[index(k)] = true;
 }
 
-void Input::keyUp(Key k) { keyHeld_[index(k)] = false; }
+void Input::keyUp(Key k) {
+    if (!keyHeld_[index(k)]) return;
+    if (tap_) tap_(InputEvent{InputEvent::Type::KeyUp, {}, k});
+    keyHeld_[index(k)] = false;
+}
+
+void Input::setAxis(PadAxis a, float value) {
+    float& current = axes_[static_cast<int>(a)];
+    if (current == value) return;
+    if (tap_) tap_(InputEvent{InputEvent::Type::Axis, {}, Key::Escape, a, value});
+    current = value;
+}
 
 void Input::loseFocus() {
     if (tap_) tap_(InputEvent{InputEvent::Type::FocusLost, {}});
     focusLost_ = true;
+}
+
+void Input::feed(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::Down: pointerDown(event.position); break;
+        case InputEvent::Type::Move: pointerMove(event.position); break;
+        case InputEvent::Type::Up: pointerUp(event.position); break;
+        case InputEvent::Type::Tap:
+        case InputEvent::Type::KeyDown: keyDown(event.key); break;
+        case InputEvent::Type::KeyUp: keyUp(event.key); break;
+        case InputEvent::Type::Axis: setAxis(event.axis, event.value); break;
+        case InputEvent::Type::FocusLost: loseFocus(); break;
+    }
 }

@@ -30,15 +30,26 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     bool keyWentDown(Key k) const { return keyDown_[index(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[index(k)]; }
+    // The back key: escape (a phone's back key) or the gamepad's B.
+    bool backWentDown() const { return keyWentDown(Key::Escape) || keyWentDown(Key::PadB); }
+    bool backHeld() const { return keyHeld(Key::Escape) || keyHeld(Key::PadB); }
+    // A gamepad stick, -1 to 1; 0 with no gamepad.
+    float axis(PadAxis a) const { return axes_[static_cast<int>(a)]; }
     // The window lost the focus or was minimised in this frame: the player has turned away.
     bool focusLost() const { return focusLost_; }
 
     // Hides this frame's pointer from the game (an advert over it has used it).
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
-    // Hides a key from the game until it is pressed anew.
-    void swallowKey(Key k) { keyDown_[index(k)] = keyHeld_[index(k)] = false; }
+    // Hides every key, button and stick from the game until pressed or moved anew (an
+    // advert on screen keeps them).
+    void swallowKeys() {
+        keyDown_.fill(false);
+        keyHeld_.fill(false);
+        axes_.fill(0.0f);
+    }
 
-    // Sees every pointer press, move, release and key press as it is fed (recording).
+    // Sees every pointer press, move and release, key press and release and stick move as
+    // it is fed (recording).
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
 
     // Feeding side.
@@ -48,6 +59,9 @@ public:
     void pointerUp(Vec3 position);
     void keyDown(Key k);
     void keyUp(Key k);
+    void setAxis(PadAxis a, float value);
+    // Any of the above by its event (a Tap presses the key; its feeder lets go of it).
+    void feed(const InputEvent& event);
     void loseFocus();
 
 private:
@@ -62,5 +76,6 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, KeyCount> keyDown_{};
     std::array<bool, KeyCount> keyHeld_{};
+    std::array<float, PadAxisCount> axes_{};
     std::function<void(const InputEvent&)> tap_;
 };

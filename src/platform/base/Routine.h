@@ -9,7 +9,7 @@
 // while the time scale is 0), `co_await until` (a named WaitUntil) waits until its
 // condition is true, and
 // `co_await NextFrame{}` waits for the next frame. Start one with Behaviour::startRoutine
-// or Engine::StartRoutine; its first step runs at once.
+// or Engine::startRoutine; its first step runs at once.
 struct WaitSeconds {
     float seconds;
 };

@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "platform/base/Screen.h"
+
 // Application services: the screen mode the game asks for, quitting, opening a web
 // page in the system browser, and what platform this is.
 class Application {
 public:
     struct Resolution {
-        int width = 450;
-        int height = 800;
+        int width = Screen::Width;
+        int height = Screen::Height;
         bool fullscreen = false;
     };
 

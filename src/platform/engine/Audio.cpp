@@ -2,17 +2,6 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/base/Log.h"
-#include "platform/sdl/SdlMixerAudio.h"
-#include "platform/sdl/SdlNullAudio.h"
-
-std::unique_ptr<Audio> Audio::Create(bool silent) {
-    if (!silent) {
-        if (auto mixer = SdlMixerAudio::Open()) return mixer;
-        Log::Write("no sound device: playing silently");
-    }
-    return std::make_unique<SdlNullAudio>();
-}
 
 void Audio::markStarted(AudioSource& source, int channel) {
     source.playing_ = true;

@@ -4,11 +4,9 @@
 
 class AudioSource;
 
-// The sound device. Create(true) or a machine without sound gives the null device:
-// every call succeeds silently.
+// The sound device (NullAudio on a machine without one: every call succeeds silently).
 class Audio {
 public:
-    static std::unique_ptr<Audio> Create(bool silent);
     virtual ~Audio() = default;
 
     virtual void play(AudioSource& source) = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Vec2.h"
+#include "platform/base/Screen.h"
 
 class Engine;
 class Input;
@@ -13,12 +14,6 @@ class Application;
 // portrait screen, letterboxed in a resizable window. Draws the scene in hierarchy order.
 class Display {
 public:
-    static constexpr int ScreenWidth = 450;
-    static constexpr int ScreenHeight = 800;
-
-    // offscreen: SDL's software renderer on a surface, no window or display needed.
-    // Throws std::runtime_error with a clear message (no usable font, no video).
-    static std::unique_ptr<Display> Create(bool offscreen, bool fullscreen);
     virtual ~Display() = default;
 
     // Step 1 of a frame: window, pointer, touch and key events into `input`; a closed
@@ -29,6 +24,7 @@ public:
     // Writes the last drawn screen (450 x 800) as PNG; false with a log line on failure.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
+    virtual bool fullscreen() const { return false; }
     // A minimised window shows nothing: the engine draws nothing and sleeps in
     // waitForEvent (up to `seconds`) between frames instead of running them flat out.
     virtual bool minimized() const { return false; }

@@ -10,12 +10,14 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/FrameLoop.h"
-#include "platform/net/HttpClient.h"
+#include "platform/engine/NullAudio.h"
+#include "platform/engine/NullDisplay.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
+#include "platform/base/Screen.h"
 
 namespace {
-constexpr Vec3 DefaultCameraPosition{225.0f, 400.0f, 0.0f};
+constexpr Vec3 DefaultCameraPosition = Screen::Centre;
 // The longest sleep while minimised: short enough that a quit asked for by other means
 // is seen soon, long enough that a hidden game costs nothing.
 constexpr double MinimizedWaitSeconds = 0.5;
@@ -27,19 +29,15 @@ void forEachBehaviour(GameObject& o, Fn&& fn) {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
-    if (options_.openSettings)
-        settings_ = options_.openSettings();
-    else if (options_.hasSettingsFile && !options_.dataDir.empty())
-        settings_ = std::make_unique<Settings>(options_.dataDir / "settings.db");
-    else
-        settings_ = std::make_unique<Settings>();
-    physics_ = std::make_unique<Physics>(*this);
-    audio_ = Audio::Create(options_.headless);
-    if (!options_.headless)
-        display_ = Display::Create(false, options_.fullscreen);
-    else if (!options_.screenshot.empty())
-        display_ = Display::Create(true, false);
+Engine::Engine(EngineOptions options, EngineDevices devices)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      pictures_(devices.pictures ? std::move(devices.pictures) : std::make_shared<const PictureBook>()),
+      clips_(devices.clips ? std::move(devices.clips) : std::make_shared<const ClipBook>()),
+      settings_(devices.settings ? std::move(devices.settings) : std::make_unique<Settings>()),
+      physics_(std::make_unique<Physics>(*this)),
+      audio_(devices.audio ? std::move(devices.audio) : std::make_unique<NullAudio>(clips_)),
+      display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()) {
     application_.setBrowserEnabled(!options_.headless);
     GameObject& cam = createObject("Main Camera");
     cam.setLocalPosition(DefaultCameraPosition);
@@ -395,24 +393,22 @@ void Engine::buildScene(int index) {
 
 void Engine::runFrame(double realSeconds) {
     input_.beginFrame();
-    if (display_) {
-        // A replay keeps the live pointer and keys out of the game; closing the window
-        // still quits.
-        Input& target = options_.platformInput ? input_ : ignoredInput_;
-        if (!options_.platformInput) ignoredInput_.beginFrame();
-        display_->pumpEvents(target, application_);
-    }
+    // A replay keeps the live pointer and keys out of the game; closing the window still
+    // quits.
+    Input& target = options_.platformInput ? input_ : ignoredInput_;
+    if (!options_.platformInput) ignoredInput_.beginFrame();
+    display_->pumpEvents(target, application_);
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
     frameCalls();
     // Once a frame, however many routines wait on requests: the cost of a frame stays
     // flat in the number of requests in flight.
-    HttpClient::Shared().poll();
+    for (auto& poll : servicePolls_) poll();
     stepRoutines();
     runTimedCalls();
     flushDestroys();
-    if (display_ && !options_.headless && !display_->minimized()) display_->render(*this);
+    if (!options_.headless && !display_->minimized()) display_->render(*this);
     applySceneLoad();
     // The frame's writes, the new scene's start-up included, in one transaction.
     settings_->commit();
@@ -422,8 +418,12 @@ int Engine::run() {
     using Clock = std::chrono::steady_clock;
     // The loop's state travels in it: in the browser it outlives this call's stack.
     RunFrameLoop([this, last = Clock::now(), frames = 0L]() mutable {
-        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
-        if (display_ && display_->minimized()) {
+        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) {
+            // Inside the loop: in the browser nothing after RunFrameLoop runs.
+            endRun();
+            return false;
+        }
+        if (display_->minimized()) {
             // Nobody sees the game: sleep until the window has news, and do not count the
             // sleep as the next frame's time.
             display_->waitForEvent(MinimizedWaitSeconds);
@@ -440,13 +440,15 @@ int Engine::run() {
         ++frames;
         return true;
     });
-    int code = 0;
-    if (display_ && !options_.screenshot.empty()) {
+    return exitCode_;
+}
+
+void Engine::endRun() {
+    if (!options_.screenshot.empty()) {
         display_->render(*this);
-        if (!display_->saveScreenshot(options_.screenshot)) code = 1;
+        if (!display_->saveScreenshot(options_.screenshot)) exitCode_ = 1;
     }
     quit();
-    return code;
 }
 
 void Engine::quit() {
@@ -456,8 +458,6 @@ void Engine::quit() {
         if (!o->destroyRequested_) forEachBehaviour(*o, [](Behaviour& b) { b.onQuit(); });
     settings_->commit(true);
 }
-
-void Engine::setDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
 
 // --- Behaviour helpers -----------------------------------------------------------------
 

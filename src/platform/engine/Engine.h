@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/BehaviourCalls.h"
+#include "platform/engine/EngineDevices.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
@@ -39,7 +42,8 @@ public:
     using SceneBuilder = std::function<void(Engine&)>;
     using FrameHook = std::function<void(Engine&)>;
 
-    explicit Engine(EngineOptions options);
+    // Devices left empty get the engine's null ones (see EngineDevices).
+    explicit Engine(EngineOptions options, EngineDevices devices = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -117,17 +121,11 @@ public:
     void loadSceneNow(std::string_view name);
 
     // --- Running -------------------------------------------------------------------
-    // One frame of `realSeconds` real time (headless runs pass 1/60).
-    void runFrame(double realSeconds);
-    // Runs frames until quit or options().maxFrames; returns the exit code.
+    // Runs frames until quit or options().maxFrames; returns the exit code. Driving
+    // single frames, hooking them and pacing them is for the drivers of the engine
+    // (tools, tests, the application, the advert service), through EngineDriver.
     int run();
-    // Called in step 1 of every frame, after the platform's events, in the order added
-    // (scripted input first, then whatever must filter it, such as an advert on screen).
-    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
-    // Decides each frame's real duration from the frame number and the measured one
-    // (1/60 s headless): a recording notes them, a replay gives them back.
     using FrameClock = std::function<double(long frame, double measured)>;
-    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
     // Called after every scene load (the event trace).
     void setSceneLoadedHook(FrameHook hook) { sceneLoadedHook_ = std::move(hook); }
     // Orderly quit: onQuit for every behaviour (runs once).
@@ -143,19 +141,41 @@ public:
     Application& application() { return application_; }
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
-    // The window and drawing; null when nothing is drawn (headless without screenshot).
-    Display* display() { return display_.get(); }
-    // Puts another display in place of the engine's own (tests drive the window loop
-    // with a stand-in); null draws nothing.
-    void setDisplay(std::unique_ptr<Display> display);
+    // The window and drawing (a NullDisplay when nothing is drawn).
+    Display& display() { return *display_; }
+    const PictureBook& pictures() const { return *pictures_; }
+    const ClipBook& clips() const { return *clips_; }
     // The main camera: the world point drawn at the screen's centre.
     GameObject& camera() { return *camera_; }
+    // The physics layers' names, which the game defines before it builds a scene.
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+
+    // The engine's one T (an HTTP client, say), made on first use and owned by the engine,
+    // which outlives every scene object. A T with poll() is polled once a frame, after the
+    // frame calls and before routines resume, so an answer reaches the routine waiting for
+    // it in the frame it arrives.
+    template <class T>
+    T& service() {
+        for (auto& [type, object] : services_)
+            if (type == typeid(T)) return *static_cast<T*>(object.get());
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        if constexpr (requires { ref.poll(); }) servicePolls_.push_back([&ref] { ref.poll(); });
+        services_.emplace_back(typeid(T), std::move(made));
+        return ref;
+    }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
     // or off: the same number means nothing on the scene's transforms has changed.
     unsigned sceneVersion() const { return sceneVersion_; }
 
 private:
     friend class GameObject;
+    friend struct EngineDriver;
+    void runFrame(double realSeconds);
+    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
+
     struct TimedCall {
         Ref<GameObject> owner;
         double due;
@@ -176,6 +196,8 @@ private:
     void stepRoutines();
     void runTimedCalls();
     void flushDestroys();
+    // The end of run(): the last screenshot when one is due, then quit().
+    void endRun();
     void applySceneLoad();
     void buildScene(int index);
     void resumeRoutine(RunningRoutine& r);
@@ -191,10 +213,16 @@ private:
     Input input_;
     Random random_;
     Application application_;
+    std::shared_ptr<const PictureBook> pictures_;
+    std::shared_ptr<const ClipBook> clips_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Display> display_;
+
+    Layers layers_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::vector<std::function<void()>> servicePolls_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     long nextObjectOrder_ = 0;
@@ -221,4 +249,5 @@ private:
     Input ignoredInput_;
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
+    int exitCode_ = 0;
 };

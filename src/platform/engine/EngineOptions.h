@@ -1,11 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
-
-class Settings;
 
 // What the command line tells the engine.
 struct EngineOptions {
@@ -15,17 +11,12 @@ struct EngineOptions {
     std::filesystem::path dataDir; // settings.db, hexpop.log, the device identifier
     std::filesystem::path screenshot;  // PNG of the screen after the last frame
     bool fullscreen = false;
-    bool hasSettingsFile = true;   // false: an in-memory store (tests)
-    // When set, makes the settings store in place of the file in dataDir: another storage
-    // (a browser's), or one that fails like a full or read-only disk (tests).
-    std::function<std::unique_ptr<Settings>()> openSettings;
     bool platformInput = true;     // false: the window's pointer and keys are ignored (replays)
 
-    // No window, no sound, an in-memory settings store: tests, tools and the level report.
+    // No window, no sound, every frame 1/60 s: tests, tools and the level report.
     static EngineOptions Headless(std::uint64_t seed = 1) {
         EngineOptions o;
         o.headless = true;
-        o.hasSettingsFile = false;
         o.seed = seed;
         return o;
     }

@@ -14,8 +14,8 @@ class Engine;
 
 // A scene object: name, tag, physics layer, active flag, a place in the hierarchy,
 // a 2D transform (local position, scale and rotation about z) and its components.
-// The engine owns every object (create them with Engine::CreateObject or
-// Engine::Instantiate); hold them through Ref, which reads empty once they are gone.
+// The engine owns every object (create them with Engine::createObject or
+// Engine::instantiate); hold them through Ref, which reads empty once they are gone.
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     GameObject(Engine& engine, std::string name);
@@ -24,7 +24,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     Engine& engine() const { return engine_; }
-    Ref<GameObject> ref() { return {weak_from_this(), this}; }
+    Ref<GameObject> ref() { return Ref<GameObject>(weak_from_this(), this); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -40,7 +40,7 @@ public:
     void setActive(bool active);
     bool activeInHierarchy() const;
 
-    // True once Engine::Destroy has been asked for it (it still exists until the
+    // True once Engine::destroy has been asked for it (it still exists until the
     // end of the current step or frame).
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -94,7 +94,12 @@ public:
     }
     template <class T>
     Ref<T> getRef() {
-        return {weak_from_this(), getComponent<T>()};
+        return Ref<T>(weak_from_this(), getComponent<T>());
+    }
+    // A Ref to one given component of this object's (of several of one type, say).
+    template <class T>
+    Ref<T> getRef(T& component) {
+        return Ref<T>(weak_from_this(), &component);
     }
     template <class T>
     std::vector<T*> getComponents() const {

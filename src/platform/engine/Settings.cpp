@@ -1,18 +1,11 @@
 #include "platform/engine/Settings.h"
 
 #include "platform/base/Log.h"
-#include "platform/store/SqliteSettingsStorage.h"
 
 Settings::Settings() = default;
 
 Settings::Settings(std::unique_ptr<SettingsStorage> storage, Values stored)
     : storage_(std::move(storage)), values_(std::move(stored)) {}
-
-Settings::Settings(const std::filesystem::path& path, std::chrono::milliseconds lockWait) {
-    auto opened = SqliteSettingsStorage::Open(path, lockWait);
-    values_ = std::move(opened.values);
-    storage_ = std::move(opened.storage);
-}
 
 Settings::~Settings() { commit(true); }
 

@@ -25,14 +25,9 @@
 class Settings {
 public:
     using Values = SettingsStorage::Values;
-    // How long opening waits for a store locked by another process.
-    static constexpr std::chrono::milliseconds DefaultLockWait{3000};
     // Failed commits are tried again after this many calls to commit() (frames).
     static constexpr int RetryEveryCommits = 60;
 
-    // Opens or creates the SQLite store at `path` (see SqliteSettingsStorage::Open);
-    // throws SettingsStoreError naming the directory when no store can be made there.
-    explicit Settings(const std::filesystem::path& path, std::chrono::milliseconds lockWait = DefaultLockWait);
     // A store over any storage, starting from the values it holds.
     Settings(std::unique_ptr<SettingsStorage> storage, Values stored);
     // An in-memory store (for tests and tools): nothing outlives it.

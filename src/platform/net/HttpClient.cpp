@@ -83,11 +83,6 @@ struct HttpClient::Impl {
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 
-HttpClient& HttpClient::Shared() {
-    static HttpClient client;
-    return client;
-}
-
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     impl_->multi = curl_multi_init();

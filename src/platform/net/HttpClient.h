@@ -26,9 +26,8 @@ public:
     static constexpr Limits BlockingLimits{std::chrono::seconds(2), std::chrono::seconds(4)};
     static constexpr std::size_t MaxBodyBytes = 1024 * 1024;
 
-    // The process's client.
-    static HttpClient& Shared();
-
+    // Each engine has its own (Engine::service), which polls it every frame.
+    HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -45,7 +44,6 @@ public:
     std::size_t inFlight() const;
 
 private:
-    HttpClient();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -8,12 +8,12 @@ ArtPixels::ArtPixels(float naturalWidth, float naturalHeight, float pixelsPerUni
       height_(std::max(1, static_cast<int>(std::lround(naturalHeight * pixelsPerUnit)))),
       pixelsPerUnit_(pixelsPerUnit),
       // Clear pixels keep a white colour so that filtering at the edges does not darken them.
-      pixels_(static_cast<std::size_t>(width_) * height_, ArtColor{1, 1, 1, 0}) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, Color{1, 1, 1, 0}) {}
 
-void ArtPixels::blend(std::size_t index, ArtColor c, float coverage) {
+void ArtPixels::blend(std::size_t index, Color c, float coverage) {
     float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    ArtColor& d = pixels_[index];
+    Color& d = pixels_[index];
     float outA = a + d.a * (1.0f - a);
     float keep = d.a * (1.0f - a);
     d.r = (c.r * a + d.r * keep) / outA;
@@ -41,7 +41,7 @@ void ArtPixels::fill(const Shape& shape, const Shader& shader, Band band) {
     }
 }
 
-void ArtPixels::fill(const Shape& shape, ArtColor color) {
+void ArtPixels::fill(const Shape& shape, Color color) {
     fill(shape, [color](float, float) { return color; });
 }
 
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> ArtPixels::rgba8() const {
     std::vector<std::uint8_t> out;
     out.reserve(pixels_.size() * 4);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (const ArtColor& c : pixels_) {
+    for (const Color& c : pixels_) {
         out.push_back(byte(c.r));
         out.push_back(byte(c.g));
         out.push_back(byte(c.b));

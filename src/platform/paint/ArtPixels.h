@@ -3,13 +3,7 @@
 #include <functional>
 #include <vector>
 
-// A straight-alpha colour for painting; channels 0 to 1.
-struct ArtColor {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-};
+#include "platform/base/Color.h"
 
 // The pixels of one picture while our painters draw it. Painters work in the picture's
 // natural units (y down, like image rows); the buffer holds `pixelsPerUnit` pixels per
@@ -19,7 +13,7 @@ public:
     // Signed distance to a shape's edge in natural units: negative inside.
     using Shape = std::function<float(float x, float y)>;
     // The colour at a point of natural units.
-    using Shader = std::function<ArtColor(float x, float y)>;
+    using Shader = std::function<Color(float x, float y)>;
 
     ArtPixels(float naturalWidth, float naturalHeight, float pixelsPerUnit);
 
@@ -36,8 +30,8 @@ public:
     void fill(const Shape& shape, const Shader& shader);
     // The same, looking only at the band's rows (a small shape on a big picture).
     void fill(const Shape& shape, const Shader& shader, Band band);
-    void fill(const Shape& shape, ArtColor color);
-    ArtColor at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    void fill(const Shape& shape, Color color);
+    Color at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
     // A white ring `thickness` units wide just inside the edge of everything painted: the
     // outline drawn over a picture and tinted with the outline colour.
@@ -47,10 +41,10 @@ public:
     std::vector<std::uint8_t> rgba8() const;
 
 private:
-    void blend(std::size_t index, ArtColor c, float coverage);
+    void blend(std::size_t index, Color c, float coverage);
 
     int width_;
     int height_;
     float pixelsPerUnit_;
-    std::vector<ArtColor> pixels_;
+    std::vector<Color> pixels_;
 };

@@ -52,18 +52,18 @@ inline float smoothstep(float e0, float e1, float v) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-inline ArtColor mix(ArtColor a, ArtColor b, float t) {
+inline Color mix(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-inline ArtColor shade(ArtColor c, float k) {
+inline Color shade(Color c, float k) {
     return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
 }
 
-inline ArtColor withAlpha(ArtColor c, float a) { return {c.r, c.g, c.b, a}; }
+inline Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
-inline ArtColor grey(float v, float a = 1.0f) { return {v, v, v, a}; }
+inline Color grey(float v, float a = 1.0f) { return {v, v, v, a}; }
 
 // A repeatable pseudo-random number in 0..1 for an integer lattice point.
 inline float hash(int x, int y, int seed) {

@@ -8,15 +8,15 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
-#include "content/ArtBook.h"
-#include "content/ArtNames.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
@@ -25,40 +25,44 @@ constexpr SDL_Color Bars{0, 0, 0, 255};
 // When vsync is not honoured, presenting waits so an idle game does not spin a core.
 constexpr double MinFrameSeconds = 1.0 / 60.0;
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 7> KeyTable{{
-    {SDLK_ESCAPE, Key::Escape},
-    {SDLK_AC_BACK, Key::Escape},
-    {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},
-    {SDLK_F11, Key::F11},
+constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_F11, Key::F11},   {SDLK_SPACE, Key::Space},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_KP_4, Key::Left}, {SDLK_KP_6, Key::Right},
+    {SDLK_KP_8, Key::Up},       {SDLK_KP_2, Key::Down},     
 }};
 
 std::optional<Key> keyOf(SDL_Keycode code) {
-    for (auto [sdl, key] : KeyTable)
+    // Letters and digits run in order in both SDL's codes and ours.
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    for (auto [sdl, key] : NamedKeys)
         if (sdl == code) return key;
     return std::nullopt;
 }
+
 
 void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
+SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon)
+    : book_(std::move(pictures)) {
     std::filesystem::path font = FontLocator::sans();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (offscreen) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             if (surface_) SDL_FreeSurface(surface_);
             throw std::runtime_error(std::string("cannot make the offscreen screen: ") + SDL_GetError());
         }
     } else {
-        openWindow(fullscreen);
+        openWindow(fullscreen, icon);
+        gamepads_ = std::make_unique<SdlGamepads>();
     }
-    pictures_ = std::make_unique<SdlPictureCache>(renderer_);
+    pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     try {
         texts_ = std::make_unique<SdlTextCache>(renderer_, font);
     } catch (...) {
@@ -74,7 +78,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen) {
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -82,10 +86,10 @@ void SdlDisplay::openWindow(bool fullscreen) {
     float fit = 1.0f;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        fit = std::min(1.0f, std::min(usable.w * 0.9f / ScreenWidth, usable.h * 0.9f / ScreenHeight));
+        fit = std::min(1.0f, std::min(usable.w * 0.9f / Screen::Width, usable.h * 0.9f / Screen::Height));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(ScreenWidth * fit), static_cast<int>(ScreenHeight * fit), flags);
+                               static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit), flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -95,11 +99,11 @@ void SdlDisplay::openWindow(bool fullscreen) {
         throw std::runtime_error("cannot open a window: " + error);
     }
     fullscreen_ = fullscreen;
-    SDL_SetWindowMinimumSize(window_, ScreenWidth / 4, ScreenHeight / 4);
-    ArtPixels icon = ArtBook::paint(ArtNames::Panda);
-    std::vector<std::uint8_t> bytes = icon.rgba8();
-    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), icon.width(), icon.height(), 32,
-                                                            icon.width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
+    if (!book_->contains(icon)) return;
+    PictureImage image = book_->paint(icon);
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
     }
@@ -135,7 +139,8 @@ void SdlDisplay::pumpEvents(Input& input, Application& application) {
     // Offscreen there is no window and so no events: scripted input is all there is.
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, input, application);
+    while (SDL_PollEvent(&event))
+        if (!gamepads_->handle(event, input)) handle(event, input, application);
 }
 
 void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& application) {
@@ -262,9 +267,9 @@ void SdlDisplay::render(Engine& engine) {
         // SDL scales the viewport's origin too, so it is given in screen pixels.
         SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
         SDL_Rect screen{static_cast<int>(std::lround(fit.x / fit.scale)), static_cast<int>(std::lround(fit.y / fit.scale)),
-                        ScreenWidth, ScreenHeight};
+                        Screen::Width, Screen::Height};
         SDL_RenderSetViewport(renderer_, &screen);
-        SDL_Rect all{0, 0, ScreenWidth, ScreenHeight};
+        SDL_Rect all{0, 0, Screen::Width, Screen::Height};
         SDL_RenderSetClipRect(renderer_, &all);
         setDrawColor(renderer_, Backdrop);
         SDL_RenderFillRect(renderer_, &all);
@@ -284,7 +289,7 @@ void SdlDisplay::capFrameRate() {
 }
 
 bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         Log::Write("cannot write screenshot " + file.string() + ": " + SDL_GetError());
         return false;
@@ -293,7 +298,7 @@ bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
     if (!window_) {
         read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     } else if (SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                       ScreenWidth, ScreenHeight)) {
+                                                       Screen::Width, Screen::Height)) {
         // The window shows the screen scaled; draw it once more at its own size to read it.
         SDL_SetRenderTarget(renderer_, target);
         clearScreen();

@@ -5,20 +5,25 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Display.h"
+#include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 
+class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
 class SdlSceneDrawer;
 
 // The display on SDL2: a resizable, HiDPI-aware window whose 450 x 800 screen is scaled to
 // fit with bars around it, or, offscreen, SDL's software renderer on a 450 x 800 surface
-// that needs no video driver at all.
+// that needs no video driver at all. Pictures are painted from the book on first use; the
+// window shows the book's picture `icon` (none if the book has no such picture).
+// Throws std::runtime_error with a clear message (no usable font, no video).
 class SdlDisplay : public Display {
 public:
-    SdlDisplay(bool offscreen, bool fullscreen);
+    SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon);
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -27,11 +32,12 @@ public:
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
+    bool fullscreen() const override { return fullscreen_; }
     bool minimized() const override { return minimized_; }
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen);
+    void openWindow(bool fullscreen, const std::string& icon);
     void clearScreen();
     void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
@@ -40,6 +46,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads_;  // in a window only: offscreen there are no events
+    std::shared_ptr<const PictureBook> book_;
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<SdlSceneDrawer> drawer_;

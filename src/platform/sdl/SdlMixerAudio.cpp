@@ -5,9 +5,39 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/base/Log.h"
-#include "content/SynthClips.h"
 
-std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
+namespace {
+
+void putLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
+}
+
+// The clip as a 16-bit mono WAV file in memory, for the mixer to load.
+std::vector<unsigned char> wav(const ClipBook::Clip& clip) {
+    std::vector<float> pcm = clip.samples();
+    auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
+    auto rate = static_cast<std::uint32_t>(clip.sampleRate);
+    std::vector<unsigned char> out;
+    out.reserve(44 + dataBytes);
+    for (char c : std::string_view("RIFF")) out.push_back(static_cast<unsigned char>(c));
+    putLittleEndian(out, 36 + dataBytes, 4);
+    for (char c : std::string_view("WAVEfmt ")) out.push_back(static_cast<unsigned char>(c));
+    putLittleEndian(out, 16, 4);          // format chunk size
+    putLittleEndian(out, 1, 2);           // PCM
+    putLittleEndian(out, 1, 2);           // mono
+    putLittleEndian(out, rate, 4);
+    putLittleEndian(out, rate * 2, 4);    // bytes per second
+    putLittleEndian(out, 2, 2);           // bytes per frame
+    putLittleEndian(out, 16, 2);          // bits per sample
+    for (char c : std::string_view("data")) out.push_back(static_cast<unsigned char>(c));
+    putLittleEndian(out, dataBytes, 4);
+    for (float s : pcm) putLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0f))), 2);
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBook> clips) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("cannot start SDL audio: ") + SDL_GetError());
         return nullptr;
@@ -17,14 +47,15 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
+    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(std::move(clips)));
 }
 
-SdlMixerAudio::SdlMixerAudio() : channelOwners_(Channels, nullptr) {
+SdlMixerAudio::SdlMixerAudio(std::shared_ptr<const ClipBook> clips)
+    : clips_(std::move(clips)), channelOwners_(Channels, nullptr) {
     Mix_AllocateChannels(Channels);
-    for (const std::string& name : SynthClips::names()) {
-        std::vector<unsigned char> wav = SynthClips::wav(name);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    for (const std::string& name : clips_->names()) {
+        std::vector<unsigned char> file = wav(*clips_->find(name));
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
         if (chunk)
             chunks_[name] = chunk;
         else
@@ -83,7 +114,7 @@ bool SdlMixerAudio::isPlaying(const AudioSource& source) const {
     return marked(source) && owns(source) && Mix_Playing(channelOf(source)) != 0;
 }
 
-float SdlMixerAudio::clipLength(const std::string& clip) const { return SynthClips::length(clip); }
+float SdlMixerAudio::clipLength(const std::string& clip) const { return clips_->length(clip); }
 
 void SdlMixerAudio::vibrate() {
     if (controllers_ && !controller_)

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/engine/Audio.h"
+#include "platform/engine/ClipBook.h"
 
-// The sound device through SDL_mixer: each clip is synthesised once when the device
+// The sound device through SDL_mixer: each clip of the book is made once when the device
 // opens, and each play takes a free mixing channel.
 class SdlMixerAudio : public Audio {
 public:
     // Null (with SDL's reason in the log) when no sound device opens.
-    static std::unique_ptr<SdlMixerAudio> Open();
+    static std::unique_ptr<SdlMixerAudio> Open(std::shared_ptr<const ClipBook> clips);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -27,11 +28,12 @@ public:
 
 private:
     static constexpr int Channels = 32;
-    SdlMixerAudio();
+    explicit SdlMixerAudio(std::shared_ptr<const ClipBook> clips);
     // Whether `source` still holds its channel (a finished channel may have gone to another).
     bool owns(const AudioSource& source) const;
     void setVolume(const AudioSource& source) const;
 
+    std::shared_ptr<const ClipBook> clips_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<const AudioSource*> channelOwners_;
     SDL_GameController* controller_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/ArtBook.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -35,15 +34,15 @@ bool SdlPictureCache::opaque(SDL_Texture* texture) const {
     return it != coverage_.end() && it->second.opaque;
 }
 
-const RgbaPixels* SdlPictureCache::pixels(const std::string& name, bool ring) {
+const PictureImage* SdlPictureCache::pixels(const std::string& name, bool ring) {
     std::string key = ring ? name + "#" : name;
     if (auto it = painted_.find(key); it != painted_.end()) return it->second.get();
-    if (!ArtBook::contains(name)) {
+    if (!book_.contains(name)) {
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    ArtPixels art = ring ? ArtBook::paintOutline(name) : ArtBook::paint(name);
-    auto painted = std::make_unique<RgbaPixels>(RgbaPixels{art.width(), art.height(), art.rgba8()});
+    PictureImage art = ring ? book_.paintOutline(name) : book_.paint(name);
+    auto painted = std::make_unique<PictureImage>(std::move(art));
     return (painted_[key] = std::move(painted)).get();
 }
 
@@ -53,20 +52,20 @@ SDL_Texture* SdlPictureCache::outline(const std::string& name) { return find(out
 
 SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    if (!ArtBook::contains(name)) {
+    if (!book_.contains(name)) {
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    ArtPixels pixels = ring ? ArtBook::paintOutline(name) : ArtBook::paint(name);
-    std::vector<std::uint8_t> bytes = pixels.rgba8();
+    PictureImage pixels = ring ? book_.paintOutline(name) : book_.paint(name);
+    const std::vector<std::uint8_t>& bytes = pixels.rgba;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!texture) {
         Log::Write("cannot make the texture of picture \"" + name + "\": " + SDL_GetError());
     } else {
-        SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.width() * 4);
+        SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        coverage_[texture] = coverageOf<Coverage>(bytes, pixels.width(), pixels.height());
+        coverage_[texture] = coverageOf<Coverage>(bytes, pixels.width, pixels.height);
     }
     cache[name] = texture;
     return texture;

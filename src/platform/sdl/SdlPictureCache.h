@@ -6,13 +6,14 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/PictureBook.h"
 #include "platform/sdl/SpriteBake.h"
 
-// The textures of our pictures on one renderer, painted on first use. A picture name
-// the art book does not know is logged once and drawn as nothing.
+// The textures of the book's pictures on one renderer, painted on first use. A picture
+// name the book does not know is logged once and drawn as nothing. The book outlives it.
 class SdlPictureCache {
 public:
-    explicit SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book) : renderer_(renderer), book_(book) {}
     ~SdlPictureCache() { clear(); }
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -27,7 +28,7 @@ public:
     bool opaque(SDL_Texture* texture) const;
     // The painted pixels of a picture (or its ring), kept for baking; null for an unknown
     // picture (logged once, as for its texture).
-    const RgbaPixels* pixels(const std::string& name, bool ring);
+    const PictureImage* pixels(const std::string& name, bool ring);
     // Drops every texture (a renderer that lost its device must make them anew).
     void clear();
 
@@ -35,10 +36,11 @@ private:
     SDL_Texture* find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring);
 
     SDL_Renderer* renderer_;
+    const PictureBook& book_;
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;
-    std::map<std::string, std::unique_ptr<RgbaPixels>> painted_;  // a ring under its picture's name and '#'
+    std::map<std::string, std::unique_ptr<PictureImage>> painted_;  // a ring under its picture's name and '#'
 
     struct Coverage {
         SDL_Rect content;

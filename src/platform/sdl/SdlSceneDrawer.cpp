@@ -12,11 +12,12 @@
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
 
 namespace {
 
-constexpr float CentreX = Display::ScreenWidth * 0.5f;
-constexpr float CentreY = Display::ScreenHeight * 0.5f;
+constexpr float CentreX = Screen::Width * 0.5f;
+constexpr float CentreY = Screen::Height * 0.5f;
 // A texture rectangle asking for more repeats than this is drawn with this many: beyond
 // it the copies are smaller than a pixel anyway.
 constexpr int MaxRepeats = 64;
@@ -57,7 +58,7 @@ SdlSceneDrawer::Placement SdlSceneDrawer::placementOf(const GameObject& object, 
     Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
     Vec3 s = object.lossyScale();
     // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
-    return Placement{p.x + offsetX, static_cast<float>(Display::ScreenHeight) - (p.y + offsetY), s.x, s.y,
+    return Placement{p.x + offsetX, static_cast<float>(Screen::Height) - (p.y + offsetY), s.x, s.y,
                      -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
 }
 
@@ -185,7 +186,7 @@ std::size_t SdlSceneDrawer::stillRun(const std::vector<GameObject*>& siblings, s
     Vec3 p = o.position(), s = o.lossyScale();
     float w = base->size.x * s.x, h = base->size.y * s.y;
     float left = p.x + offsetX - w * 0.5f, bottom = p.y + offsetY - h * 0.5f;
-    if (left > 0.0f || bottom > 0.0f || left + w < Display::ScreenWidth || bottom + h < Display::ScreenHeight)
+    if (left > 0.0f || bottom > 0.0f || left + w < Screen::Width || bottom + h < Screen::Height)
         return first;
     std::size_t end = first + 1;
     while (end < siblings.size() && stillPicture(*siblings[end])) ++end;
@@ -218,7 +219,7 @@ void SdlSceneDrawer::drawLayers(const std::vector<GameObject*>& siblings, std::s
         }
         if (!layers.texture)
             layers.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                               Display::ScreenWidth, Display::ScreenHeight);
+                                               Screen::Width, Screen::Height);
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
         if (!layers.texture || SDL_SetRenderTarget(renderer_, layers.texture) != 0) {
             drawEach();
@@ -282,7 +283,7 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
 void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const SDL_FRect& area) {
     // Only the part on the screen and not clear is copied (a tall ceiling shows a strip of
     // itself, a layer of hills is clear above them).
-    SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Display::ScreenWidth), static_cast<float>(Display::ScreenHeight)};
+    SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
     auto copy = [&](SDL_Texture* t) {
         int texW = 0, texH = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);

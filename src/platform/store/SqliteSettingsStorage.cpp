@@ -123,17 +123,6 @@ void removeIfEmpty(const fs::path& file) {
 }
 }  // namespace
 
-const char* SettingsFailureText(SettingsStorage::Failure failure) {
-    switch (failure) {
-        case SettingsStorage::Failure::None: return "written";
-        case SettingsStorage::Failure::Locked: return "locked by another process";
-        case SettingsStorage::Failure::ReadOnly: return "read-only";
-        case SettingsStorage::Failure::Full: return "disk full";
-        case SettingsStorage::Failure::Io: return "input/output error";
-    }
-    return "unknown failure";
-}
-
 SqliteSettingsStorage::Opened SqliteSettingsStorage::Open(const fs::path& path, std::chrono::milliseconds lockWait) {
     std::error_code ec;
     bool existed = fs::exists(path, ec);
@@ -200,4 +189,9 @@ SettingsStorage::Failure SqliteSettingsStorage::commit(const Values& changes, bo
     if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) StoreFileCommitted();
     return failureOf(code);
+}
+
+std::unique_ptr<Settings> OpenSqliteSettings(const std::filesystem::path& path, std::chrono::milliseconds lockWait) {
+    auto opened = SqliteSettingsStorage::Open(path, lockWait);
+    return std::make_unique<Settings>(std::move(opened.storage), std::move(opened.values));
 }

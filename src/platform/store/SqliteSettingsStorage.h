@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Settings.h"
 #include "platform/engine/SettingsStorage.h"
 
 struct sqlite3;
@@ -24,6 +25,9 @@ public:
 // readable by their owner only.
 class SqliteSettingsStorage : public SettingsStorage {
 public:
+    // How long opening waits for a store locked by another process.
+    static constexpr std::chrono::milliseconds DefaultLockWait{3000};
+
     // What opening found.
     struct Opened {
         // Null when the file could not be read (locked past `lockWait`): the run goes on
@@ -53,3 +57,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
 };
+
+// The settings store over the SQLite file at `path` (see SqliteSettingsStorage::Open);
+// throws SettingsStoreError naming the directory when no store can be made there.
+std::unique_ptr<Settings> OpenSqliteSettings(const std::filesystem::path& path,
+                                             std::chrono::milliseconds lockWait = SqliteSettingsStorage::DefaultLockWait);

@@ -29,11 +29,10 @@ TEST(EngineMinimized, TheLoopSleepsOnEventsOnlyWhileTheWindowIsMinimised) {
         SCOPED_TRACE(minimized ? "minimised" : "shown");
         EngineOptions options = EngineOptions::Headless();
         options.maxFrames = 5;
-        Engine engine(options);
         auto display = std::make_unique<StandInDisplay>();
         StandInDisplay& window = *display;
         window.isMinimized = minimized;
-        engine.setDisplay(std::move(display));
+        Engine engine(options, {.display = std::move(display)});
         EXPECT_EQ(engine.run(), 0);
         EXPECT_EQ(window.waits, minimized ? 5 : 0);
         EXPECT_EQ(engine.time().frameCount(), 5);

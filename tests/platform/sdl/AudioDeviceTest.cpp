@@ -1,73 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
-#include "support/EngineTestSupport.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/AudioSource.h"
-#include "platform/base/Log.h"
 #include "platform/sdl/SdlMixerAudio.h"
-#include "content/SynthClips.h"
+#include "support/EngineTestSupport.h"
 
 namespace {
 
-AudioSource& player(Engine& engine, std::string clip, bool loop = false) {
-    AudioSource& source = engine.createObject("player").addComponent<AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = loop;
-    return source;
+// Half a second of a quiet 440 Hz tone.
+std::shared_ptr<const ClipBook> OneTone() {
+    auto book = std::make_shared<ClipBook>();
+    book->add("win", {0.5f, 8000, [] {
+                          std::vector<float> out(4000);
+                          for (std::size_t i = 0; i < out.size(); ++i) out[i] = 0.2f * std::sin(0.3456f * i);
+                          return out;
+                      }});
+    return book;
 }
 
 }  // namespace
 
-TEST(AudioNullDevice, PlaysStopsAndMutesSilentlyAndCountsPlays) {
-    Engine engine(EngineOptions::Headless());
-    AudioSource& click = player(engine, "click");
-    click.play();
-    click.play();
-    EXPECT_TRUE(click.isPlaying());
-    EXPECT_EQ(click.playCount(), 2);
-    RunFrames(engine, 10);
-    EXPECT_FALSE(click.isPlaying()) << "a one-shot ends after its length";
-
-    AudioSource& theme = player(engine, "theme_game", true);
-    theme.play();
-    theme.setMute(true);
-    EXPECT_TRUE(theme.mute());
-    RunFrames(engine, 60 * 20);
-    EXPECT_TRUE(theme.isPlaying()) << "a loop plays until stopped";
-    theme.stop();
-    EXPECT_FALSE(theme.isPlaying());
-    EXPECT_EQ(theme.playCount(), 1);
-}
-
-TEST(AudioNullDevice, VibrationWithoutAControllerIsALogLine) {
-    Engine engine(EngineOptions::Headless());
-    std::vector<std::string> lines;
-    int id = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
-    engine.audio().vibrate();
-    Log::RemoveListener(id);
-    EXPECT_EQ(lines, std::vector<std::string>{"vibrate"});
-}
-
-TEST(AudioClips, EveryCueAndThemeIsSynthesisedAtItsLength) {
-    Engine engine(EngineOptions::Headless());
-    for (const char* clip : {"click", "success", "shoot", "win", "gameover", "warning", "bomb", "theme_menu", "theme_game"}) {
-        float length = engine.audio().clipLength(clip);
-        EXPECT_GT(length, 0.0f) << clip;
-        EXPECT_EQ(SynthClips::samples(clip).size(), static_cast<std::size_t>(length * SynthClips::SampleRate)) << clip;
-    }
-    EXPECT_GE(engine.audio().clipLength("theme_menu"), 4.0f);
-    EXPECT_GE(engine.audio().clipLength("theme_game"), 4.0f);
-    EXPECT_EQ(engine.audio().clipLength("nope"), 0.0f);
-}
-
 TEST(AudioMixerDevice, PlaysAndStopsOnTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::unique_ptr<Audio> mixer = Audio::Create(false);
-    if (!dynamic_cast<SdlMixerAudio*>(mixer.get())) GTEST_SKIP() << "no SDL sound driver here";
-    Engine engine(EngineOptions::Headless());
-    AudioSource& cue = player(engine, "win");
+    auto clips = OneTone();
+    std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Open(clips);
+    if (!mixer) GTEST_SKIP() << "no SDL sound driver here";
+    EXPECT_FLOAT_EQ(mixer->clipLength("win"), 0.5f);
+    Engine engine(EngineOptions::Headless(), {.clips = clips});
+    AudioSource& cue = engine.createObject("player").addComponent<AudioSource>();
+    cue.clip = "win";
     mixer->play(cue);
     EXPECT_TRUE(mixer->isPlaying(cue));
     EXPECT_EQ(cue.playCount(), 1);

@@ -11,11 +11,14 @@
 #include <utility>
 
 #include "support/EngineTestSupport.h"
+#include "support/OffscreenDevices.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/base/Screen.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ protected:
     OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
         EngineOptions options = EngineOptions::Headless();
         options.screenshot = file_;
-        engine_ = std::make_unique<Engine>(options);
+        engine_ = std::make_unique<Engine>(options, OffscreenGameDevices());
     }
     ~OffscreenScreen() override {
         if (shot_) SDL_FreeSurface(shot_);
@@ -63,20 +66,19 @@ protected:
     }
 
     void shoot() {
-        ASSERT_NE(engine().display(), nullptr);
-        engine().display()->render(engine());
-        ASSERT_TRUE(engine().display()->saveScreenshot(file_));
+        engine().display().render(engine());
+        ASSERT_TRUE(engine().display().saveScreenshot(file_));
         SDL_Surface* loaded = IMG_Load(file_.c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
         if (shot_) SDL_FreeSurface(shot_);
         shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
-        ASSERT_EQ(shot_->w, Display::ScreenWidth);
-        ASSERT_EQ(shot_->h, Display::ScreenHeight);
+        ASSERT_EQ(shot_->w, Screen::Width);
+        ASSERT_EQ(shot_->h, Screen::Height);
     }
 
     Pixel at(float x, float y) const {
-        int px = static_cast<int>(x), py = Display::ScreenHeight - 1 - static_cast<int>(y);
+        int px = static_cast<int>(x), py = Screen::Height - 1 - static_cast<int>(y);
         Uint32 v = static_cast<const Uint32*>(shot_->pixels)[py * (shot_->pitch / 4) + px];
         return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
     }
@@ -158,7 +160,7 @@ TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
         EXPECT_TRUE(isRed(c.solid.x, c.solid.y)) << "turn " << c.turn;
         EXPECT_TRUE(isBackdrop(c.clear.x, c.clear.y)) << "turn " << c.turn;
         engine().destroy(half);
-        engine().runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine(), HeadlessFrame);
     }
 }
 

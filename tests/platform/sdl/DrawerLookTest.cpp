@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -19,9 +20,9 @@ namespace {
 class DrawerLook : public ::testing::Test {
 protected:
     DrawerLook() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        pictures_ = std::make_unique<SdlPictureCache>(renderer_);
+        pictures_ = std::make_unique<SdlPictureCache>(renderer_, book_);
         texts_ = std::make_unique<SdlTextCache>(renderer_, FontLocator::sans());
         drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
     }
@@ -35,6 +36,7 @@ protected:
     std::uint64_t look() { return drawer_->look(engine, 1.0f); }
 
     Engine engine{EngineOptions::Headless()};
+    PictureBook book_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPictureCache> pictures_;

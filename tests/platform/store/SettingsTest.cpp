@@ -35,56 +35,56 @@ protected:
 
 TEST_F(SettingsStore, ValuesSurviveAReopen) {
     {
-        Settings s(file);
-        EXPECT_FALSE(s.hasKey("LevelLock"));
-        EXPECT_EQ(s.getInt("LevelLock", 1), 1);
-        s.setInt("LevelLock", 37);
-        s.setInt("LevelLock", 38);
-        s.setInt("Beaconized", -5);
+        auto s = OpenSqliteSettings(file);
+        EXPECT_FALSE(s->hasKey("LevelLock"));
+        EXPECT_EQ(s->getInt("LevelLock", 1), 1);
+        s->setInt("LevelLock", 37);
+        s->setInt("LevelLock", 38);
+        s->setInt("Beaconized", -5);
     }
-    Settings s(file);
-    EXPECT_TRUE(s.hasKey("LevelLock"));
-    EXPECT_EQ(s.getInt("LevelLock", 1), 38);
-    EXPECT_EQ(s.getInt("Beaconized"), -5);
+    auto s = OpenSqliteSettings(file);
+    EXPECT_TRUE(s->hasKey("LevelLock"));
+    EXPECT_EQ(s->getInt("LevelLock", 1), 38);
+    EXPECT_EQ(s->getInt("Beaconized"), -5);
 }
 
 TEST_F(SettingsStore, KeysAreDataNotSql) {
-    Settings s(file);
+    auto s = OpenSqliteSettings(file);
     const std::string nasty = "x'); DROP TABLE settings; --";
-    s.setInt(nasty, 7);
-    EXPECT_EQ(s.getInt(nasty), 7);
-    s.setInt("plain", 1);
-    EXPECT_EQ(s.getInt("plain"), 1);
+    s->setInt(nasty, 7);
+    EXPECT_EQ(s->getInt(nasty), 7);
+    s->setInt("plain", 1);
+    EXPECT_EQ(s->getInt("plain"), 1);
 }
 
 // A kill at any point keeps each committed group whole and loses only what no commit
 // acknowledged: the clear and its count are never seen apart.
 TEST_F(SettingsStore, AKillKeepsEveryAcknowledgedGroupWholeAndNoHalfGroup) {
     {
-        Settings s(file);
-        s.setInts({{"LevelCleared", 8}, {"LevelClearedCount", 3}});
+        auto s = OpenSqliteSettings(file);
+        s->setInts({{"LevelCleared", 8}, {"LevelClearedCount", 3}});
     }
     for (bool acknowledged : {false, true}) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Settings s(file);
-            s.setInts({{"LevelCleared", 9}, {"LevelClearedCount", 4}});
-            if (acknowledged && !s.commit()) ::_exit(3);
+            auto s = OpenSqliteSettings(file);
+            s->setInts({{"LevelCleared", 9}, {"LevelClearedCount", 4}});
+            if (acknowledged && !s->commit()) ::_exit(3);
             ::kill(::getpid(), SIGKILL);  // no destructor, no orderly close
             ::_exit(0);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << acknowledged;
-        Settings s(file);
-        EXPECT_EQ(s.getInt("LevelCleared"), acknowledged ? 9 : 8) << acknowledged;
-        EXPECT_EQ(s.getInt("LevelClearedCount"), acknowledged ? 4 : 3) << acknowledged;
+        auto s = OpenSqliteSettings(file);
+        EXPECT_EQ(s->getInt("LevelCleared"), acknowledged ? 9 : 8) << acknowledged;
+        EXPECT_EQ(s->getInt("LevelClearedCount"), acknowledged ? 4 : 3) << acknowledged;
     }
 }
 
 TEST_F(SettingsStore, IsReadableByItsOwnerOnly) {
-    { Settings(file).setInt("LevelLock", 2); }
+    { OpenSqliteSettings(file)->setInt("LevelLock", 2); }
     for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
         if (!fs::exists(dir / name)) continue;
         auto others = fs::status(dir / name).permissions() & (fs::perms::group_all | fs::perms::others_all);
@@ -118,42 +118,42 @@ std::vector<std::string> LogOf(const std::function<void()>& run) {
 }  // namespace
 
 TEST_F(SettingsStore, AStoreLockedPastTheWaitIsLeftAloneAndKeepsEveryKey) {
-    { Settings(file).setInts({{"LevelLock", 7}, {"LevelCleared", 8}, {"Installed", 1}}); }
+    { OpenSqliteSettings(file)->setInts({{"LevelLock", 7}, {"LevelCleared", 8}, {"Installed", 1}}); }
     auto lines = LogOf([&] {
         OtherConnection holder(file, true);
-        Settings s(file, std::chrono::milliseconds(50));
-        EXPECT_EQ(s.getInt("LevelLock", 1), 1);
-        s.setInt("LevelCleared", 0);
+        auto s = OpenSqliteSettings(file, std::chrono::milliseconds(50));
+        EXPECT_EQ(s->getInt("LevelLock", 1), 1);
+        s->setInt("LevelCleared", 0);
     });
     EXPECT_EQ(lines.size(), 1u);
     for (auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-    Settings s(file);
-    EXPECT_EQ(s.getInt("LevelLock"), 7);
-    EXPECT_EQ(s.getInt("LevelCleared"), 8);
-    EXPECT_EQ(s.getInt("Installed"), 1);
+    auto s = OpenSqliteSettings(file);
+    EXPECT_EQ(s->getInt("LevelLock"), 7);
+    EXPECT_EQ(s->getInt("LevelCleared"), 8);
+    EXPECT_EQ(s->getInt("Installed"), 1);
 }
 
 TEST_F(SettingsStore, WritesALockRefusesAreReadBackAndWrittenOnceTheLockIsGone) {
-    Settings s(file);
-    s.setInt("LevelLock", 3);
-    ASSERT_TRUE(s.commit());
+    auto s = OpenSqliteSettings(file);
+    s->setInt("LevelLock", 3);
+    ASSERT_TRUE(s->commit());
     std::vector<std::string> lines;
     {
         OtherConnection holder(file, false);
         lines = LogOf([&] {
             for (int frame = 0; frame < 3 * Settings::RetryEveryCommits; ++frame) {
-                s.setInt("LevelLock", 4 + frame);
-                EXPECT_FALSE(s.commit());
+                s->setInt("LevelLock", 4 + frame);
+                EXPECT_FALSE(s->commit());
             }
         });
-        EXPECT_EQ(s.getInt("LevelLock"), 3 + 3 * Settings::RetryEveryCommits);
+        EXPECT_EQ(s->getInt("LevelLock"), 3 + 3 * Settings::RetryEveryCommits);
     }
     EXPECT_EQ(lines.size(), 1u);
     bool written = false;
-    for (int frame = 0; frame <= Settings::RetryEveryCommits && !written; ++frame) written = s.commit();
+    for (int frame = 0; frame <= Settings::RetryEveryCommits && !written; ++frame) written = s->commit();
     EXPECT_TRUE(written);
-    EXPECT_EQ(Settings(file).getInt("LevelLock"), 3 + 3 * Settings::RetryEveryCommits);
+    EXPECT_EQ(OpenSqliteSettings(file)->getInt("LevelLock"), 3 + 3 * Settings::RetryEveryCommits);
 }
 
 // Only what SQLite calls damaged is set aside; a store that cannot be made at all is an
@@ -166,7 +166,7 @@ TEST_F(SettingsStore, AFreshStoreOnAFullDiskIsAnErrorNamingTheDirectory) {
         rlimit limit{512, 512};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            Settings s(file);
+            auto s = OpenSqliteSettings(file);
         } catch (const SettingsStoreError& e) {
             ::_exit(std::string(e.what()).find(dir.string()) != std::string::npos ? 0 : 4);
         }
@@ -186,12 +186,12 @@ TEST_F(SettingsStore, ACorruptDatabaseIsSetAsideAndAFreshOneUsed) {
     }
     std::vector<std::string> lines;
     int id = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
-    Settings s(file);
+    auto s = OpenSqliteSettings(file);
     Log::RemoveListener(id);
     EXPECT_EQ(lines.size(), 1u);
-    EXPECT_EQ(s.getInt("LevelLock", 1), 1);
-    s.setInt("LevelLock", 3);
-    EXPECT_EQ(s.getInt("LevelLock"), 3);
+    EXPECT_EQ(s->getInt("LevelLock", 1), 1);
+    s->setInt("LevelLock", 3);
+    EXPECT_EQ(s->getInt("LevelLock"), 3);
     int asides = 0;
     for (auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) ++asides;

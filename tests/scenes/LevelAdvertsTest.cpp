@@ -9,12 +9,13 @@
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
+#include "content/GameContent.h"
 
 namespace {
 // A playable level at an odd place of the scene list (no advert at its win) with the
 // level's adverts, the "+" controls in the room the layout leaves below each count.
 struct PlayedLevel {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     PointerFeed pointer{engine};
     LogCapture log;
     LevelSceneSettings settings;

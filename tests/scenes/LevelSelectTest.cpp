@@ -11,6 +11,8 @@
 #include "scenes/LevelMenuScene.h"
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
+#include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 class LevelSelectScreen : public ::testing::Test {
@@ -30,7 +32,7 @@ protected:
         return select.LevelButton[static_cast<std::size_t>(index)]->gameObject().child(0)->getComponent<Text>()->text;
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
 };
 
 struct LockCase {
@@ -65,7 +67,7 @@ TEST_F(LevelSelectScreen, ResetWritesTheUnlockKeysAndStartsLevelOne) {
     engine.settings().setInt("LevelCleared", 9);
     engine.settings().setInt("LevelClearedCount", 4);
     open(30).ResetLevel();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
 
     EXPECT_EQ(engine.activeSceneName(), "Level1");
     int written = 0;
@@ -166,7 +168,7 @@ TEST_F(LevelSelectScreen, BackKeyAndButtonsGoWhereTheySay) {
     select.Cancel();
     EXPECT_FALSE(select.OptionObj->activeSelf());
     select.Menu();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "Main Menu");
 }
 }  // namespace

@@ -1,0 +1,2 @@
+#include <curl/curl.h>
+#include <SDL2/SDL.h>

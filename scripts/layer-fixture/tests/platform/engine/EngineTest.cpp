@@ -1,0 +1,2 @@
+#include "support/Helper.h"
+#include "board/Grid.h"

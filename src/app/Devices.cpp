@@ -1,0 +1,22 @@
+#include "app/Devices.h"
+
+#include "content/GameContent.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlMixerAudio.h"
+#include "platform/store/SqliteSettingsStorage.h"
+
+EngineDevices OpenDevices(const EngineOptions& options) {
+    EngineDevices devices = HeadlessGameDevices();
+    if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / "settings.db");
+    if (!options.headless) {
+        devices.audio = SdlMixerAudio::Open(devices.clips);
+        if (!devices.audio) Log::Write("no sound device: playing silently");
+    }
+    std::string icon(WindowIcon);
+    if (!options.headless)
+        devices.display = std::make_unique<SdlDisplay>(false, options.fullscreen, devices.pictures, icon);
+    else if (!options.screenshot.empty())
+        devices.display = std::make_unique<SdlDisplay>(true, false, devices.pictures, icon);
+    return devices;
+}

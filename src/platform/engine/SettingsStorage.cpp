@@ -1,0 +1,12 @@
+#include "platform/engine/SettingsStorage.h"
+
+const char* SettingsFailureText(SettingsStorage::Failure failure) {
+    switch (failure) {
+        case SettingsStorage::Failure::None: return "written";
+        case SettingsStorage::Failure::Locked: return "locked by another process";
+        case SettingsStorage::Failure::ReadOnly: return "read-only";
+        case SettingsStorage::Failure::Full: return "disk full";
+        case SettingsStorage::Failure::Io: return "input/output error";
+    }
+    return "unknown failure";
+}

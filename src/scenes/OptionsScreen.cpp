@@ -1,0 +1,122 @@
+#include "scenes/OptionsScreen.h"
+
+#include <string>
+
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/base/Screen.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Text.h"
+#include "play/ColorSymbols.h"
+#include "scenes/AudioSwitches.h"
+#include "scenes/SceneWidgets.h"
+#include "ui/FirstRunGuide.h"
+#include "ui/OptionKeys.h"
+#include "ui/OptionsPanel.h"
+
+namespace W = SceneWidgets;
+
+namespace {
+constexpr Vec3 Centre{225.0f, 400.0f, 0.0f};
+constexpr Vec2 PanelSize{400.0f, 660.0f};
+constexpr float TitleY = 690.0f;
+constexpr float FirstRowY = 615.0f;
+constexpr float RowSpacing = 62.0f;
+constexpr float CloseY = 120.0f;
+constexpr Vec2 SwitchSize{300.0f, 50.0f};
+constexpr Vec2 KeySize{92.0f, 46.0f};
+constexpr float KeyLabelX = 118.0f;
+constexpr float KeyColumnX[] = {262.0f, 362.0f};
+constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
+
+float rowY(int row) { return FirstRowY - RowSpacing * static_cast<float>(row); }
+
+void addButton(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, Vec2 size, const std::string& label,
+               std::function<void()> action) {
+    W::AddButton(engine, parent, name, at, size, ArtBook::picture(ArtNames::Button), label, std::move(action), 21);
+}
+
+void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
+    Engine* e = &engine;
+    const std::pair<AudioSwitch, const char*> audio[] = {
+        {AudioSwitch::Sound, "OptionsSound"}, {AudioSwitch::Music, "OptionsMusic"}, {AudioSwitch::Vibration, "OptionsVibrate"}};
+    int row = 0;
+    for (auto [which, name] : audio) AddAudioSwitch(engine, page, which, {Centre.x, rowY(row++), 0}, SwitchSize, 21, name);
+    W::AddSwitch(
+        engine, page, "OptionsSymbols", "Colour symbols", {Centre.x, rowY(row++), 0}, SwitchSize,
+        [e] { return ColorSymbols::Enabled(e->settings()); },
+        [e] { ColorSymbols::SetEnabled(*e, !ColorSymbols::Enabled(e->settings())); });
+    W::AddSwitch(
+        engine, page, "OptionsFullscreen", "Fullscreen", {Centre.x, rowY(row++), 0}, SwitchSize,
+        [e] { return e->settings().getInt(OptionKeys::Fullscreen, 0) == 1; },
+        [e] {
+            bool on = e->settings().getInt(OptionKeys::Fullscreen, 0) != 1;
+            e->settings().setInt(OptionKeys::Fullscreen, on ? 1 : 0);
+            e->display().setFullscreen(on);
+        });
+    OptionsPanel* p = &panel;
+    addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, "Keys", [p] { p->ShowKeys(); });
+    // On: the guide shows (at once in a level, else when the first level opens).
+    W::AddSwitch(
+        engine, page, "OptionsGuide", "First-run guide", {Centre.x, rowY(row++), 0}, SwitchSize,
+        [e] { return e->settings().getInt(OptionKeys::GuideDone, 0) != 1; },
+        [e] {
+            bool on = e->settings().getInt(OptionKeys::GuideDone, 0) == 1;
+            FirstRunGuide* guide = e->findObjectOfType<FirstRunGuide>();
+            if (guide && on) guide->Restart();
+            if (guide && !on) guide->Finish();
+            if (!guide) e->settings().setInt(OptionKeys::GuideDone, on ? 0 : 1);
+        });
+}
+
+void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
+    OptionsPanel* p = &panel;
+    int row = 0;
+    for (const KeyBindings::Row& binding : KeyBindings::Defaults()) {
+        float y = rowY(row++) + RowSpacing * 0.25f;
+        Text& label = *W::AddText(engine, page, "Key" + std::string(binding.id) + "Label", {KeyLabelX, y, 0},
+                                  std::string(binding.label), 21, {150.0f, 30.0f})
+                           .getComponent<Text>();
+        label.color = Ink;
+        label.align = Text::Align::Left;
+        for (int slot = 0; slot < KeyBindings::Slots; ++slot) {
+            std::size_t index = panel.keySlots.size();
+            std::string name = "Key" + std::string(binding.id) + std::to_string(slot);
+            W::AddButton(engine, page, name, {KeyColumnX[slot], y, 0}, KeySize, ArtBook::picture(ArtNames::Button), "-",
+                         [p, index] { p->Capture(index); }, 17);
+            GameObject* button = page.children().back();
+            panel.keySlots.push_back({binding.action, slot, button->child(0)->getRef<Text>()});
+        }
+    }
+}
+}  // namespace
+
+OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas) {
+    GameObject& screen = engine.createObject("OptionsScreen", &canvas);
+    // Presses that miss the screen's own buttons land on the shade, never behind it.
+    W::AddPicture(engine, &screen, "OptionsShade", Centre, ArtBook::picture(ArtNames::White),
+                  Screen::Size, Shade)
+        .addComponent<Button>()
+        .size = Screen::Size;
+    W::AddPanel(engine, screen, "OptionsPanelFace", Centre, PanelSize, Color::White());
+    W::AddText(engine, screen, "OptionsTitle", {Centre.x, TitleY, 0}, "OPTIONS", 34, {PanelSize.x, 48.0f})
+        .getComponent<Text>()
+        ->color = Ink;
+    OptionsPanel& panel = screen.addComponent<OptionsPanel>();
+    GameObject& switches = engine.createObject("OptionsSwitches", &screen);
+    GameObject& keys = engine.createObject("OptionsKeysPage", &screen);
+    addSwitches(engine, switches, panel);
+    addKeys(engine, keys, panel);
+    OptionsPanel* p = &panel;
+    addButton(engine, switches, "OptionsClose", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Close", [p] { p->Close(); });
+    addButton(engine, keys, "OptionsKeysBack", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Back", [p] { p->ShowSwitches(); });
+    panel.switchesPage = switches.ref();
+    panel.keysPage = keys.ref();
+    keys.setActive(false);
+    screen.setActive(false);
+    return panel;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/engine/Behaviour.h"
+#include "play/KeyBindings.h"
+
+class Text;
+
+// The options screen over the start menu or a level's pause screen: a page of switches
+// (sound, music, vibration, colour symbols, fullscreen: each kept in the settings store
+// and applied at once) and a page of the level keys, where pressing one of an action's
+// two key buttons waits for the next key and binds it. It sits on the screen's root,
+// which is shown only while the screen is open.
+class OptionsPanel : public Behaviour {
+public:
+    struct KeySlot {
+        KeyBindings::Action action;
+        int slot;
+        Ref<Text> label;
+    };
+
+    Ref<GameObject> switchesPage;
+    Ref<GameObject> keysPage;
+    std::vector<KeySlot> keySlots;
+    // Runs once the screen has closed (the pause screen takes the back key again).
+    std::function<void()> onClosed;
+
+    void Open();
+    void Close();
+    void ShowKeys();
+    // Back from the keys page (or out of waiting for a key) to the switches.
+    void ShowSwitches();
+    // The next key pressed becomes keySlots[index]'s key; Escape leaves it as it was.
+    void Capture(std::size_t index);
+    bool IsOpen() const;
+    bool Capturing() const { return capturing_.has_value(); }
+
+    // What the back key does while an options screen of the running scene is open: stop
+    // waiting for a key, leave the keys page, or close the screen. False when none is open
+    // (the key is then the scene's).
+    static bool Back(Engine& engine);
+    static bool AnyOpen(Engine& engine);
+
+    void onFrame() override;
+
+private:
+    void refreshKeys();
+
+    std::optional<std::size_t> capturing_;
+    long captureFrame_ = -1;
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/LevelFixture.h"
+#include "platform/engine/Settings.h"
+#include "play/KeyBindings.h"
+#include "ui/OptionKeys.h"
+
+namespace {
+float headingOf(Gun& gun) {
+    Vec3 up = gun.gameObject().up();
+    return std::atan2(up.x, up.y) * 57.29578f;
+}
+
+void press(LevelFixture& level, Key key) {
+    level.next([key](Input& in) { in.keyDown(key); });
+}
+void release(LevelFixture& level, Key key) {
+    level.next([key](Input& in) { in.keyUp(key); });
+}
+
+// Holds `key` for `steps` fixed steps of 0.02 s (frames of exactly one step each).
+void holdFor(LevelFixture& level, Key key, int steps) {
+    press(level, key);
+    for (int i = 0; i < steps; ++i) level.frame();
+    release(level, key);
+    level.frame();
+}
+
+std::pair<int, int> cellOf(const Ref<Ball>& ball) {
+    if (!ball || !ball->GetGridPosition()) return {-1, -1};
+    return {ball->GetGridPosition()->X, ball->GetGridPosition()->Y};
+}
+
+// A board of blue balls along the top row, and a red ball in the gun.
+void layOut(LevelFixture& level) {
+    level.clearBoard();
+    for (int x = 0; x < 13; ++x) level.place(x, 0, BallColors::Blue);
+    level.gun().CurrentBullet()->SetBallColor(BallColors::Red);
+}
+}  // namespace
+
+TEST(KeyboardAiming, TurnKeysTurnTheGunNinetyDegreesASecondAndShiftAQuarterOfThat) {
+    LevelFixture level;
+    level.frameSeconds = 0.02;
+    level.frame();
+    holdFor(level, Key::Right, 10);
+    EXPECT_NEAR(headingOf(level.gun()), 18.0f, 0.01f);
+    press(level, Key::LeftShift);
+    holdFor(level, Key::A, 10);
+    release(level, Key::LeftShift);
+    EXPECT_NEAR(headingOf(level.gun()), 18.0f - 4.5f, 0.01f);
+    // Held long enough, the gun stops inside its limit; the pointer's old place does not
+    // pull it back once the key is let go.
+    holdFor(level, Key::D, 100);
+    level.seconds(0.5);
+    EXPECT_NEAR(headingOf(level.gun()), Gun::MaxAngleDegrees - Gun::KeyTurnMargin, 0.01f);
+    // The pointer takes over again as soon as it goes down.
+    level.next([](Input& in) { in.pointerDown({225, 700, 0}); });
+    level.seconds(0.1);
+    EXPECT_NEAR(headingOf(level.gun()), 0.0f, 0.01f);
+}
+
+TEST(KeyboardAiming, TheStickTurnsInProportionAndTheDpadLikeTheArrows) {
+    LevelFixture level;
+    level.frameSeconds = 0.02;
+    level.frame();
+    level.next([](Input& in) { in.setAxis(PadAxis::LeftX, -0.5f); });
+    for (int i = 0; i < 10; ++i) level.frame();
+    level.next([](Input& in) { in.setAxis(PadAxis::LeftX, 0.0f); });
+    level.frame();
+    EXPECT_NEAR(headingOf(level.gun()), -9.0f, 0.01f);
+    holdFor(level, Key::PadRight, 5);
+    EXPECT_NEAR(headingOf(level.gun()), 0.0f, 0.01f);
+}
+
+// The same shot by keys and by the pointer: the gun turned by keys and fired with Space
+// lands where a pointer held in that direction and released sends it.
+TEST(KeyboardAiming, AKeyShotLandsWhereThePointerShotInTheSameDirectionLands) {
+    Vec3 direction;
+    std::pair<int, int> keyCell;
+    {
+        // One level at a time: the gun and the manager are the running level's.
+        LevelFixture keys;
+        keys.frameSeconds = 0.02;
+        keys.frame();
+        layOut(keys);
+        holdFor(keys, Key::Right, 9);
+        direction = keys.gun().gameObject().up();
+        EXPECT_TRUE(!keys.aimLine().lineSegments.empty() && keys.aimLine().lineSegments[0]->activeSelf())
+            << "the aiming line shows while keys aim";
+        Ref<Ball> shot = keys.gun().CurrentBullet()->gameObject().getRef<Ball>();
+        press(keys, Key::Space);
+        keys.frame();
+        release(keys, Key::Space);
+        keys.seconds(0.6);
+        EXPECT_FALSE(keys.aimLine().lineSegments[0]->activeSelf()) << "firing hides the line";
+        keyCell = cellOf(shot);
+    }
+    LevelFixture pointer;
+    pointer.frameSeconds = 0.02;
+    pointer.frame();
+    layOut(pointer);
+    Vec3 gunAt = pointer.gun().gameObject().position();
+    Ref<Ball> shot = pointer.gun().CurrentBullet()->gameObject().getRef<Ball>();
+    pointer.shoot(gunAt + direction * 300.0f, BallColors::Red);
+    EXPECT_NEAR(pointer.gun().gameObject().up().x, direction.x, 1e-5f);
+    EXPECT_NE(keyCell, std::make_pair(-1, -1));
+    EXPECT_EQ(keyCell, cellOf(shot));
+}
+
+TEST(KeyboardPlay, BoosterKeysArmTheNextShotAndPauseTogglesThePauseScreen) {
+    LevelFixture level;
+    level.frame();
+    GameManager::bombButtonChance = 1;
+    GameManager::freezeButtonChance = 1;
+    press(level, Key::B);
+    level.frame();
+    EXPECT_EQ(GameManager::bombButtonChance, 0);
+    EXPECT_TRUE(level.gun().CurrentBullet()->BombBall);
+    release(level, Key::B);
+    level.seconds(0.3);
+    holdFor(level, Key::PadY, 1);
+    EXPECT_EQ(GameManager::freezeButtonChance, 0);
+
+    GameObject& pause = *level.manager().PauseScreen;
+    holdFor(level, Key::P, 1);
+    EXPECT_TRUE(pause.activeInHierarchy());
+    EXPECT_EQ(level.engine.time().timeScale(), 0.0f);
+    // Paused, the booster keys do nothing; the gamepad's Start resumes.
+    GameManager::bombButtonChance = 1;
+    holdFor(level, Key::B, 1);
+    EXPECT_EQ(GameManager::bombButtonChance, 1);
+    holdFor(level, Key::PadStart, 1);
+    EXPECT_FALSE(pause.activeInHierarchy());
+    EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
+    GameManager::bombButtonChance = GameManager::freezeButtonChance = 0;
+}
+
+TEST(KeyBindingsStore, ARebindTakesTheKeyFromWhereItWasAndSurvivesALoad) {
+    Settings settings;
+    using A = KeyBindings::Action;
+    KeyBindings defaults = KeyBindings::Load(settings);
+    EXPECT_EQ(defaults.key(A::Fire, 0), Key::Space);
+    EXPECT_EQ(defaults.key(A::TurnLeft, 1), Key::A);
+
+    KeyBindings::Store(settings, A::Fire, 1, Key::A);
+    KeyBindings now = KeyBindings::Load(settings);
+    EXPECT_EQ(now.key(A::Fire, 1), Key::A);
+    EXPECT_EQ(now.key(A::Fire, 0), Key::Space);
+    EXPECT_EQ(now.key(A::TurnLeft, 1), std::nullopt) << "A no longer turns the gun";
+    EXPECT_EQ(now.key(A::TurnLeft, 0), Key::Left);
+
+    // A stored value that is no key leaves the default.
+    settings.setInt(OptionKeys::KeyBinding("Pause", 0), 9999);
+    EXPECT_EQ(KeyBindings::Load(settings).key(A::Pause, 0), Key::P);
+}

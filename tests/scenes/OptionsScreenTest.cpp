@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SqliteSettingsStorage.h"
+#include "platform/engine/Text.h"
+#include "play/Ball.h"
+#include "play/ColorSymbols.h"
+#include "play/Gun.h"
+#include "play/InputController.h"
+#include "play/KeyBindings.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelTable.h"
+#include "scenes/MenuTestSupport.h"
+#include "support/EngineTestSupport.h"
+#include "ui/FirstRunGuide.h"
+#include "ui/OptionKeys.h"
+
+namespace {
+// A game on a settings file in its own folder, so a second one is the same player's
+// next start.
+struct Game {
+    explicit Game(const std::filesystem::path& dir) {
+        EngineOptions options = EngineOptions::Headless();
+        options.dataDir = dir;
+        EngineDevices devices = HeadlessGameDevices();
+        devices.settings = OpenSqliteSettings(dir / "settings.db");
+        engine = std::make_unique<Engine>(options, std::move(devices));
+        engine->application().setBrowserEnabled(false);
+        RegisterGameScenes(*engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+        input = std::make_unique<FrameInput>(*engine);
+    }
+    void tap(const std::string& name) {
+        GameObject* button = engine->findByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        Vec3 at = button->position();
+        input->frame([at](Input& in) { in.pointerDown(at); });
+        input->frame([at](Input& in) { in.pointerUp(at); });
+    }
+    void press(Key key) {
+        input->frame([key](Input& in) { in.keyDown(key); });
+        input->frame([key](Input& in) { in.keyUp(key); });
+    }
+    std::string label(const std::string& name) { return engine->findByName(name)->child(0)->getComponent<Text>()->text; }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<FrameInput> input;
+};
+
+struct TempFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("hexpop-options-" + std::to_string(::getpid()));
+    TempFolder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+};
+}  // namespace
+
+TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
+    TempFolder dir;
+    {
+        Game game(dir.path);
+        game.engine->loadSceneNow("_StartMenu");
+        game.input->frame();
+        game.tap("OptionsButton");
+        game.tap("OptionsSymbols");
+        EXPECT_EQ(game.label("OptionsSymbols"), "Colour symbols: on");
+        game.tap("OptionsVibrate");
+        game.tap("OptionsMusic");
+        game.tap("OptionsKeys");
+        game.tap("KeyFire0");
+        EXPECT_EQ(game.label("KeyFire0"), "press a key");
+        game.press(Key::Q);
+        EXPECT_EQ(game.label("KeyFire0"), "Q");
+        // Back leaves the keys page, then closes the screen; the start screen stays.
+        game.press(Key::Escape);
+        game.press(Key::Escape);
+        EXPECT_FALSE(game.engine->application().quitRequested());
+        EXPECT_EQ(game.engine->findByName("OptionsSwitches"), nullptr) << "closed";
+    }
+    Game again(dir.path);
+    const Settings& settings = again.engine->settings();
+    EXPECT_TRUE(ColorSymbols::Enabled(settings));
+    EXPECT_EQ(settings.getInt(OptionKeys::Vibration, 1), 0);
+    EXPECT_EQ(settings.getInt(OptionKeys::Music, 1), 0);
+    EXPECT_EQ(KeyBindings::Load(settings).key(KeyBindings::Action::Fire, 0), Key::Q);
+    again.engine->loadSceneNow("_StartMenu");
+    again.input->frame();
+    again.tap("OptionsButton");
+    EXPECT_EQ(again.label("OptionsSymbols"), "Colour symbols: on");
+    EXPECT_EQ(again.label("OptionsMusic"), "Music: off");
+}
+
+TEST(OptionsScreen, FromThePauseScreenANewKeyPlaysAtOnce) {
+    TempFolder dir;
+    Game game(dir.path);
+    game.engine->loadSceneNow("Level1");
+    game.input->frame();
+    game.tap("PauseButton");
+    game.tap("OptionsButton");
+    game.tap("OptionsKeys");
+    game.tap("KeyPause1");
+    game.press(Key::K);
+    EXPECT_EQ(game.engine->findObjectOfType<InputController>()->bindings().key(KeyBindings::Action::Pause, 1), Key::K);
+    // The pause key waits while the screen is open; back closes it over the pause screen.
+    game.press(Key::K);
+    EXPECT_EQ(game.engine->time().timeScale(), 0.0f);
+    game.press(Key::Escape);
+    game.press(Key::Escape);
+    GameObject* pause = game.engine->findByName("PauseScreen");
+    ASSERT_TRUE(pause && pause->activeInHierarchy());
+    game.press(Key::K);
+    EXPECT_FALSE(pause->activeInHierarchy());
+    EXPECT_EQ(game.engine->time().timeScale(), 1.0f);
+}
+
+TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
+    TempFolder dir;
+    Game game(dir.path);
+    game.engine->loadSceneNow("Level1");
+    game.input->frame();
+    FirstRunGuide* guide = game.engine->findObjectOfType<FirstRunGuide>();
+    ASSERT_NE(guide, nullptr);
+    auto shownStep = [&]() {
+        for (std::size_t i = 0; i < guide->steps.size(); ++i)
+            if (guide->steps[i]->activeSelf()) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    EXPECT_EQ(shownStep(), 1);
+    // A tap moves it on and still plays: the same release fires the gun.
+    Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
+    game.input->frame([](Input& in) { in.pointerDown({225, 500, 0}); });
+    for (int i = 0; i < 6; ++i) game.input->frame();
+    game.input->frame([](Input& in) { in.pointerUp({225, 500, 0}); });
+    for (int i = 0; i < 12; ++i) game.input->frame();
+    EXPECT_EQ(shownStep(), 2);
+    EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";
+    game.press(Key::Right);
+    EXPECT_EQ(shownStep(), 3);
+    game.press(Key::Space);
+    EXPECT_EQ(shownStep(), 0);
+    EXPECT_EQ(game.engine->settings().getInt(OptionKeys::GuideDone), 1);
+
+    game.engine->loadSceneNow("Level1");
+    game.input->frame();
+    guide = game.engine->findObjectOfType<FirstRunGuide>();
+    EXPECT_EQ(shownStep(), 0) << "seen once, never again by itself";
+    game.tap("PauseButton");
+    game.tap("OptionsButton");
+    EXPECT_EQ(game.label("OptionsGuide"), "First-run guide: off");
+    game.tap("OptionsGuide");
+    EXPECT_EQ(shownStep(), 1);
+}
