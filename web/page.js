@@ -77,7 +77,8 @@
     sizes[name] = { received: received, total: total };
     var got = 0, all = 0;
     Object.keys(sizes).forEach(function (k) { got += sizes[k].received; all += sizes[k].total; });
-    fill.style.width = all ? Math.round((100 * got) / all) + "%" : "0";
+    // A server that compresses on the way announces fewer bytes than arrive.
+    fill.style.width = all ? Math.min(100, Math.round((100 * got) / all)) + "%" : "0";
     status.textContent = "Loading… " + (got / 1048576).toFixed(1) + " of " + (all / 1048576).toFixed(1) + " MB";
   }
 
@@ -110,6 +111,13 @@
         page.firstFrameMs = performance.now();
         loading.hidden = true;
         canvas.focus();
+      },
+      // Called by the game's frame loop when the player has quit.
+      hexpopEnded: function () {
+        page.state = "ended";
+        Module.hexpopStore.persist();
+        message.textContent = "Thanks for playing hexpop. Reload the page to play again.";
+        message.hidden = false;
       },
       // Called by the game's frame loop when an error ends the game.
       hexpopStopped: function (why) { fail("hexpop stopped: " + why); },

@@ -12,6 +12,7 @@
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 class LevelSelectScreen : public ::testing::Test {
@@ -66,7 +67,7 @@ TEST_F(LevelSelectScreen, ResetWritesTheUnlockKeysAndStartsLevelOne) {
     engine.settings().setInt("LevelCleared", 9);
     engine.settings().setInt("LevelClearedCount", 4);
     open(30).ResetLevel();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
 
     EXPECT_EQ(engine.activeSceneName(), "Level1");
     int written = 0;
@@ -167,7 +168,7 @@ TEST_F(LevelSelectScreen, BackKeyAndButtonsGoWhereTheySay) {
     select.Cancel();
     EXPECT_FALSE(select.OptionObj->activeSelf());
     select.Menu();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "Main Menu");
 }
 }  // namespace

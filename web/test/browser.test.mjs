@@ -1,7 +1,8 @@
 // The browser build in a real headless Chromium, played by touch from the start menu into
-// level 1: the game draws its board, shots snap and explode, progress survives a browser
-// restart, and tracking requests reach a loopback stand-in with the desktop's paths and
-// keys.
+// level 1: the game draws its board, shots snap and explode, a hidden tab pauses, a link
+// opens a new tab, progress survives a browser restart, tracking requests reach a loopback
+// stand-in with the desktop's paths and keys, and a browser without WebGL or WebAssembly
+// is told so.
 //
 // Environment: HEXPOP_SITE (the built site folder), HEXPOP_NODE_MODULES (where
 // puppeteer-core is installed), HEXPOP_DESKTOP (optional: the desktop binary, to compare
@@ -28,6 +29,8 @@ const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppetee
 const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
 const PlayButton = { x: 225, y: 480 };
+const WebsiteButton = { x: 78, y: 220 };
+const QuitButton = { x: 225, y: 100 };
 const LevelOneButton = { x: 75, y: 590 };
 // Where the loaded ball sits in the gun, and a point straight above it.
 const GunBall = { x: 225, y: 110 };
@@ -48,11 +51,15 @@ const EventTimeoutMs = 15000;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
-let siteServer, tracking, config;
+let siteServer, tracking, config, studioPage;
+// What the site server serves beside the build's files.
+const siteExtras = {};
 
 // Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
 function launch(flags = [], folder = "chromium") {
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", ...flags];
+  // Shared memory in /tmp, not /dev/shm: containers often keep the latter tiny.
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", "--disable-dev-shm-usage",
+    ...flags];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -87,6 +94,20 @@ async function openGame(browser) {
   const game = await loadGame(browser);
   assert.equal(game.start.state, "running", `the game did not start: ${game.start.failure}\n${game.console.join("\n")}`);
   return game;
+}
+
+// Launches the browser on the test's profile, opens the game and runs `check` on it. The
+// browser stays open for the tests that follow, unless something failed.
+async function visit(check) {
+  const browser = await launch();
+  try {
+    const game = await openGame(browser);
+    await check(game);
+    return { browser, game };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
 }
 
 async function waitForEvent(game, matches, what) {
@@ -176,8 +197,13 @@ async function runDesktop(binary) {
 before(async () => {
   tracking = await serveTracking();
   const base = baseOf(tracking);
-  config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base } });
-  siteServer = await serveSite(site, { "/config.json": config });
+  siteServer = await serveSite(site, siteExtras);
+  // The page's own server stands in for the studio's website.
+  studioPage = `${baseOf(siteServer)}/studio.html`;
+  config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base },
+    links: { website: studioPage } });
+  siteExtras["/config.json"] = config;
+  siteExtras["/studio.html"] = "<!doctype html><title>studio</title>";
 });
 
 after(() => {
@@ -189,22 +215,26 @@ after(() => {
 });
 
 describe("BrowserGame", () => {
-  let firstVisit;
+  let firstVisit, secondVisit;
 
   it("starts at the start menu with WebGL and no progress in a fresh profile", async () => {
-    const browser = await launch();
-    try {
-      const game = await openGame(browser);
+    firstVisit = await visit(async (game) => {
       assert.ok(game.start.webgl, "headless Chromium offered no WebGL");
       console.log(`# first frame ${Math.round(game.start.firstFrameMs)} ms after the page started loading`);
       await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
       const fresh = await storedSettings(game);
       assert.ok(!fresh || !fresh.includes("LevelLock"), "a fresh profile already holds LevelLock");
-      firstVisit = { browser, game };
-    } catch (error) {
-      await browser.close();
-      throw error;
-    }
+    });
+  });
+
+  it("opens the studio's website in a new tab at a touch on Website", async () => {
+    assert.ok(firstVisit, "the game did not start");
+    const { browser, game } = firstVisit;
+    const opened = browser.waitForTarget((target) => target.url() === studioPage, { timeout: EventTimeoutMs });
+    await tap(game, WebsiteButton);
+    const tab = await (await opened).page();
+    await tab.close();
+    await game.page.bringToFront();
   });
 
   it("plays level 1 by touch: shots snap and a group explodes", async () => {
@@ -275,11 +305,20 @@ describe("BrowserGame", () => {
     const before = await storedSettings(firstVisit.game);
     assert.ok(before && before.includes("LevelLock"), "entering level 1 stored no LevelLock");
     await firstVisit.browser.close();
-    const browser = await launch();
-    try {
-      const game = await openGame(browser);
+    secondVisit = await visit(async (game) => {
       const after = await storedSettings(game);
       assert.ok(after && after.includes("LevelLock"), "LevelLock is gone after the restart");
+    });
+  });
+
+  it("says goodbye in place of the game after Quit", async () => {
+    assert.ok(secondVisit, "the restarted game did not start");
+    const { browser, game } = secondVisit;
+    try {
+      await tap(game, QuitButton);
+      await game.page.waitForFunction(() => window.hexpopPage.state === "ended", { timeout: EventTimeoutMs });
+      const shown = await game.page.evaluate(() => document.getElementById("message").textContent);
+      assert.match(shown, /Reload the page to play again/);
     } finally {
       await browser.close();
     }
@@ -289,6 +328,8 @@ describe("BrowserGame", () => {
     assert.ok(firstVisit, "the game did not start");
     const sent = tracking.requests.filter((r) => r.fromBrowser);
     assert.ok(sent.some((r) => r.path === "/impression/saveImpression"), "no impression request reached the server");
+    // The level's start asks the address echo, with the one blocking request the game makes.
+    assert.ok(sent.some((r) => r.path === "/" && r.keys.join() === "format"), "the address lookup never arrived");
     const traced = firstVisit.game.events.filter((e) => e.event === "tracking_request");
     for (const request of sent.filter((r) => r.path !== "/")) {
       const match = traced.find((e) => e.path === request.path && [...e.keys].sort().join() === request.keys.join());
@@ -324,6 +365,19 @@ describe("BrowserGame", () => {
         await browser.close();
       }
     });
+
+  it("stops with the key named when config.json beside the page is wrong", async () => {
+    siteExtras["/config.json"] = JSON.stringify({ tracking: { server: 5 } });
+    const browser = await launch([], "bad-config");
+    try {
+      const game = await loadGame(browser);
+      assert.equal(game.start.state, "failed");
+      assert.match(game.start.shown, /bad configuration: .*tracking\.server: expected text/);
+    } finally {
+      siteExtras["/config.json"] = config;
+      await browser.close();
+    }
+  });
 
   it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
     const browserSent = tracking.requests.filter((r) => r.fromBrowser);

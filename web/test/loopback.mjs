@@ -25,7 +25,8 @@ export function baseOf(server) {
 }
 
 // Serves the files under `root`, plus `extra` (a map from a path such as "/config.json"
-// to its text) in front of them.
+// to its text, read at each request, so it may be filled once the port is known) in front
+// of them.
 export function serveSite(root, extra = {}) {
   const top = path.resolve(root);
   return listen(http.createServer((req, res) => {

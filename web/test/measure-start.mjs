@@ -29,7 +29,7 @@ const server = await serveSite(site);
 const times = [];
 for (let i = 0; i < loads; ++i) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-measure-"));
-  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio"];
+  const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio", "--disable-dev-shm-usage"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, userDataDir: profile, args });
   try {

@@ -418,7 +418,11 @@ int Engine::run() {
     using Clock = std::chrono::steady_clock;
     // The loop's state travels in it: in the browser it outlives this call's stack.
     RunFrameLoop([this, last = Clock::now(), frames = 0L]() mutable {
-        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) return false;
+        if (application_.quitRequested() || (options_.maxFrames >= 0 && frames >= options_.maxFrames)) {
+            // Inside the loop: in the browser nothing after RunFrameLoop runs.
+            endRun();
+            return false;
+        }
         if (display_->minimized()) {
             // Nobody sees the game: sleep until the window has news, and do not count the
             // sleep as the next frame's time.
@@ -436,13 +440,15 @@ int Engine::run() {
         ++frames;
         return true;
     });
-    int code = 0;
+    return exitCode_;
+}
+
+void Engine::endRun() {
     if (!options_.screenshot.empty()) {
         display_->render(*this);
-        if (!display_->saveScreenshot(options_.screenshot)) code = 1;
+        if (!display_->saveScreenshot(options_.screenshot)) exitCode_ = 1;
     }
     quit();
-    return code;
 }
 
 void Engine::quit() {

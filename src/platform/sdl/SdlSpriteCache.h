@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 
 class Image;
@@ -38,7 +39,11 @@ private:
         bool outline = false;
         Rgba color{}, outlineColor{}, overlayColor{};
         int width = 0, height = 0;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser build's standard library has no <=> for strings.
+        bool operator<(const Key& o) const {
+            return std::tie(picture, overlay, outline, color, outlineColor, overlayColor, width, height) <
+                   std::tie(o.picture, o.overlay, o.outline, o.color, o.outlineColor, o.overlayColor, o.width, o.height);
+        }
     };
     SDL_Renderer* renderer_;
     SdlPictureCache& pictures_;

@@ -6,6 +6,10 @@
 #include <iostream>
 
 namespace {
+EM_JS(void, showEnd, (), {
+    if (Module.hexpopEnded) Module.hexpopEnded();
+});
+
 EM_JS(void, showStop, (const char* why), {
     if (Module.hexpopStopped) Module.hexpopStopped(UTF8ToString(why));
 });
@@ -24,6 +28,7 @@ void step(void* data) {
     try {
         if (!frame()) {
             emscripten_cancel_main_loop();
+            showEnd();
             return;
         }
     } catch (const std::exception& e) {

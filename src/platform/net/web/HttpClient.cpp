@@ -50,12 +50,15 @@ void ended(emscripten_fetch_t* fetch) {
     emscripten_fetch_close(fetch);
 }
 
-// The size of the last blocking answer's body, then the body itself, in memory the
-// caller frees; a status of 0 means no answer.
-EM_JS(char*, blockingGet, (const char* url, int* status, int* length), {
+// A synchronous GET with the given headers (name and value on alternate lines). Sets the
+// status (0: no answer) and the body's length, and returns the body in memory the caller
+// frees.
+EM_JS(char*, blockingGet, (const char* url, const char* headerLines, int* status, int* length), {
     var xhr = new XMLHttpRequest();
     try {
         xhr.open("GET", UTF8ToString(url), false);
+        var lines = UTF8ToString(headerLines).split("\n");
+        for (var i = 0; i + 1 < lines.length; i += 2) xhr.setRequestHeader(lines[i], lines[i + 1]);
         xhr.send();
     } catch (e) {
         HEAP32[status >> 2] = 0;
@@ -106,11 +109,14 @@ std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const Heade
     return request;
 }
 
-HttpResponse HttpClient::getBlocking(const std::string& url, const Headers&) {
+HttpResponse HttpClient::getBlocking(const std::string& url, const Headers& headers) {
     // A page cannot put a time limit on a synchronous request: the browser's own applies.
+    std::string headerLines;
+    for (const auto& [name, value] : headers)
+        if (!browserOwns(name)) headerLines += clean(name) + "\n" + clean(value) + "\n";
     int status = 0;
     int length = 0;
-    char* body = blockingGet(url.c_str(), &status, &length);
+    char* body = blockingGet(url.c_str(), headerLines.c_str(), &status, &length);
     HttpResponse response;
     response.status = status;
     if (status == 0)
