@@ -70,6 +70,7 @@ const std::map<std::string, SwitchFlag>& switchFlags() {
 
 LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     LaunchOptions options;
+    bool levelsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string flag = args[i];
         std::string value;
@@ -88,6 +89,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
             }
             if (value.empty()) throw std::invalid_argument(flag + ": needs a value");
             v->second(options, flag, value);
+            levelsGiven = levelsGiven || flag == "--levels";
         } else {
             throw std::invalid_argument("unknown argument '" + Excerpt(args[i]) + "' (see --help)");
         }
@@ -97,6 +99,8 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     // Two hands on one pointer would play neither game.
     if (options.autoplay && (!options.input.empty() || !options.replay.empty()))
         throw std::invalid_argument("--autoplay cannot be used with --input or --replay");
+    // Only the report plays a range of levels: taken alone the flag would be silently lost.
+    if (levelsGiven && options.report.empty()) throw std::invalid_argument("--levels needs --report");
     if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
     return options;
 }
@@ -133,7 +137,7 @@ std::string UsageText() {
            "  --report FILE       play levels headless with several seeds; write a Markdown table\n"
            "                      to FILE and a difficulty chart beside it (FILE with .svg),\n"
            "                      on one worker process per core; FILE - writes runs to stdout\n"
-           "  --levels A-B        the levels --report plays (default 1-100)\n"
+           "  --levels A-B        the levels --report plays (default 1-100; only with --report)\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  --help              this text\n"

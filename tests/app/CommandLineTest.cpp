@@ -119,6 +119,7 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
         {"--headless --frames 1 --report " + (blocker / "r.md").string() + " --data-dir " + run, "--report"},
         {"--headless --frames 1 --screenshot /proc/nowhere/s.png --data-dir " + run, "--screenshot"},
         {"--frames " + std::string(100'000, '7') + "x", "--frames"},
+        {"--headless --frames 5 --levels 3 --data-dir " + run, "--levels"},
     };
     for (const Case& c : cases) {
         std::string errors;
@@ -130,12 +131,12 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
 }
 
 TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {
-    EXPECT_EQ(ParseCommandLine({"--levels", "3-7"}).levels, (LevelRange{3, 7}));
-    EXPECT_EQ(ParseCommandLine({"--levels=12"}).levels, (LevelRange{12, 12}));
-    EXPECT_EQ(ParseCommandLine({}).levels, (LevelRange{1, 100}));
+    EXPECT_EQ(ParseCommandLine({"--report", "r.md", "--levels", "3-7"}).levels, (LevelRange{3, 7}));
+    EXPECT_EQ(ParseCommandLine({"--levels=12", "--report=-"}).levels, (LevelRange{12, 12}));
+    EXPECT_EQ(ParseCommandLine({"--report", "r.md"}).levels, (LevelRange{1, 100}));
     for (const char* bad : {"0-3", "7-3", "1-101", "a-b", "3-", "-4", "2-3-4"}) {
         try {
-            ParseCommandLine({"--levels", bad});
+            ParseCommandLine({"--report", "r.md", "--levels", bad});
             ADD_FAILURE() << "accepted --levels " << bad;
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
