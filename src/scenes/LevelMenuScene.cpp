@@ -84,6 +84,7 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
 void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
     select.pageCount = RowLayout::Pages;
     select.pageWidth = RowLayout::PageWidth;
+    select.levelsPerPage = RowLayout::PerPage;
     const float firstX = 225 - RowLayout::DotSpacing * static_cast<float>(RowLayout::Pages - 1) * 0.5f;
     for (int page = 0; page < RowLayout::Pages; ++page) {
         GameObject& dot = SceneWidgets::AddPicture(

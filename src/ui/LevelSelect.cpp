@@ -36,6 +36,7 @@ void LevelSelect::onStart() {
         button->interactable = true;
         button->setFace(UnlockSprite);
     }
+    showPageOfLock();
     if (LevelLock >= LevelCount) return;
 
     for (int j = LevelCount - 1; j >= LevelLock; --j) {
@@ -97,6 +98,14 @@ int LevelSelect::CurrentPage() const {
     if (pageCount <= 0 || pageWidth <= 0.0f) return 0;
     const int nearest = static_cast<int>(std::lround(-gameObject().position().x / pageWidth));
     return std::clamp(nearest, 0, pageCount - 1);
+}
+
+void LevelSelect::showPageOfLock() {
+    if (pageCount <= 0 || levelsPerPage <= 0) return;
+    const int page = std::min((LevelLock - 1) / levelsPerPage, pageCount - 1);
+    GameObject& row = gameObject();
+    row.setPosition({-static_cast<float>(page) * pageWidth, row.position().y, 0.0f});
+    lightDots();
 }
 
 void LevelSelect::easeToPage(float seconds) {

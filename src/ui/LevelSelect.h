@@ -38,8 +38,10 @@ public:
     // The row as pages, `pageWidth` apart, one dot each (scene data). With pages set, the
     // row cannot be dragged past its first or last page, and once the finger lifts it
     // eases to the nearest page, whose dot is lit. Without, it follows the finger freely.
+    // The screen opens on the page that holds the highest open level.
     int pageCount = 0;
     float pageWidth = 450.0f;
+    int levelsPerPage = 20;
     std::vector<Ref<Image>> pageDots;
     // How fast the row eases: the share of the way left covered per second, about.
     static constexpr float EaseRate = 12.0f;
@@ -62,6 +64,7 @@ public:
 
 private:
     void setOpenButtonsPressable(bool pressable);
+    void showPageOfLock();
     void easeToPage(float seconds);
     void lightDots();
     float dragDistance_ = 0.0f;

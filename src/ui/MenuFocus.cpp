@@ -82,9 +82,12 @@ void MenuFocus::onFrame() {
         if ((!m.sideways || sideArrows) && (input.keyWentDown(m.key) || input.keyWentDown(m.pad))) direction = m.direction;
     bool next = input.keyWentDown(Key::Tab);
     if (!focused_ && (pressed || direction || next)) {
-        // The first key shows where the focus is; it presses nothing.
+        // The first key shows where the focus is; it presses nothing. A button slid off
+        // screen (another page of a row) comes after every button in sight.
         auto first = std::min_element(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
             Vec3 p = a.object->position(), q = b.object->position();
+            auto inSight = [](Vec3 at) { return at.x >= 0.0f && at.x <= Screen::Size.x; };
+            if (inSight(p) != inSight(q)) return inSight(p);
             return p.y != q.y ? p.y > q.y : p.x < q.x;
         });
         focused_ = first->object->ref();

@@ -40,13 +40,16 @@ struct LockCase {
     int lock;
     int open;
     const char* display;
+    int page;  // the page shown first: the one holding the highest open level
 };
 
-TEST_F(LevelSelectScreen, OpensTheLevelsUpToTheStoredLock) {
+TEST_F(LevelSelectScreen, OpensTheLevelsUpToTheStoredLockOnItsPage) {
     const LockCase cases[] = {
-        {std::nullopt, 1, 1, "Level 1"},   {0, 1, 1, "Level 1"},
-        {-5, 1, 1, "Level 1"},           {37, 37, 37, "Level 37"},
-        {100, 100, 100, "All levels open"}, {250, 250, 100, "All levels open"},
+        {std::nullopt, 1, 1, "Level 1", 0},   {0, 1, 1, "Level 1", 0},
+        {-5, 1, 1, "Level 1", 0},             {20, 20, 20, "Level 20", 0},
+        {21, 21, 21, "Level 21", 1},          {37, 37, 37, "Level 37", 1},
+        {57, 57, 57, "Level 57", 2},          {100, 100, 100, "All levels open", 4},
+        {250, 250, 100, "All levels open", 4},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
@@ -60,6 +63,11 @@ TEST_F(LevelSelectScreen, OpensTheLevelsUpToTheStoredLock) {
             EXPECT_EQ(label(select, i), expectOpen ? std::to_string(i + 1) : "") << "button " << i;
         }
         EXPECT_EQ(select.LevelNumberDisplay->text, c.display);
+        EXPECT_EQ(select.CurrentPage(), c.page);
+        EXPECT_FLOAT_EQ(select.gameObject().position().x, -450.0f * static_cast<float>(c.page));
+        for (std::size_t dot = 0; dot < select.pageDots.size(); ++dot)
+            EXPECT_EQ(select.pageDots[dot]->color, static_cast<int>(dot) == c.page ? LevelSelect::DotLit : LevelSelect::DotDim)
+                << "dot " << dot;
     }
 }
 
@@ -108,7 +116,7 @@ TEST_F(LevelSelectScreen, TheRowFollowsAMovingFingerOnly) {
 // Five pages of 20: the row follows the finger within them and, let go, settles on the
 // nearest page, whose dot is the one lit.
 TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
-    LevelSelect& select = open(100);
+    LevelSelect& select = open(1);
     GameObject& row = select.gameObject();
     FrameInput input(engine);
     auto slide = [&](float from, float to) {
@@ -141,7 +149,7 @@ TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
 }
 
 TEST_F(LevelSelectScreen, TheRowStaysPutUnderTheOpenResetQuestion) {
-    LevelSelect& select = open(100);
+    LevelSelect& select = open(1);
     select.Option();
     FrameInput input(engine);
     input.frame([](Input& in) { in.pointerDown({400, 250}); });

@@ -64,12 +64,14 @@ TEST_F(MenuKeys, TheLevelRowSlidesToTheFocusedLevel) {
     engine.settings().setInt("LevelLock", 40);
     engine.loadSceneNow("_LevelMenu");
     input.frame();
+    // The row opens on the page of level 40, and the first key shows the focus on its
+    // top-left button.
     press(Key::Down);
-    EXPECT_EQ(focused(), "LevelButton_1");
-    for (int i = 0; i < 4; ++i) press(Key::Right);
-    // Four to the right of level 1 is the first button of the second page, now on screen.
     EXPECT_EQ(focused(), "LevelButton_21");
-    float x = engine.findByName("LevelButton_21")->position().x;
+    for (int i = 0; i < 4; ++i) press(Key::Left);
+    // Four to the left of level 21 is level 1, the first button of the first page, now on screen.
+    EXPECT_EQ(focused(), "LevelButton_1");
+    float x = engine.findByName("LevelButton_1")->position().x;
     EXPECT_GT(x, 0.0f);
     EXPECT_LT(x, 450.0f);
 }

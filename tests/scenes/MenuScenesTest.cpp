@@ -86,7 +86,7 @@ TEST_F(MenuScenes, TheOptionsPanelResetsProgressionAndShieldsTheRowBehindIt) {
     tap("OptionButton");
     GameObject* panel = engine.findByName("OptionPanel");
     ASSERT_NE(panel, nullptr);
-    tap("LevelButton_10");
+    tap("LevelButton_30");
     EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "the open panel lets no press through";
     tap("CancelButton");
     EXPECT_FALSE(panel->activeSelf());
