@@ -25,6 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "tools/AutoPlayer.h"
 #include "tools/AutoplayAim.h"
+#include "platform/engine/EngineDriver.h"
 
 // Whole frames of the real game, headless: what one frame of simulation costs, what a
 // shot choice of the built-in player costs, and what drawing a frame costs offscreen.
@@ -58,7 +59,7 @@ struct Level {
     }
     void restart() {
         engine->loadSceneNow(scene);
-        for (int i = 0; i < 60; ++i) engine->runFrame(FrameSeconds);
+        for (int i = 0; i < 60; ++i) EngineDriver::runFrame(*engine, FrameSeconds);
     }
     template <class T>
     T& find() {
@@ -83,7 +84,7 @@ void IdleLevel100Frame(benchmark::State& state) {
             level.restart();
             state.ResumeTiming();
         }
-        level.engine->runFrame(FrameSeconds);
+        EngineDriver::runFrame(*level.engine, FrameSeconds);
     }
 }
 BENCHMARK(IdleLevel100Frame);
@@ -102,7 +103,7 @@ void CascadeFrameLevel100(benchmark::State& state) {
             if (grid.IsOccupiedBall(x, 0)) manager.removeBallFromGrid(*grid.GetGridCell(x, 0));
         manager.isExploded = true;
         state.ResumeTiming();
-        level.engine->runFrame(Time::FixedDeltaTime);
+        EngineDriver::runFrame(*level.engine, Time::FixedDeltaTime);
         state.PauseTiming();
         dropped += before - manager.countRemainingBalls();
         state.ResumeTiming();
@@ -183,7 +184,7 @@ void AutoplayWorstFrame(benchmark::State& state) {
         micros.reserve(static_cast<std::size_t>(state.range(0)));
         for (long frame = 0; frame < state.range(0); ++frame) {
             auto start = std::chrono::steady_clock::now();
-            engine.runFrame(FrameSeconds);
+            EngineDriver::runFrame(engine, FrameSeconds);
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         engine.quit();

@@ -44,6 +44,11 @@ OUTSIDE = {
     "box2d/": "engine",
 }
 
+# Headers for what drives an engine (frames, frame hooks, physics steps), which the game,
+# its content and its scenes never reach for.
+DRIVER_HEADERS = {"platform/engine/EngineDriver.h"}
+DRIVEN_LAYERS = {"content", "game", "scenes"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -89,6 +94,9 @@ def check_file(root, path, problems, seen):
             continue
         else:
             problems.append(f"{where}: \"{name}\" names no file under src/ (spell includes from src/)")
+            continue
+        if name in DRIVER_HEADERS and own in DRIVEN_LAYERS and not in_tests:
+            problems.append(f"{where}: {own} may not drive the engine (\"{name}\")")
             continue
         if own is None or target is None or target == own or target in USES[own]:
             continue

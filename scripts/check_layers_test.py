@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs check_layers.py on the small tree in scripts/layer-fixture and holds it to the
 problems planted there: a wrong direction in src/ and in a test, an outside library in the
-wrong layer, an include that names no file, and a file no library builds. The fine
+wrong layer, an include that names no file, the game driving the engine, and a file no
+library builds. The fine
 includes beside them (engine on base, a helper beside its file, a shared test helper)
 must pass unremarked."""
 import subprocess
@@ -11,11 +12,12 @@ from pathlib import Path
 here = Path(__file__).resolve().parent
 expected = [
     'src/board/Grid.cpp:3: "board/Missing.h" names no file under src/ (spell includes from src/)',
+    'src/board/Grid.cpp:4: game may not drive the engine ("platform/engine/EngineDriver.h")',
     'src/platform/base/Uses.h:3: base may not include engine ("platform/engine/Engine.h")',
     "src/platform/net/Get.cpp:2: net may not include <SDL2/SDL.h> (only sdl uses it)",
     "tests/platform/Stray.cpp: in no layer folder, so no library or test suite builds it",
     'tests/platform/engine/EngineTest.cpp:2: engine may not include game ("board/Grid.h")',
-    "5 problem(s) with the layers (see README, Layout)",
+    "6 problem(s) with the layers (see README, Layout)",
 ]
 run = subprocess.run([sys.executable, str(here / "check_layers.py"), str(here / "layer-fixture")],
                      capture_output=True, text=True)

@@ -6,12 +6,14 @@
 #   wall time to a first frame in a window.
 # Usage: scripts/measure.sh [BINARY...]   (default build/hexpop; several binaries are
 # measured in turns, so a before and an after share the machine's load alike)
-# Environment: RUNS (5), FRAMES (36000), REPORT_LEVELS (1-100; "none" skips the report).
+# Environment: RUNS (5), FRAMES (36000), REPORT_LEVELS (1-100; "none" skips the report),
+# WINDOW (yes; "no" skips the window figures).
 set -euo pipefail
 
 RUNS=${RUNS:-5}
 FRAMES=${FRAMES:-36000}
 REPORT_LEVELS=${REPORT_LEVELS:-1-100}
+WINDOW=${WINDOW:-yes}
 BINARIES=("$@")
 [ ${#BINARIES[@]} -eq 0 ] && BINARIES=(build/hexpop)
 WORK=$(mktemp -d)
@@ -66,7 +68,7 @@ first_select() { first_frame "$1" _LevelMenu; }
 printf '20 down 415 775\n22 up 415 775\n' >"$WORK/pause.txt"
 
 XDISPLAY=""
-if command -v Xvfb >/dev/null; then
+if [ "$WINDOW" != no ] && command -v Xvfb >/dev/null; then
     for n in $(seq 90 120); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 1024x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -94,7 +96,7 @@ for bin in "${BINARIES[@]}"; do
         echo "first frame in a window (start menu), ms:   $(median_of first_menu "$bin") (whole process)"
         echo "first level-select frame in a window, ms:   $(median_of first_select "$bin") (whole process)"
     else
-        echo "window figures skipped: Xvfb is not installed"
+        echo "window figures skipped: Xvfb is not installed (or WINDOW=no)"
     fi
 done
 echo "load $(cut -d' ' -f1-3 /proc/loadavg) at the end"

@@ -5,12 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/base/Log.h"
 #include "tracking/CustomAPI.h"
+#include "tracking/TrackingKeys.h"
 
 Ref<InterstitialAds> InterstitialAds::instance;
-
-namespace {
-constexpr const char* BeaconizedKey = "Beaconized";
-}  // namespace
 
 InterstitialAds::InterstitialAds()
     : sendPostback([](int offer, int affiliate, const std::string& token) {
@@ -60,7 +57,7 @@ void InterstitialAds::onShowComplete(const std::string&, AdCompletion) { SendPos
 // The flag is stored before sending, so a postback lost on the way is never repeated.
 void InterstitialAds::SendPostbackOnce() {
     Settings& settings = engine().settings();
-    if (settings.getInt(BeaconizedKey, 0) == 1) return;
-    settings.setInt(BeaconizedKey, 1);
+    if (settings.getInt(TrackingKeys::Beaconized, 0) == 1) return;
+    settings.setInt(TrackingKeys::Beaconized, 1);
     if (sendPostback) sendPostback(PostbackOffer, PostbackAffiliate, campaignToken);
 }

@@ -31,6 +31,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr int BadUsage = 2;
@@ -172,7 +173,7 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--record: cannot write " + launch.record.string(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {
-            engine.setFrameClock(replayClock);
+            EngineDriver::setFrameClock(engine, replayClock);
         }
         if (!launch.trace.empty()) {
             if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().currentFrame(); }))
@@ -180,7 +181,7 @@ int RunGame(const std::vector<std::string>& args) {
             TraceSceneEntries(engine);
         }
         CatchStopSignals();
-        engine.addFrameHook([](Engine& e) {
+        EngineDriver::addFrameHook(engine, [](Engine& e) {
             if (StopSignalled()) e.application().quit();
         });
         engine.loadSceneNow(launch.scene);

@@ -3,17 +3,7 @@
 #include <cmath>
 
 namespace {
-struct Offset {
-    int dx;
-    int dy;
-};
-
-// Neighbour candidates in their fixed order; only the last two depend on the row's
-// parity, because odd rows sit half a cell to the right of even ones.
-constexpr std::array<Offset, 6> EvenRowNeighbours{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {-1, 1}, {-1, -1}}};
-constexpr std::array<Offset, 6> OddRowNeighbours{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}}};
-
-bool isOddRow(int y) { return (y & 1) != 0; }
+bool isOddRow(int y) { return HexGrid::OddRow(y); }
 
 // Farther than any point of the board: a cell this far away is never chosen.
 constexpr float NoCellDistance = 9999.0f;
@@ -36,10 +26,7 @@ Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {
     return {px, py, 0.0f};
 }
 
-bool GridManager::IsValidGridPosition(int x, int y) const {
-    if (x < 0 || x >= _gridSizeX || y < 0 || y >= _gridSizeY) return false;
-    return !(isOddRow(y) && x >= _gridSizeX - 1);
-}
+bool GridManager::IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
 
 GridCell* GridManager::RegisterBall(int x, int y, Ref<Ball> ball) {
     GridCell* cell = GetGridCell(x, y);
@@ -51,13 +38,10 @@ GridCell* GridManager::RegisterBall(int x, int y, Ref<Ball> ball) {
 void GridManager::RemoveBallFromGridCell(const GridCell& cell) { GetGridCell(cell.X, cell.Y)->Ball.reset(); }
 
 std::vector<GridCell*> GridManager::GetNeighborCells(int x, int y) const {
-    const auto& offsets = isOddRow(y) ? OddRowNeighbours : EvenRowNeighbours;
     std::vector<GridCell*> result;
-    result.reserve(offsets.size());
-    for (const Offset& o : offsets) {
-        int nx = x + o.dx, ny = y + o.dy;
-        if (IsValidGridPosition(nx, ny)) result.push_back(GetGridCell(nx, ny));
-    }
+    result.reserve(6);
+    for (const HexCell& n : HexGrid::Neighbours(x, y))
+        if (IsValidGridPosition(n.x, n.y)) result.push_back(GetGridCell(n.x, n.y));
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/Common.h"
 #include "board/GridCell.h"
+#include "board/HexGrid.h"
 #include "platform/base/Vec3.h"
 
 class Ball;
@@ -66,10 +67,6 @@ public:
     std::vector<Ball*> GetListUnHoldBallsAndUnHoldFromGridRecursive();
 
 private:
-    struct Coord {
-        int x;
-        int y;
-    };
     // At most two cells: the parents or the side balls of one cell. Lives on the stack,
     // so the support check allocates nothing per cell.
     struct CellPair {
@@ -82,9 +79,7 @@ private:
     };
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(x) * _gridSizeY + y; }
-    static std::array<Coord, 2> parentCoords(int x, int y);
-    static std::array<Coord, 2> sideCoords(int x, int y);
-    CellPair occupiedOf(const std::array<Coord, 2>& candidates) const;
+    CellPair occupiedOf(const std::array<HexCell, 2>& candidates) const;
     bool hasOccupiedParent(int x, int y) const;
     static std::vector<GridCell*> toList(const CellPair& pair);
     // One pass of the support check; returns whether it took anything out.

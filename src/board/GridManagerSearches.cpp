@@ -43,23 +43,15 @@ std::vector<GridCell*> GridManager::GetListNeighborsSameColorRecursive(const Bal
 
 // --- Parents and side balls --------------------------------------------------------------
 
-std::array<GridManager::Coord, 2> GridManager::parentCoords(int x, int y) {
-    // The row above an odd row lies half a cell to the left, so its second parent is to the right.
-    int otherX = (y & 1) != 0 ? x + 1 : x - 1;
-    return {{{x, y - 1}, {otherX, y - 1}}};
-}
-
-std::array<GridManager::Coord, 2> GridManager::sideCoords(int x, int y) { return {{{x - 1, y}, {x + 1, y}}}; }
-
-GridManager::CellPair GridManager::occupiedOf(const std::array<Coord, 2>& candidates) const {
+GridManager::CellPair GridManager::occupiedOf(const std::array<HexCell, 2>& candidates) const {
     CellPair result;
-    for (const Coord& c : candidates)
+    for (const HexCell& c : candidates)
         if (IsOccupiedBall(c.x, c.y)) result.push(GetGridCell(c.x, c.y));
     return result;
 }
 
 bool GridManager::hasOccupiedParent(int x, int y) const {
-    for (const Coord& c : parentCoords(x, y))
+    for (const HexCell& c : HexGrid::Parents(x, y))
         if (IsOccupiedBall(c.x, c.y)) return true;
     return false;
 }
@@ -67,16 +59,16 @@ bool GridManager::hasOccupiedParent(int x, int y) const {
 std::vector<GridCell*> GridManager::toList(const CellPair& pair) { return {pair.begin(), pair.end()}; }
 
 std::vector<GridCell*> GridManager::getParentBallsBasedCell(const GridCell& cell) const {
-    return toList(occupiedOf(parentCoords(cell.X, cell.Y)));
+    return toList(occupiedOf(HexGrid::Parents(cell.X, cell.Y)));
 }
 
 std::vector<GridCell*> GridManager::getSameLevelBallsBasedCell(const GridCell& cell) const {
-    return toList(occupiedOf(sideCoords(cell.X, cell.Y)));
+    return toList(occupiedOf(HexGrid::Sides(cell.X, cell.Y)));
 }
 
 std::vector<GridCell*> GridManager::getSameLevelNoParentBallBasedCell(const GridCell& cell) const {
     std::vector<GridCell*> result;
-    for (GridCell* side : occupiedOf(sideCoords(cell.X, cell.Y)))
+    for (GridCell* side : occupiedOf(HexGrid::Sides(cell.X, cell.Y)))
         if (!hasOccupiedParent(side->X, side->Y)) result.push_back(side);
     return result;
 }
@@ -117,7 +109,7 @@ bool GridManager::supportPass(std::vector<Ball*>& dropped) {
             if (!IsOccupiedBall(x, y)) continue;
             GridCell& cell = *GetGridCell(x, y);
             if (hasOccupiedParent(x, y)) continue;
-            CellPair sides = occupiedOf(sideCoords(x, y));
+            CellPair sides = occupiedOf(HexGrid::Sides(x, y));
             if (sides.empty()) {
                 dropInto(cell, dropped);
                 continue;

@@ -16,15 +16,12 @@
 #include "ui/AudioManager.h"
 #include "ui/LevelStars.h"
 #include "ui/Score.h"
+#include "board/ProgressKeys.h"
+#include "platform/base/Screen.h"
 
 using Common::BallColors;
 
 namespace {
-constexpr int ScreenWidth = 450;
-constexpr int ScreenHeight = 800;
-constexpr const char* KeyLevelCleared = "LevelCleared";
-constexpr const char* KeyLevelClearedCount = "LevelClearedCount";
-constexpr const char* KeyLevelLock = "LevelLock";
 // The level scenes stand one after another from this one on.
 constexpr const char* FirstLevelScene = "Level1";
 
@@ -38,7 +35,7 @@ int GameManager::bombButtonChance = 0;
 int GameManager::freezeButtonChance = 0;
 
 void GameManager::onCreate() {
-    engine().application().requestResolution(ScreenWidth, ScreenHeight, true);
+    engine().application().requestResolution(Screen::Width, Screen::Height, true);
     if (GameManager* live = instance.get(); live && live != this) {
         engine().destroy(gameObject());
         return;
@@ -55,12 +52,12 @@ void GameManager::onStart() {
     registerEventWin();
     OnStartGame();
     Settings& settings = engine().settings();
-    if (!settings.hasKey(KeyLevelCleared)) settings.setInt(KeyLevelCleared, 0);
-    if (!settings.hasKey(KeyLevelClearedCount)) settings.setInt(KeyLevelClearedCount, 0);
+    if (!settings.hasKey(ProgressKeys::LevelCleared)) settings.setInt(ProgressKeys::LevelCleared, 0);
+    if (!settings.hasKey(ProgressKeys::LevelClearedCount)) settings.setInt(ProgressKeys::LevelClearedCount, 0);
     // Replaying an earlier level must not lock again what the player has reached.
     const int number = LevelNumber();
-    if (number >= 1 && (!settings.hasKey(KeyLevelLock) || number > settings.getInt(KeyLevelLock, 1)))
-        settings.setInt(KeyLevelLock, number);
+    if (number >= 1 && (!settings.hasKey(ProgressKeys::LevelLock) || number > settings.getInt(ProgressKeys::LevelLock, 1)))
+        settings.setInt(ProgressKeys::LevelLock, number);
 }
 
 int GameManager::LevelNumber() const {
@@ -224,12 +221,12 @@ void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
 
 void GameManager::LevelCleared() {
     Settings& settings = engine().settings();
-    int cleared = settings.getInt(KeyLevelCleared, 0);
+    int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
     int buildIndex = engine().activeSceneIndex();
-    int count = settings.getInt(KeyLevelClearedCount, 0);
+    int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
     if (buildIndex > cleared) {
         // The clear and its count are kept together or not at all.
-        settings.setInts({{KeyLevelCleared, buildIndex}, {KeyLevelClearedCount, count + 1}});
+        settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
         Log::Write("level cleared count " + std::to_string(count + 1));
     }
     engine().loadScene(buildIndex + 1);

@@ -16,6 +16,7 @@
 #include "play/Deadline.h"
 #include "play/Gun.h"
 #include "play/Pusher.h"
+#include "platform/engine/EngineDriver.h"
 
 using AutoplayScreen::Shown;
 
@@ -65,7 +66,7 @@ float ballRadius(const GridManager& grid) {
 }  // namespace
 
 void AutoPlayer::attach(Engine& engine) {
-    engine.addFrameHook([this](Engine& e) { onFrame(e); });
+    EngineDriver::addFrameHook(engine, [this](Engine& e) { onFrame(e); });
 }
 
 void AutoPlayer::onFrame(Engine& engine) {

@@ -17,20 +17,15 @@ AutoplayBoard AutoplayBoard::Read(const GridManager& grid) {
     return board;
 }
 
-bool AutoplayBoard::valid(int x, int y) const {
-    return x >= 0 && y >= 0 && x < columns_ && y < rows_ && !(y % 2 == 1 && x >= columns_ - 1);
-}
+bool AutoplayBoard::valid(int x, int y) const { return HexGrid(columns_, rows_).valid(x, y); }
 
 int AutoplayBoard::ballCount() const {
     return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](int c) { return c != Empty; }));
 }
 
 std::vector<AutoplayBoard::Cell> AutoplayBoard::neighbours(int x, int y) const {
-    // Odd rows sit half a cell to the right, so their diagonal partners lie one column on.
-    const int side = y % 2 == 1 ? 1 : -1;
-    const Cell candidates[] = {{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}, {x + side, y + 1}, {x + side, y - 1}};
     std::vector<Cell> out;
-    for (const Cell& c : candidates)
+    for (const Cell& c : HexGrid::Neighbours(x, y))
         if (valid(c.x, c.y)) out.push_back(c);
     return out;
 }
@@ -60,8 +55,8 @@ AutoplayBoard::Landing AutoplayBoard::land(Cell cell, int shotColour) const {
 }
 
 bool AutoplayBoard::hasParent(int x, int y) const {
-    const int side = y % 2 == 1 ? 1 : -1;
-    return occupied(x, y - 1) || occupied(x + side, y - 1);
+    const auto parents = HexGrid::Parents(x, y);
+    return occupied(parents[0].x, parents[0].y) || occupied(parents[1].x, parents[1].y);
 }
 
 // One top-to-bottom pass of the row rule. A ball with nothing above it stays when a

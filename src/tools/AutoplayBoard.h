@@ -1,22 +1,21 @@
 #pragma once
 #include <vector>
 
+#include "board/HexGrid.h"
+
 class GridManager;
 
 // The board as the player reads it before a shot: which colour sits in every cell. The
 // player tries each landing on a copy, to see what would pop and what would fall, with
-// the board's own rules (three of a colour pop; the row rule decides what stays held).
+// the board's own rules (three of a colour pop; the row rule decides what stays held) on
+// the board's own geometry (HexGrid).
 class AutoplayBoard {
 public:
     static constexpr int Empty = -1;
     // Pandas and anything without a colour never join a group.
     static constexpr int NoColour = 0;
 
-    struct Cell {
-        int x = 0;
-        int y = 0;
-        bool operator==(const Cell&) const = default;
-    };
+    using Cell = HexCell;
     struct Landing {
         int popped = 0;   // the shot included, when three or more of its colour meet
         int dropped = 0;  // balls left without hold once the group has gone

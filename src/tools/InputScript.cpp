@@ -12,6 +12,7 @@
 #include "platform/base/Excerpt.h"
 #include "platform/base/FileText.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 // The window lost the focus (or was minimised): the level pauses.
@@ -173,7 +174,7 @@ void InputScript::attach(Engine& engine) const {
     auto shared = std::make_shared<std::vector<Entry>>(entries);
     auto next = std::make_shared<std::size_t>(0);
     auto tapped = std::make_shared<std::vector<Key>>();
-    engine.addFrameHook([shared, next, tapped](Engine& e) {
+    EngineDriver::addFrameHook(engine, [shared, next, tapped](Engine& e) {
         Input& input = e.input();
         // A tapped key was held for the frame before this one.
         for (Key k : *tapped) input.keyUp(k);

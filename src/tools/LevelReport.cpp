@@ -24,6 +24,7 @@
 #include "scenes/LevelTable.h"
 #include "ui/Score.h"
 #include "board/GameLayers.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace LevelReport {
 namespace {
@@ -76,7 +77,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     Run run{level, seed};
     run.pandas = pandasOnBoard(engine);
     EventTrace::Listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
-    for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) engine.runFrame(FrameSeconds);
+    for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) EngineDriver::runFrame(engine, FrameSeconds);
     EventTrace::Listen(nullptr);
     if (const Score* score = Score::instance.get()) run.score = score->score;
     run.shots = player.shotsFired();

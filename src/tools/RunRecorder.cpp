@@ -1,6 +1,7 @@
 #include "tools/RunRecorder.h"
 
 #include "tools/InputScript.h"
+#include "platform/engine/EngineDriver.h"
 
 bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene) {
     out_.open(file);
@@ -13,7 +14,7 @@ void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
     engine.input().setEventTap([this, &engine](const InputEvent& event) {
         out_ << FormatInputEvent(engine.time().frameCount(), event) << "\n";
     });
-    engine.setFrameClock([this, inner = std::move(inner)](long frame, double measured) {
+    EngineDriver::setFrameClock(engine, [this, inner = std::move(inner)](long frame, double measured) {
         double seconds = inner ? inner(frame, measured) : measured;
         if (seconds != InputScript::StandardFrame) out_ << FormatFrameTime(frame, seconds) << "\n";
         return seconds;
@@ -23,7 +24,7 @@ void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
 void RunRecorder::detach(Engine& engine) {
     if (!out_.is_open()) return;
     engine.input().setEventTap(nullptr);
-    engine.setFrameClock(nullptr);
+    EngineDriver::setFrameClock(engine, nullptr);
     out_ << FormatRunEnd(engine.time().frameCount()) << "\n";
     out_.flush();
 }

@@ -8,12 +8,11 @@
 #include "tracking/DataHolder.h"
 #include "tracking/PostbackQuery.h"
 #include "tracking/RequestTrace.h"
+#include "tracking/TrackingKeys.h"
 
 Ref<CustomAPI> CustomAPI::instance;
 
 namespace {
-constexpr const char* ApiAlreadyHitKey = "ApiAlreadyHit";
-constexpr const char* BeaconizedKey = "Beaconized";
 constexpr const char* UserAgentHead = "Mozilla/5.0(Linux; ";
 constexpr const char* UserAgentTail =
     "; wv) AppleWebKit / 537.36(KHTML, like Gecko) Version / 4.0 Chrome / 95.0.4638.74 Mobile Safari/ 537.36";
@@ -30,7 +29,7 @@ void CustomAPI::onStart() {
     }
     instance = gameObject().getRef<CustomAPI>();
     engine().dontDestroyOnLoad(gameObject());
-    if (engine().settings().getInt(BeaconizedKey, 0) == 1) return;
+    if (engine().settings().getInt(TrackingKeys::Beaconized, 0) == 1) return;
     lookupPending_ = true;
     startRoutine(LookUp(engine().service<HttpClient>().get(config.addressEcho + "/?format=json", {}, HttpClient::BlockingLimits)));
 }
@@ -72,6 +71,6 @@ void CustomAPI::send(int offerid, int affid, const std::string& token) {
 Routine CustomAPI::OnResponse(std::shared_ptr<HttpRequest> req) {
     WaitUntil finished{[req] { return req->done(); }};
     co_await finished;
-    engine().settings().setInt(ApiAlreadyHitKey, 1);
+    engine().settings().setInt(TrackingKeys::ApiAlreadyHit, 1);
     if (respText) respText->text = req->response().body;
 }

@@ -5,17 +5,15 @@
 #include "platform/net/HttpClient.h"
 #include "platform/engine/Settings.h"
 #include "tracking/RequestTrace.h"
+#include "tracking/TrackingKeys.h"
 
 Ref<CustomAPIEvents> CustomAPIEvents::myApi;
 
 namespace {
-constexpr const char* ImpressionCountedKey = "ImpressionCounted";
-constexpr const char* FirstTimeOpenKey = "FirstTimeOpen";
-constexpr const char* ApiAlreadyHitKey = "ApiAlreadyHit";
 }  // namespace
 
 void CustomAPIEvents::onCreate() {
-    AppOpen = engine().settings().getInt(ImpressionCountedKey, 0) == 1;
+    AppOpen = engine().settings().getInt(TrackingKeys::ImpressionCounted, 0) == 1;
     if (myApi) {
         engine().destroy(gameObject());
         return;
@@ -27,7 +25,7 @@ void CustomAPIEvents::onCreate() {
 void CustomAPIEvents::onQuit() {
     // The next launch counts its impression again.
     AppOpen = false;
-    engine().settings().setInt(ImpressionCountedKey, 0);
+    engine().settings().setInt(TrackingKeys::ImpressionCounted, 0);
 }
 
 void CustomAPIEvents::InstallCount(int appId) {
@@ -108,11 +106,11 @@ Routine CustomAPIEvents::awaitResponse(std::shared_ptr<HttpRequest> req, Record 
     if (respText) respText->text = req->response().body;
 }
 
-void CustomAPIEvents::recordEvent() { engine().settings().setInt(ApiAlreadyHitKey, 1); }
+void CustomAPIEvents::recordEvent() { engine().settings().setInt(TrackingKeys::ApiAlreadyHit, 1); }
 
-void CustomAPIEvents::recordInstall() { engine().settings().setInt(FirstTimeOpenKey, 1); }
+void CustomAPIEvents::recordInstall() { engine().settings().setInt(TrackingKeys::FirstTimeOpen, 1); }
 
 void CustomAPIEvents::recordAppOpen() {
     AppOpen = true;
-    engine().settings().setInt(ImpressionCountedKey, 1);
+    engine().settings().setInt(TrackingKeys::ImpressionCounted, 1);
 }

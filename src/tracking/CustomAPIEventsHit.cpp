@@ -10,11 +10,10 @@
 #include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/Milestones.h"
+#include "tracking/TrackingKeys.h"
 
 namespace {
 constexpr int StartAppId = 8;
-constexpr const char* InstalledKey = "Installed";
-constexpr const char* FirstTimeOpenKey = "FirstTimeOpen";
 
 // The shortest text that reads back as the same float, e.g. "60.01667" (nine significant
 // digits always do).
@@ -32,7 +31,7 @@ void CustomAPIEventsHit::onStart() {
     CustomAPIEvents* api = CustomAPIEvents::myApi.get();
     if (!api) return;
     api->ImpressionCount(StartAppId);
-    if (engine().settings().getInt(InstalledKey, 0) == 1) api->DAUCount(StartAppId);
+    if (engine().settings().getInt(TrackingKeys::Installed, 0) == 1) api->DAUCount(StartAppId);
 }
 
 void CustomAPIEventsHit::onFrame() {
@@ -54,8 +53,8 @@ void CustomAPIEventsHit::checkPlayTime(float playTime) {
     for (const Milestone& m : Milestones()) {
         if (m.kind != Milestone::Kind::PlayTime) continue;
         if (settings.getInt(m.flag, 0) == 1 || !sawPast(m) || !(playTime > m.seconds)) continue;
-        if (m.carriesInstall && settings.getInt(FirstTimeOpenKey, 0) != 1) {
-            settings.setInt(InstalledKey, 1);
+        if (m.carriesInstall && settings.getInt(TrackingKeys::FirstTimeOpen, 0) != 1) {
+            settings.setInt(TrackingKeys::Installed, 1);
             CustomAPIEvents::myApi->InstallCount(m.appId);
         }
         send(m);

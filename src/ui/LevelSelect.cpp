@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "board/ProgressKeys.h"
 
 namespace {
 Text* labelOf(Button& button) {
@@ -20,7 +21,7 @@ bool hasUnlockKey(int level) { return level >= 2 && !(level >= 51 && level <= 60
 }  // namespace
 
 void LevelSelect::onStart() {
-    int stored = engine().settings().getInt("LevelLock", 1);
+    int stored = engine().settings().getInt(ProgressKeys::LevelLock, 1);
     // No level scene stands first in the list, so 0 or less only comes from a damaged
     // store: open the first level rather than count the lock loop past button 0.
     LevelLock = stored < 1 ? 1 : stored;
@@ -51,7 +52,10 @@ void LevelSelect::onFrame() {
     const Input& input = engine().input();
     if (input.backWentDown()) engine().loadScene("_StartMenu");
 
-    if (input.touches().empty()) {
+    // The reset question covers the row: a slide over it is not meant for the row, which
+    // stays on its page as if no finger were down.
+    const GameObject* question = OptionObj.get();
+    if (input.touches().empty() || (question && question->activeSelf())) {
         // A touch an overlay swallowed ends without an Ended phase.
         if (dragging_) setOpenButtonsPressable(true);
         dragging_ = false;
@@ -135,7 +139,7 @@ void LevelSelect::ResetLevel() {
     for (int level = 2; level <= LevelCount; ++level)
         if (hasUnlockKey(level)) reset.emplace("Level" + std::to_string(level) + "Unlock", 0);
     // Entering level 1 never lowers the lock, so the reset closes the later levels itself.
-    reset.emplace("LevelLock", 1);
+    reset.emplace(ProgressKeys::LevelLock, 1);
     engine().settings().setInts(reset);
     engine().loadScene("Level1");
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 // A button at least this much of the screen's area is a panel's shade.
@@ -67,6 +68,11 @@ void MenuFocus::onFrame() {
     if (!stillThere) focused_ = {};
     if (input.pointerWentDown() || (onlyOnPanels && !behindPanel) || all.empty()) {
         focused_ = {};
+        showMarker();
+        return;
+    }
+    // A key the options screen is binding does not also move or press.
+    if (OptionsPanel::TakingKeys(engine())) {
         showMarker();
         return;
     }

@@ -75,6 +75,12 @@ bool OptionsPanel::AnyOpen(Engine& engine) {
     return false;
 }
 
+bool OptionsPanel::TakingKeys(Engine& engine) {
+    for (OptionsPanel* panel : engine.findObjectsOfType<OptionsPanel>())
+        if (panel->capturing_ || panel->keyTakenFrame_ == engine.time().frameCount()) return true;
+    return false;
+}
+
 void OptionsPanel::onFrame() {
     if (!capturing_ || engine().time().frameCount() == captureFrame_) return;
     const Input& input = engine().input();
@@ -84,6 +90,7 @@ void OptionsPanel::onFrame() {
         const KeySlot& slot = keySlots[*capturing_];
         KeyBindings::Store(engine().settings(), slot.action, slot.slot, key);
         capturing_.reset();
+        keyTakenFrame_ = engine().time().frameCount();
         // A level behind the screen plays with the new key at once.
         if (InputController* controller = engine().findObjectOfType<InputController>()) controller->ReloadBindings();
         refreshKeys();

@@ -43,6 +43,9 @@ public:
     // (the key is then the scene's).
     static bool Back(Engine& engine);
     static bool AnyOpen(Engine& engine);
+    // An options screen is waiting for a key, or took one in this frame: the key is its
+    // alone (the menu focus leaves it).
+    static bool TakingKeys(Engine& engine);
 
     void onFrame() override;
 
@@ -51,4 +54,5 @@ private:
 
     std::optional<std::size_t> capturing_;
     long captureFrame_ = -1;
+    long keyTakenFrame_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "AdvertScene.h"
 #include "ads/AdsInit.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 struct Postbacks {
@@ -148,7 +149,7 @@ TEST(AdsInitPlacement, StartMenuAddsOnlyOneSurvivingCopy) {
     engine.addScene("_StartMenu", [](Engine& e) { AddAdsInit(e, {}); });
     LogCapture log;
     engine.loadSceneNow("_StartMenu");
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     engine.loadScene("_StartMenu");
     RunFrames(engine, 2);
     EXPECT_EQ(engine.findObjectsOfType<AdsInit>().size(), 1u);

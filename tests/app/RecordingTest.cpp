@@ -145,3 +145,19 @@ TEST(Recording, AFocusLossIsWrittenAndReadBack) {
     EXPECT_EQ(script.entries[0].frame, 12);
     EXPECT_EQ(script.entries[0].event.type, InputEvent::Type::FocusLost);
 }
+
+// SDL hides and shows a new window while it makes the renderer; a level opened straight
+// away in a window must not take that for the player turning away and pause at once.
+TEST(Recording, AWindowThatOpensIntoALevelDoesNotPauseIt) {
+    TempDir dir("window-open");
+    auto file = [&](const char* name) { return (dir.path / name).string(); };
+    std::ofstream(file("shot.txt")) << "10 down 225 400\n14 up 225 400\n";
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--windowed --scene Level1 --frames 40 --input " + file("shot.txt") + " --record " +
+                            file("run.txt") + " --trace " + file("trace.jsonl") + " --data-dir " + file("data"),
+                        &errors),
+              0)
+        << errors;
+    EXPECT_EQ(readFile(file("run.txt")).find("focus-lost"), std::string::npos);
+    EXPECT_NE(readFile(file("trace.jsonl")).find("\"event\":\"shot\""), std::string::npos);
+}

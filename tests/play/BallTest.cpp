@@ -65,50 +65,57 @@ TEST(BallLeavingBoard, NoInteractionForAFifthOfASecondThenFallBall) {
     EXPECT_EQ(ball.gameObject().layer(), layerOf(Common::LAYER_FALLBALL));
 }
 
-TEST(BallLeavingBoard, FallingBallScoresFallsAndIsRemovedAfterThreeSeconds) {
+// Every way off the board ends with the ball gone, each after its own time.
+TEST(BallLeavingBoard, EachWayOffTheBoardRemovesTheBallAfterItsTime) {
+    struct Case {
+        const char* how;
+        void (Ball::*leave)();
+        double removedAfter;
+    };
+    for (const Case& c : {Case{"falling", &Ball::EffectFallingBall, 3.0}, Case{"exploding", &Ball::EffectExplodeBall, 3.0},
+                          Case{"knocked down by a booster", &Ball::MakeBallFall, 2.5}}) {
+        SCOPED_TRACE(c.how);
+        BoardScene scene;
+        scene.emptyGrid();
+        Ball& ball = scene.place(3, 2, BallColors::Red);
+        Ref<Ball> ref = ball.gameObject().getRef<Ball>();
+        (ball.*c.leave)();
+        scene.seconds(c.removedAfter - 0.1);
+        EXPECT_TRUE(ref);
+        scene.seconds(0.2);
+        EXPECT_FALSE(ref);
+    }
+}
+
+TEST(BallLeavingBoard, AFallingBallScoresAndDropsUnpushed) {
     BoardScene scene;
     scene.emptyGrid();
     Ball& ball = scene.place(3, 2, BallColors::Red);
-    Ref<Ball> ref = ball.gameObject().getRef<Ball>();
     ball.EffectFallingBall();
     EXPECT_EQ(scene.score->score, 1);
     RigidBody& body = *ball.gameObject().getComponent<RigidBody>();
     EXPECT_EQ(body.type(), BodyType::Dynamic);
     EXPECT_EQ(body.gravityScale(), 100.0f);
     EXPECT_FALSE(ball.IsMoving()) << "no push for a plain fall";
-    scene.seconds(2.9);
-    EXPECT_TRUE(ref);
-    scene.seconds(0.2);
-    EXPECT_FALSE(ref);
 }
 
-TEST(BallLeavingBoard, ExplodingBallIsPushedAndRemovedAfterThreeSeconds) {
+TEST(BallLeavingBoard, AnExplodingBallIsPushedAndStaysABallOnTheBoardsPivot) {
     BoardScene scene;
     scene.emptyGrid();
     Ball& ball = scene.place(3, 2, BallColors::Red);
-    Ref<Ball> ref = ball.gameObject().getRef<Ball>();
     ball.EffectExplodeBall();
     EXPECT_TRUE(ball.IsMoving());
     EXPECT_EQ(ball.gameObject().parent(), scene.pivot);
     EXPECT_EQ(ball.gameObject().tag(), Common::TAG_BALL);
-    scene.seconds(2.9);
-    EXPECT_TRUE(ref);
-    scene.seconds(0.2);
-    EXPECT_FALSE(ref);
 }
 
-TEST(BallLeavingBoard, BoosterKnockDownIsRemovedAtTwoAndAHalfSeconds) {
+TEST(BallLeavingBoard, ABoosterKnockDownScoresAndTouchesNothing) {
     BoardScene scene;
     scene.emptyGrid();
     Ball& ball = scene.place(3, 2, BallColors::Red);
-    Ref<Ball> ref = ball.gameObject().getRef<Ball>();
     ball.MakeBallFall();
     EXPECT_EQ(ball.gameObject().layer(), layerOf(Common::LAYER_NONE));
     EXPECT_EQ(scene.score->score, 1);
-    scene.seconds(2.4);
-    EXPECT_TRUE(ref);
-    scene.seconds(0.2);
-    EXPECT_FALSE(ref);
 }
 
 TEST(BallContact, PlainShotOnABallSnapsBesideItAndExplodesOnce) {

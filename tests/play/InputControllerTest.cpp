@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelFixture.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 struct Recorder {
@@ -25,7 +26,7 @@ TEST(InputCooldown, ReleaseTouchesOnceThenIgnoresThePointerForATenthOfASecond) {
         in.pointerUp(p);
     });
     // A 0.05 s frame holds more than one fixed step; only the first acts on the release.
-    level.engine.runFrame(0.05);
+    EngineDriver::runFrame(level.engine, 0.05);
     ASSERT_EQ(r.touches.size(), 1u);
     EXPECT_EQ(r.touches[0], p);
     EXPECT_EQ(r.drags, 0);

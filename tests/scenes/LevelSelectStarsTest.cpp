@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineDriver.h"
 #include "platform/engine/Text.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -13,7 +15,7 @@
 // Each open level shows the stars of its best score; a level never won or still locked
 // shows none.
 TEST(LevelSelectStars, OpenLevelsShowTheStarsOfTheirBestScore) {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     engine.application().setBrowserEnabled(false);
     const LevelTable table = LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv");
     RegisterGameScenes(engine, GameConfig{}, table);
@@ -24,7 +26,7 @@ TEST(LevelSelectStars, OpenLevelsShowTheStarsOfTheirBestScore) {
     settings.setInt(OptionKeys::BestScore(3), 0);
     settings.setInt(OptionKeys::BestScore(9), 100000);
     engine.loadSceneNow("_LevelMenu");
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     auto starsOf = [&](int level) {
         GameObject* button = engine.findByName("LevelButton_" + std::to_string(level));
         return button ? button->child(1)->getComponent<Text>()->text : std::string("no button");

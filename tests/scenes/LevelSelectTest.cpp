@@ -12,6 +12,7 @@
 #include "scenes/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 class LevelSelectScreen : public ::testing::Test {
@@ -66,7 +67,7 @@ TEST_F(LevelSelectScreen, ResetWritesTheUnlockKeysAndStartsLevelOne) {
     engine.settings().setInt("LevelCleared", 9);
     engine.settings().setInt("LevelClearedCount", 4);
     open(30).ResetLevel();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
 
     EXPECT_EQ(engine.activeSceneName(), "Level1");
     int written = 0;
@@ -139,6 +140,19 @@ TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
     EXPECT_EQ(lit(), 4);
 }
 
+TEST_F(LevelSelectScreen, TheRowStaysPutUnderTheOpenResetQuestion) {
+    LevelSelect& select = open(100);
+    select.Option();
+    FrameInput input(engine);
+    input.frame([](Input& in) { in.pointerDown({400, 250}); });
+    for (float x : {350.0f, 250.0f, 150.0f}) input.frame([x](Input& in) { in.pointerMove({x, 250}); });
+    EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
+    input.frame([](Input& in) { in.pointerUp({150, 250}); });
+    RunFrames(engine, 60);
+    EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
+    EXPECT_EQ(select.CurrentPage(), 0);
+}
+
 TEST_F(LevelSelectScreen, LettingGoAfterASlideStartsNoLevelButATapDoes) {
     LevelSelect& select = open(1);
     const Vec3 first = select.LevelButton[0]->gameObject().position();
@@ -167,7 +181,7 @@ TEST_F(LevelSelectScreen, BackKeyAndButtonsGoWhereTheySay) {
     select.Cancel();
     EXPECT_FALSE(select.OptionObj->activeSelf());
     select.Menu();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "Main Menu");
 }
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
+#include "platform/engine/EngineDriver.h"
 
 // Feeds input to the engine inside a frame, where the platform's events would arrive,
 // so touches keep the phase they were given.
 class FrameInput {
 public:
     explicit FrameInput(Engine& engine) : engine_(engine) {
-        engine.addFrameHook([this](Engine& e) {
+        EngineDriver::addFrameHook(engine, [this](Engine& e) {
             if (!next_) return;
             auto feed = std::exchange(next_, nullptr);
             feed(e.input());
@@ -19,7 +20,7 @@ public:
 
     void frame(std::function<void(Input&)> feed = nullptr) {
         next_ = std::move(feed);
-        engine_.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine_, HeadlessFrame);
     }
 
 private:

@@ -80,6 +80,17 @@ TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
         EXPECT_EQ(game.label("KeyFire0"), "press a key");
         game.press(Key::Q);
         EXPECT_EQ(game.label("KeyFire0"), "Q");
+        // By keys alone: the first key shows the ring on the top key button (turn left),
+        // three more go down to fire, Enter chooses it, and Enter bound there is taken as
+        // the key, not as another press of the button.
+        for (int i = 0; i < 4; ++i) game.press(Key::Down);
+        game.press(Key::Enter);
+        EXPECT_EQ(game.label("KeyFire0"), "press a key");
+        game.press(Key::Enter);
+        EXPECT_EQ(game.label("KeyFire0"), "ENTER");
+        game.press(Key::Enter);
+        EXPECT_EQ(game.label("KeyFire0"), "press a key");
+        game.press(Key::Q);
         // Back leaves the keys page, then closes the screen; the start screen stays.
         game.press(Key::Escape);
         game.press(Key::Escape);

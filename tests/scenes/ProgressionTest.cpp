@@ -12,6 +12,7 @@
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 // The whole game's scene list, played through the game manager's and the buttons' own
@@ -26,16 +27,16 @@ protected:
 
     void enter(int level) {
         engine.loadSceneNow(GameSceneNames::Level(level));
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
     }
     void win() {
         GameManager::instance->LevelCleared();
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
     }
     // Back to the level select through the level's own button; returns the open levels.
     int backToTheSelect() {
         engine.findObjectOfType<ButtonUI>()->LevelButton();
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         EXPECT_EQ(engine.activeSceneName(), GameSceneNames::LevelMenu);
         const LevelSelect& select = *engine.findObjectOfType<LevelSelect>();
         int open = 0;
@@ -59,7 +60,7 @@ TEST_F(Progression, LevelsOpenOnlyByPlayingAndAReplayLocksNothingAgain) {
     EXPECT_EQ(engine.settings().getInt("LevelLock"), 4);
 
     engine.findObjectOfType<LevelSelect>()->ResetLevel();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "Level1");
     EXPECT_EQ(backToTheSelect(), 1) << "after a reset only level 1 is open";
 }

@@ -6,6 +6,7 @@
 #include "tracking/CustomAPIEventsHit.h"
 #include "scenes/TrackingObjects.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 // The game's scene list as the tracking objects see it: the client, the trigger and the
 // postback sender in every scene.
@@ -31,7 +32,7 @@ TEST(TrackingPlacement, AHeadlessRunLooksUpOnceAndCountsPlayTimeOnEveryScreen) {
 
     // A player lingering on the level select reaches the play-time milestones there.
     engine.loadScene("_LevelMenu");
-    while (!(engine.time().time() > 31.0f)) engine.runFrame(HeadlessFrame);
+    while (!(engine.time().time() > 31.0f)) EngineDriver::runFrame(engine, HeadlessFrame);
     RunFrames(engine, 1);
     EXPECT_EQ(engine.settings().getInt("30sec", 0), 1);
     engine.loadScene("Level1");

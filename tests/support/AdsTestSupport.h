@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "support/EngineTestSupport.h"
+#include "platform/engine/EngineDriver.h"
 
 // Every log line written while it lives.
 class LogCapture {
@@ -35,7 +36,7 @@ private:
 class PointerFeed {
 public:
     explicit PointerFeed(Engine& engine) {
-        engine.addFrameHook([this](Engine& e) {
+        EngineDriver::addFrameHook(engine, [this](Engine& e) {
             auto pending = std::move(next_);
             next_.clear();
             for (auto& feed : pending) feed(e.input());

@@ -18,6 +18,7 @@
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;
 using Coords = std::vector<std::pair<int, int>>;
@@ -79,7 +80,7 @@ struct BoardScene {
         return holder.getRef<AudioSource>();
     }
 
-    void frame() { engine.runFrame(1.0 / 60.0); }
+    void frame() { EngineDriver::runFrame(engine, 1.0 / 60.0); }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s * 60.0 + 0.5); i < n; ++i) frame();
     }

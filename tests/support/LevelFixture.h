@@ -21,6 +21,7 @@
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;
 
@@ -37,7 +38,7 @@ struct LevelFixture {
         settings.profile = profile;
         for (const char* name : {"_StartMenu", "Main Menu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) { BuildLevelScene(e, settings); });
-        engine.addFrameHook([this](Engine& e) {
+        EngineDriver::addFrameHook(engine, [this](Engine& e) {
             for (auto& feed : pending) feed(e.input());
             pending.clear();
         });
@@ -55,7 +56,7 @@ struct LevelFixture {
     int cues(const Ref<AudioSource>& source) { return source->playCount(); }
 
     void next(std::function<void(Input&)> feed) { pending.push_back(std::move(feed)); }
-    void frame() { engine.runFrame(frameSeconds); }
+    void frame() { EngineDriver::runFrame(engine, frameSeconds); }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s / frameSeconds + 0.5); i < n; ++i) frame();
     }

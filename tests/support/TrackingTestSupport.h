@@ -11,11 +11,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "tracking/TrackingConfig.h"
+#include "platform/engine/EngineDriver.h"
 
 inline constexpr double HeadlessFrame = 1.0 / 60.0;
 
 inline void RunFrames(Engine& engine, int frames) {
-    for (int i = 0; i < frames; ++i) engine.runFrame(HeadlessFrame);
+    for (int i = 0; i < frames; ++i) EngineDriver::runFrame(engine, HeadlessFrame);
 }
 
 // Runs frames, giving the network a moment between them, until `ready` holds or about
@@ -23,7 +24,7 @@ inline void RunFrames(Engine& engine, int frames) {
 inline bool RunUntil(Engine& engine, const std::function<bool()>& ready) {
     for (int i = 0; i < 10000; ++i) {
         if (ready()) return true;
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return ready();

@@ -14,6 +14,7 @@
 #include "play/Gun.h"
 #include "scenes/LevelScene.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr double Frame = 1.0 / 60.0;
@@ -23,7 +24,7 @@ struct Level {
     explicit Level(std::uint64_t seed) : engine(options(seed), HeadlessGameDevices()) {
         engine.addScene("Level", [](Engine& e) { BuildLevelScene(e, LevelSceneSettings{{14, 5, 3}, 0, nullptr}); });
         engine.loadSceneNow("Level");
-        for (int i = 0; i < 10; ++i) engine.runFrame(Frame);
+        for (int i = 0; i < 10; ++i) EngineDriver::runFrame(engine, Frame);
     }
     static EngineOptions options(std::uint64_t seed) {
         return EngineOptions::Headless(seed);
@@ -45,7 +46,7 @@ struct Level {
 TEST(AutoplayAimPrediction, ShotsSettleInTheCellThePlayerForesaw) {
     Level level(3);
     AutoplayPointer finger;
-    level.engine.addFrameHook([&finger](Engine& e) { finger.feed(e.time().frameCount(), e.input()); });
+    EngineDriver::addFrameHook(level.engine, [&finger](Engine& e) { finger.feed(e.time().frameCount(), e.input()); });
     for (float degrees : {0.0f, -12.0f, 25.0f, -40.0f, 52.0f, -57.0f, 8.0f}) {
         const float radians = degrees * 3.14159265f / 180.0f;
         const Vec2 direction{std::sin(radians), std::cos(radians)};
@@ -61,13 +62,13 @@ TEST(AutoplayAimPrediction, ShotsSettleInTheCellThePlayerForesaw) {
         const long start = level.engine.time().frameCount();
         finger.aim(start, Vec3{level.gun().gameObject().position().xy() + direction * 240.0f});
         for (int i = 0; i < 120 && shotRef && (finger.busy() || !shotRef->GetGridPosition()); ++i)
-            level.engine.runFrame(Frame);
+            EngineDriver::runFrame(level.engine, Frame);
         const GridCell* landed = shotRef ? shotRef->GetGridPosition() : nullptr;
         ASSERT_NE(landed, nullptr) << degrees << " degrees never settled";
         EXPECT_EQ((AutoplayBoard::Cell{landed->X, landed->Y}), *foreseen)
             << degrees << " degrees: foreseen " << foreseen->x << "," << foreseen->y << ", landed " << landed->X << ","
             << landed->Y;
-        for (int i = 0; i < 15; ++i) level.engine.runFrame(Frame);
+        for (int i = 0; i < 15; ++i) EngineDriver::runFrame(level.engine, Frame);
     }
 }
 
@@ -76,12 +77,12 @@ TEST(AutoplayBooster, SpendsAHeldBombOnceTheBoardNearsTheDeadline) {
     GameManager::Bomb();
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
     player.attach(level.engine);
-    for (int i = 0; i < 60; ++i) level.engine.runFrame(Frame);
+    for (int i = 0; i < 60; ++i) EngineDriver::runFrame(level.engine, Frame);
     EXPECT_EQ(GameManager::bombButtonChance, 1) << "a board far from the line is played with plain shots";
 
     // Eleven rows down: the lowest balls hang two rows above the deadline.
     for (int push = 0; push < 11; ++push) GameManager::instance->OnPushDown();
-    for (int i = 0; i < 60 && GameManager::bombButtonChance > 0; ++i) level.engine.runFrame(Frame);
+    for (int i = 0; i < 60 && GameManager::bombButtonChance > 0; ++i) EngineDriver::runFrame(level.engine, Frame);
     EXPECT_EQ(GameManager::bombButtonChance, 0);
     GameManager::bombButtonChance = 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
 #include "scenes/TrackingObjects.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr int ClientOnlyScene = 1;
@@ -31,11 +32,11 @@ protected:
     }
     void enter(int scene) {
         engine.loadScene(scene);
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         ASSERT_EQ(engine.activeSceneIndex(), scene);
     }
     void runUntilPlayTimeExceeds(float seconds) {
-        while (!(engine.time().time() > seconds)) engine.runFrame(HeadlessFrame);
+        while (!(engine.time().time() > seconds)) EngineDriver::runFrame(engine, HeadlessFrame);
     }
     // The user events sent so far, as "eventKey=...&appId=...", sorted.
     std::vector<std::string> settledEvents() {
@@ -72,10 +73,10 @@ TEST_F(TrackingTrigger, AtThirtySecondsANewDeviceIsInstalledAndTheEventGoesOutAF
         device.loadSceneNow("Start");
         ASSERT_TRUE(RunUntil(device, [&] { return device.settings().getInt("ImpressionCounted", 0) == 1; }));
 
-        while (!(device.time().time() > 30.0f)) device.runFrame(HeadlessFrame);
+        while (!(device.time().time() > 30.0f)) EngineDriver::runFrame(device, HeadlessFrame);
         EXPECT_EQ(device.settings().getInt("30sec", 0), 0);
         EXPECT_EQ(device.settings().getInt("Installed", 0), 0);
-        device.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(device, HeadlessFrame);
         EXPECT_EQ(device.settings().getInt("30sec", 0), 1);
         EXPECT_EQ(device.settings().getInt("Installed", 0), c.firstTimeOpen == 1 ? 0 : 1);
 
@@ -115,12 +116,12 @@ TEST_F(TrackingTrigger, ATriggerStartedLateSendsEveryPlayTimeMilestoneOnItsSecon
     engine.loadSceneNow("Scene1");
     runUntilPlayTimeExceeds(181.0f);
     enter(0);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(stored("30sec"), 0);
 
     std::vector<std::string> logged;
     int listener = Log::AddListener([&](std::string_view line) { logged.emplace_back(line); });
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     Log::RemoveListener(listener);
     float playTime = engine.time().time();
 
@@ -165,7 +166,7 @@ TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequest
     Log::SetEchoToStderr(false);
     device.settings().setInt("FirstTimeOpen", 1);
     device.loadSceneNow("Scene3");
-    while (!(device.time().time() > 31.0f)) device.runFrame(HeadlessFrame);
+    while (!(device.time().time() > 31.0f)) EngineDriver::runFrame(device, HeadlessFrame);
     ASSERT_TRUE(Settle(device));
     Log::SetEchoToStderr(true);
     std::vector<std::string> events;

@@ -8,6 +8,7 @@
 #include "ui/AudioManager.h"
 #include "ui/OptionKeys.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
@@ -36,7 +37,7 @@ struct AudioScene {
         engine.loadSceneNow("Scene");
     }
     void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.runFrame(1.0 / 60.0);
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) EngineDriver::runFrame(engine, 1.0 / 60.0);
     }
 };
 }  // namespace

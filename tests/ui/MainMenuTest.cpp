@@ -6,6 +6,7 @@
 #include "ui/LinksConfig.h"
 #include "ui/MainMenu.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 class MenuScreen : public ::testing::Test {
@@ -32,7 +33,7 @@ TEST_F(MenuScreen, QuitsWhileTheBackKeyIsHeld) {
 
     // Down since before this frame: held, though it did not go down now.
     engine.input().keyDown(Key::Escape);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_FALSE(engine.input().keyWentDown(Key::Escape));
     EXPECT_TRUE(engine.application().quitRequested());
 }
@@ -45,7 +46,7 @@ TEST_F(MenuScreen, LinksOpenTheirAddressesAndPlayGoesToTheLevelSelect) {
     menu->instaLink();
     EXPECT_EQ(engine.application().lastOpenedUrl(), "https://photos.test/studio");
     menu->PlayGame();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
 }
 }  // namespace

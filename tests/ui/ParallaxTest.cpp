@@ -6,6 +6,7 @@
 #include "ui/Parallax.h"
 #include "ui/ParallaxBackground_0.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
@@ -83,7 +84,7 @@ TEST_F(DriftingLayers, AStillLayerMovesOnByOneWidthOnceTheCameraRunsPastIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.cameraX);
         engine.camera().setPosition({s.cameraX, 0, 0});
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         EXPECT_FLOAT_EQ(drift->anchor(0), s.anchorAfter);
         EXPECT_FLOAT_EQ(layer(0).position().x, s.placedAt);
     }

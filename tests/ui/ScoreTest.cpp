@@ -6,6 +6,7 @@
 #include "platform/engine/Text.h"
 #include "ui/Score.h"
 #include "content/GameContent.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 Ref<Text> textOn(Engine& engine, const char* name) {
@@ -56,7 +57,7 @@ TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCo
     EXPECT_EQ(scene.score->scoreTxt->text, "2");
     EXPECT_EQ(scene.score->finalTxt->text, "") << "the final text waits for the frame";
     scene.pandas[0]->setLayer(GameLayer("NoInteraction"));
-    scene.engine.runFrame(1.0 / 60.0);
+    EngineDriver::runFrame(scene.engine, 1.0 / 60.0);
     EXPECT_EQ(scene.score->finalTxt->text, "2");
     EXPECT_EQ(scene.score->pandaTxt->text, "1");
     EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: 2") << "kept from the start";

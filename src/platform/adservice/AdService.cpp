@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) {
@@ -29,7 +30,7 @@ AdService& AdService::Of(Engine& engine) {
     GameObject& host = engine.createObject("Ad Service");
     engine.dontDestroyOnLoad(host);
     auto& service = host.addComponent<AdService>();
-    engine.addFrameHook([ref = host.getRef<AdService>()](Engine&) {
+    EngineDriver::addFrameHook(engine, [ref = host.getRef<AdService>()](Engine&) {
         if (auto* s = ref.get()) s->runFrame();
     });
     return service;

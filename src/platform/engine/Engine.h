@@ -121,17 +121,11 @@ public:
     void loadSceneNow(std::string_view name);
 
     // --- Running -------------------------------------------------------------------
-    // One frame of `realSeconds` real time (headless runs pass 1/60).
-    void runFrame(double realSeconds);
-    // Runs frames until quit or options().maxFrames; returns the exit code.
+    // Runs frames until quit or options().maxFrames; returns the exit code. Driving
+    // single frames, hooking them and pacing them is for the drivers of the engine
+    // (tools, tests, the application, the advert service), through EngineDriver.
     int run();
-    // Called in step 1 of every frame, after the platform's events, in the order added
-    // (scripted input first, then whatever must filter it, such as an advert on screen).
-    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
-    // Decides each frame's real duration from the frame number and the measured one
-    // (1/60 s headless): a recording notes them, a replay gives them back.
     using FrameClock = std::function<double(long frame, double measured)>;
-    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
     // Called after every scene load (the event trace).
     void setSceneLoadedHook(FrameHook hook) { sceneLoadedHook_ = std::move(hook); }
     // Orderly quit: onQuit for every behaviour (runs once).
@@ -177,6 +171,11 @@ public:
 
 private:
     friend class GameObject;
+    friend struct EngineDriver;
+    void runFrame(double realSeconds);
+    void addFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+    void setFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
+
     struct TimedCall {
         Ref<GameObject> owner;
         double due;

@@ -72,21 +72,27 @@ public:
     std::optional<CircleHit> circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
                                         const std::function<bool(const GameObject&)>& counts) const;
 
-    // Engine side: sync bodies from their objects, one Box2D step, write dynamic bodies
-    // back, and return the contacts and trigger entries that began, in the order found.
-    std::vector<PhysicsEvent> step(float seconds);
     // Called when an object's layer changes, so its contacts are filtered anew.
     void layerChanged(GameObject& object);
-
-    // Components register themselves.
-    void add(RigidBody& body);
-    void remove(RigidBody& body);
-    void add(Collider& collider);
-    void remove(Collider& collider);
     void colliderChanged(Collider& collider);
     void bodyChanged(RigidBody& body);
 
 private:
+    // The engine steps the world (EngineDriver::stepPhysics for tests and tools) and the
+    // physics components register themselves; behaviours do neither.
+    friend class Engine;
+    friend class RigidBody;
+    friend class Collider;
+    friend struct EngineDriver;
+
+    // Syncs bodies from their objects, one Box2D step, writes dynamic bodies back, and
+    // returns the contacts and trigger entries that began, in the order found.
+    std::vector<PhysicsEvent> step(float seconds);
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

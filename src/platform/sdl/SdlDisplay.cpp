@@ -98,6 +98,12 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
+    // Making the renderer hides the window and shows it again (SDL makes it anew for the
+    // renderer's needs): that is the window being set up, not the player turning away, so
+    // the window events it queued are dropped before a level could take them for a lost
+    // focus. The window's size is read whenever it is needed, so nothing else is lost.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
     if (!book_->contains(icon)) return;

@@ -34,7 +34,7 @@ bool SdlPictureCache::opaque(SDL_Texture* texture) const {
     return it != coverage_.end() && it->second.opaque;
 }
 
-const RgbaPixels* SdlPictureCache::pixels(const std::string& name, bool ring) {
+const PictureImage* SdlPictureCache::pixels(const std::string& name, bool ring) {
     std::string key = ring ? name + "#" : name;
     if (auto it = painted_.find(key); it != painted_.end()) return it->second.get();
     if (!book_.contains(name)) {
@@ -42,7 +42,7 @@ const RgbaPixels* SdlPictureCache::pixels(const std::string& name, bool ring) {
         return nullptr;
     }
     PictureImage art = ring ? book_.paintOutline(name) : book_.paint(name);
-    auto painted = std::make_unique<RgbaPixels>(RgbaPixels{art.width, art.height, std::move(art.rgba)});
+    auto painted = std::make_unique<PictureImage>(std::move(art));
     return (painted_[key] = std::move(painted)).get();
 }
 

@@ -28,7 +28,7 @@ public:
     bool opaque(SDL_Texture* texture) const;
     // The painted pixels of a picture (or its ring), kept for baking; null for an unknown
     // picture (logged once, as for its texture).
-    const RgbaPixels* pixels(const std::string& name, bool ring);
+    const PictureImage* pixels(const std::string& name, bool ring);
     // Drops every texture (a renderer that lost its device must make them anew).
     void clear();
 
@@ -40,7 +40,7 @@ private:
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;
-    std::map<std::string, std::unique_ptr<RgbaPixels>> painted_;  // a ring under its picture's name and '#'
+    std::map<std::string, std::unique_ptr<PictureImage>> painted_;  // a ring under its picture's name and '#'
 
     struct Coverage {
         SDL_Rect content;

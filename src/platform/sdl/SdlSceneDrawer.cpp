@@ -350,7 +350,17 @@ void SdlSceneDrawer::drawTiled(SDL_Texture* texture, const Image& image, const S
             if (flipX) piece.x = 2.0f * at.x - piece.x - piece.w;
             if (flipY) piece.y = 2.0f * at.y - piece.y - piece.h;
             SDL_FPoint pivot{at.x - piece.x, at.y - piece.y};
-            SDL_RenderCopyExF(renderer_, texture, &source, &piece, at.angle, &pivot, flipOf(at.scaleX, at.scaleY));
+            // An upright piece is a plain copy of its painted part only (a band of clouds).
+            if (at.angle == 0.0 && !flipX && !flipY) {
+                SDL_Rect content = pictures_.content(texture), painted;
+                if (!SDL_IntersectRect(&source, &content, &painted)) continue;
+                float sx = piece.w / static_cast<float>(source.w), sy = piece.h / static_cast<float>(source.h);
+                SDL_FRect part{piece.x + static_cast<float>(painted.x - source.x) * sx,
+                               piece.y + static_cast<float>(painted.y - source.y) * sy,
+                               static_cast<float>(painted.w) * sx, static_cast<float>(painted.h) * sy};
+                SDL_RenderCopyF(renderer_, texture, &painted, &part);
+            } else
+                SDL_RenderCopyExF(renderer_, texture, &source, &piece, at.angle, &pivot, flipOf(at.scaleX, at.scaleY));
         }
     }
 }

@@ -11,7 +11,7 @@ std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std
 
 std::array<std::uint8_t, 4> bytes(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-SpriteLayer layerOf(const RgbaPixels* pixels, const std::array<std::uint8_t, 4>& c) {
+SpriteLayer layerOf(const PictureImage* pixels, const std::array<std::uint8_t, 4>& c) {
     return {pixels, {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f}};
 }
 }  // namespace
@@ -23,13 +23,13 @@ SDL_Texture* SdlSpriteCache::sprite(const Image& image, int width, int height) {
             width, height};
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::vector<SpriteLayer> layers;
-    const RgbaPixels* base = pictures_.pixels(key.picture, false);
+    const PictureImage* base = pictures_.pixels(key.picture, false);
     if (!base) return nullptr;
     layers.push_back(layerOf(base, key.color));
     if (key.outline)
-        if (const RgbaPixels* ring = pictures_.pixels(key.picture, true)) layers.push_back(layerOf(ring, key.outlineColor));
+        if (const PictureImage* ring = pictures_.pixels(key.picture, true)) layers.push_back(layerOf(ring, key.outlineColor));
     if (!key.overlay.empty()) {
-        const RgbaPixels* symbol = pictures_.pixels(key.overlay, false);
+        const PictureImage* symbol = pictures_.pixels(key.overlay, false);
         if (!symbol) return nullptr;
         layers.push_back(layerOf(symbol, key.overlayColor));
     }

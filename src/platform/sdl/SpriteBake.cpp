@@ -8,15 +8,15 @@ struct Premultiplied {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-Premultiplied texel(const RgbaPixels& p, int x, int y) {
+Premultiplied texel(const PictureImage& p, int x, int y) {
     const std::uint8_t* c =
-        &p.bytes[(static_cast<std::size_t>(std::clamp(y, 0, p.height - 1)) * p.width + std::clamp(x, 0, p.width - 1)) * 4];
+        &p.rgba[(static_cast<std::size_t>(std::clamp(y, 0, p.height - 1)) * p.width + std::clamp(x, 0, p.width - 1)) * 4];
     float a = c[3] / 255.0f;
     return {c[0] / 255.0f * a, c[1] / 255.0f * a, c[2] / 255.0f * a, a};
 }
 
 // Bilinear, at a point in source pixels (pixel centres at +0.5).
-Premultiplied sample(const RgbaPixels& p, float x, float y) {
+Premultiplied sample(const PictureImage& p, float x, float y) {
     float fx = x - 0.5f, fy = y - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> BakeSprite(const std::vector<SpriteLayer>& layers, int
     std::vector<Premultiplied> canvas(static_cast<std::size_t>(std::max(0, width)) * std::max(0, height));
     for (const SpriteLayer& layer : layers) {
         if (!layer.pixels || width <= 0 || height <= 0) continue;
-        const RgbaPixels& p = *layer.pixels;
+        const PictureImage& p = *layer.pixels;
         if (p.width <= 0 || p.height <= 0) continue;
         float stepX = static_cast<float>(p.width) / static_cast<float>(width);
         float stepY = static_cast<float>(p.height) / static_cast<float>(height);

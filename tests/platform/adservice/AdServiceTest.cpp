@@ -6,6 +6,7 @@
 #include "platform/adservice/AdService.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr const char* Interstitial = "Inter";
@@ -31,14 +32,14 @@ struct ServiceFixture : ::testing::Test {
 
     void initialize() {
         ads.initialize("1234567", true, listener);
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
     }
     // Loads and shows `unit`; returns once the show has started.
     void startShow(const std::string& unit) {
         ads.load(unit, listener);
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         ads.show(unit, listener);
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
     }
     // Runs frames of one second each; the advert counts the previous frame's length.
     void waitSeconds(int seconds) { RunFrames(engine, seconds, 1.0); }
@@ -52,7 +53,7 @@ TEST_F(ServiceFixture, CallbacksArriveInALaterFrameInRequestOrder) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(ads.initialized());
 
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(events, (std::vector<std::string>{"initialized", "loaded Inter", "started Inter"}));
     EXPECT_TRUE(ads.showing());
 }
@@ -63,7 +64,7 @@ TEST_F(ServiceFixture, ListenerDestroyedBeforeItsCallbackIsNotCalled) {
     auto late = std::make_unique<RecordingListener>(lateEvents);
     ads.load(Interstitial, *late);
     late.reset();
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_TRUE(lateEvents.empty());
     // The load itself still happened.
     EXPECT_TRUE(ads.loaded(Interstitial));
@@ -105,10 +106,10 @@ TEST(AdServiceFailures, EachFailureReportsItsKind) {
         if (c.unit && c.load) ads.load(c.unit, listener);
         if (c.unit && !c.load) ads.show(c.unit, listener);
         // A load that worked is followed by a show, to reach the show's own failure.
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         if (!events.empty() && events.back().starts_with("loaded ")) {
             ads.show(c.unit, listener);
-            engine.runFrame(HeadlessFrame);
+            EngineDriver::runFrame(engine, HeadlessFrame);
         }
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back(), c.lastEvent);
@@ -136,13 +137,13 @@ TEST_F(ServiceFixture, AdvertCoversTheGameAcrossSceneChangesAndSwallowsThePointe
     EXPECT_EQ(advert->getComponent<Canvas>()->sortingOrder, AdOverlay::SortingOrder);
 
     pointer.tap(AdvertBody);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(gamePresses, 0);
     EXPECT_FALSE(engine.input().pointerReleased());
     EXPECT_EQ(events.back(), "clicked Inter");
 
     engine.loadScene("Other");
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(engine.findByName("Advert"), advert);
     EXPECT_TRUE(ads.showing());
 }
@@ -154,12 +155,12 @@ TEST_F(ServiceFixture, InterstitialClosesOnlyAfterItsWaitEvenWhenTheGameIsPaused
 
     waitSeconds(3);
     pointer.tap(CloseControl);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_TRUE(ads.showing());
 
     waitSeconds(2);
     pointer.tap(CloseControl);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_FALSE(ads.showing());
     EXPECT_EQ(events.back(), "completed Inter COMPLETED");
     EXPECT_EQ(engine.findByName("Advert"), nullptr);
@@ -176,7 +177,7 @@ TEST_F(ServiceFixture, RewardedAdvertCompletesOnlyWhenWatchedToTheEnd) {
         startShow(Rewarded);
         waitSeconds(seconds);
         pointer.tap(CloseControl);
-        engine.runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine, HeadlessFrame);
         EXPECT_EQ(events.back(), expected);
         EXPECT_FALSE(ads.showing());
     }
@@ -205,7 +206,7 @@ TEST(AdServiceAutoClose, ClosesByItselfAsConfigured) {
         ads.show(c.unit, listener);
         RunFrames(engine, 2, 1.0);
         EXPECT_TRUE(ads.showing());
-        engine.runFrame(1.0);
+        EngineDriver::runFrame(engine, 1.0);
         EXPECT_FALSE(ads.showing());
         EXPECT_EQ(events.back(), c.expected);
     }
@@ -216,6 +217,6 @@ TEST_F(ServiceFixture, ShowUsesUpTheLoadedAdvert) {
     startShow(Interstitial);
     EXPECT_FALSE(ads.loaded(Interstitial));
     ads.show(Interstitial, listener);
-    engine.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(events.back(), "show failed Inter ALREADY_SHOWING");
 }

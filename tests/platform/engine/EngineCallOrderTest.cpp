@@ -6,6 +6,7 @@
 
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineDriver.h"
 
 // The engine keeps its call lists and tag index up to date as objects, components and
 // tags change; these checks pin the scene order a frame must keep while that happens.
@@ -40,10 +41,10 @@ TEST_F(EngineCallOrder, ComponentsAddedLaterAreCalledInSceneOrderNotAtTheEnd) {
     auto& b = e.createObject("b");
     addStep(a, "a1");
     addStep(b, "b1");
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     addStep(a, "a2");  // an earlier object gains a behaviour after later objects have theirs
     calls.clear();
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b1"}));
 }
 
@@ -59,10 +60,10 @@ TEST_F(EngineCallOrder, AWalkCallsWhatIsAddedBehindItButNotBeforeItNorOnNewObjec
         addStep(e.createObject("new"), "new");  // a new object: once started, next frame
     };
     addStep(c, "c");
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b-late", "c", "c-late"}));
     calls.clear();
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "a-late", "b", "b-late", "c", "c-late", "new"}));
 }
 
@@ -76,11 +77,11 @@ TEST_F(EngineCallOrder, AnObjectDestroyedOrSwitchedOffDuringTheWalkIsNotCalledAf
     };
     addStep(b, "b");
     addStep(c, "c");
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     c.setActive(true);
     calls.clear();
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
 }
 
@@ -100,7 +101,7 @@ TEST_F(EngineCallOrder, TagLookupsFollowRetaggingDestroyAndActiveFlagsInSceneOrd
     three.setActive(false);
     e.destroy(two);
     EXPECT_FALSE(e.anyWithTag("Ball"));
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     three.setActive(true);
     EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&three}));
     EXPECT_EQ(e.findAllWithTag("Nothing"), (std::vector<GameObject*>{}));

@@ -6,6 +6,7 @@
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Log.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 std::vector<std::string> calls;
@@ -44,7 +45,7 @@ TEST_F(EngineLifecycle, SceneObjectsAreAllCreatedThenStartedBeforeTheFirstStep) 
     e.loadSceneNow("A");
     EXPECT_EQ(calls, (std::vector<std::string>{"a.create", "b.create", "a.start", "b.start"}));
     calls.clear();
-    e.runFrame(0.02);  // exactly one fixed step, then the frame calls
+    EngineDriver::runFrame(e, 0.02);  // exactly one fixed step, then the frame calls
     EXPECT_EQ(calls, (std::vector<std::string>{"a.fixed", "b.fixed", "a.frame", "b.frame"}));
     calls.clear();
     e.quit();
@@ -56,7 +57,7 @@ TEST_F(EngineLifecycle, TemplateCopiesAreCreatedAtOnceAndStartedBeforeTheirFirst
     Template recipe{"copy", [](GameObject& o) { o.addComponent<Recorder>().label = "copy"; }};
     e.instantiate(recipe);
     EXPECT_EQ(calls, (std::vector<std::string>{"copy.create"}));
-    e.runFrame(0.02);
+    EngineDriver::runFrame(e, 0.02);
     EXPECT_EQ(calls, (std::vector<std::string>{"copy.create", "copy.start", "copy.fixed", "copy.frame"}));
 }
 
@@ -65,7 +66,7 @@ TEST_F(EngineLifecycle, InactiveObjectsGetNoStepOrFrameCalls) {
     auto& parent = e.createObject("panel");
     addRecorder(e, "child", &parent);
     parent.setActive(false);
-    e.runFrame(0.02);
+    EngineDriver::runFrame(e, 0.02);
     EXPECT_EQ(calls, (std::vector<std::string>{"child.create", "child.start"}));
 }
 
@@ -77,7 +78,7 @@ TEST(EngineReferences, ReadEmptyOnceTheObjectIsDestroyedAtTheEndOfTheFrame) {
     e.destroy(parent);
     EXPECT_TRUE(p) << "destroy takes effect at the end of the step or frame";
     EXPECT_EQ(e.findByName("parent"), nullptr) << "a doomed object is no longer found";
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_FALSE(p);
     EXPECT_FALSE(c) << "children go with their parent";
 }
@@ -91,7 +92,7 @@ TEST(EngineReferences, ARefToADerivedComponentServesAsARefToItsBaseAndEmptiesWit
     EXPECT_EQ(asBase.get(), &second) << "the component given, not the first of its type";
     EXPECT_FALSE(asBase == object.getRef(first));
     e.destroy(object);
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(asBase.get(), nullptr);
 }
 

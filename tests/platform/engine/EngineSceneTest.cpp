@@ -6,6 +6,7 @@
 
 #include "support/EngineTestSupport.h"
 #include "platform/base/Log.h"
+#include "platform/engine/EngineDriver.h"
 
 TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     Engine e(EngineOptions::Headless());
@@ -17,7 +18,7 @@ TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     e.dontDestroyOnLoad(keeper);
     e.loadScene("Second");
     EXPECT_NE(e.findByName("first-only"), nullptr) << "the switch waits for the end of the frame";
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(e.findByName("first-only"), nullptr);
     EXPECT_NE(e.findByName("second-only"), nullptr);
     EXPECT_NE(e.findByName("keeper"), nullptr);
@@ -25,7 +26,7 @@ TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(e.activeSceneIndex(), 1);
     EXPECT_EQ(e.activeSceneName(), "Second");
     e.loadScene(0);
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     EXPECT_EQ(e.activeSceneName(), "First");
 }
 
@@ -38,7 +39,7 @@ TEST(EngineScenes, AnUnknownNameOrPositionLogsOneLineAndStays) {
     int id = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
     e.loadScene("Nowhere");
     e.loadScene(7);
-    e.runFrame(HeadlessFrame);
+    EngineDriver::runFrame(e, HeadlessFrame);
     Log::RemoveListener(id);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("Nowhere"), std::string::npos);

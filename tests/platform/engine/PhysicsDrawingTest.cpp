@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/EngineDriver.h"
 
 // Frames and fixed steps do not line up (60 against 50 a second): a moving body is drawn
 // between its places before and after the last step, so it moves evenly on screen.
@@ -15,8 +16,8 @@ TEST(PhysicsDrawing, AMovingBodyIsDrawnBetweenItsLastTwoStepsUnlessTheGameMovedI
     shot.addComponent<Collider>().setCircle(10);
     auto& body = shot.addComponent<RigidBody>();
     body.setVelocity({1000, 0});
-    engine.physics().step(0.02f);
-    engine.physics().step(0.02f);
+    EngineDriver::stepPhysics(engine.physics(), 0.02f);
+    EngineDriver::stepPhysics(engine.physics(), 0.02f);
     float before = 120.0f, after = 140.0f;
     EXPECT_NEAR(shot.position().x, after, 0.01f);
     EXPECT_NEAR(body.drawPosition(0.0f).x, before, 0.01f);
@@ -26,6 +27,6 @@ TEST(PhysicsDrawing, AMovingBodyIsDrawnBetweenItsLastTwoStepsUnlessTheGameMovedI
     shot.setPosition({300, 300});  // put in a holder by the game: drawn where it is now
     EXPECT_EQ(body.drawPosition(0.5f), shot.position());
     body.setType(BodyType::Static);
-    engine.physics().step(0.02f);
+    EngineDriver::stepPhysics(engine.physics(), 0.02f);
     EXPECT_EQ(body.drawPosition(0.5f), shot.position());
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 constexpr float Step = 0.02f;
@@ -44,7 +45,7 @@ protected:
     std::vector<PhysicsEvent> steps(int count) {
         std::vector<PhysicsEvent> all;
         for (int i = 0; i < count; ++i)
-            for (PhysicsEvent& e : physics().step(Step)) all.push_back(std::move(e));
+            for (PhysicsEvent& e : EngineDriver::stepPhysics(physics(), Step)) all.push_back(std::move(e));
         return all;
     }
 
@@ -95,7 +96,7 @@ TEST_F(PhysicsMotion, DynamicBallFallsUnderItsGravityScale) {
         EXPECT_NEAR(fallen, 0.5f * g * scale * t * t, 0.03f * std::abs(0.5f * g * scale * t * t) + 1e-3f);
         EXPECT_FLOAT_EQ(o.position().x, 1000.0f * scale);
         engine.destroy(o);
-        engine.runFrame(0.0);
+        EngineDriver::runFrame(engine, 0.0);
     }
 }
 
@@ -261,7 +262,7 @@ TEST_F(PhysicsContacts, EngineDeliversEntriesAndARelayeredColliderIsJudgedAnew) 
         SCOPED_TRACE("new layer " + std::to_string(c.newLayer));
         sensorBox("deadline", {x, 0.0f}, {100.0f, 10.0f}, BodyType::Dynamic);
         auto& recorder = ball("held", {x, 0.0f}, BodyType::Static).addComponent<EntryRecorder>(c.newLayer);
-        for (int frame = 0; frame < 12; ++frame) engine.runFrame(1.0 / 60.0);
+        for (int frame = 0; frame < 12; ++frame) EngineDriver::runFrame(engine, 1.0 / 60.0);
         EXPECT_EQ(recorder.entries, c.entries);
         x += 1000.0f;
     }
@@ -337,11 +338,11 @@ TEST_F(PhysicsLifetime, DestroyedObjectsLeaveNothingBehind) {
     steps(1);
     engine.destroy(doomed);
     engine.destroy(parent);
-    engine.runFrame(0.0);
+    EngineDriver::runFrame(engine, 0.0);
     EXPECT_TRUE(steps(3).empty());
     EXPECT_FALSE(physics().rayCast({0.0f, -100.0f}, {0.0f, 1.0f}, 1000.0f, 0));
     engine.destroy(line);
-    engine.runFrame(0.0);
+    EngineDriver::runFrame(engine, 0.0);
     EXPECT_TRUE(steps(1).empty());
 }
 }  // namespace

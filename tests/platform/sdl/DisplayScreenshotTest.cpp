@@ -18,6 +18,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/base/Screen.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
         EXPECT_TRUE(isRed(c.solid.x, c.solid.y)) << "turn " << c.turn;
         EXPECT_TRUE(isBackdrop(c.clear.x, c.clear.y)) << "turn " << c.turn;
         engine().destroy(half);
-        engine().runFrame(HeadlessFrame);
+        EngineDriver::runFrame(engine(), HeadlessFrame);
     }
 }
 
