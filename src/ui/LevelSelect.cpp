@@ -52,7 +52,10 @@ void LevelSelect::onFrame() {
     const Input& input = engine().input();
     if (input.backWentDown()) engine().loadScene("_StartMenu");
 
-    if (input.touches().empty()) {
+    // The reset question covers the row: a slide over it is not meant for the row, which
+    // stays on its page as if no finger were down.
+    const GameObject* question = OptionObj.get();
+    if (input.touches().empty() || (question && question->activeSelf())) {
         // A touch an overlay swallowed ends without an Ended phase.
         if (dragging_) setOpenButtonsPressable(true);
         dragging_ = false;

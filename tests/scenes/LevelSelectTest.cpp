@@ -140,6 +140,19 @@ TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
     EXPECT_EQ(lit(), 4);
 }
 
+TEST_F(LevelSelectScreen, TheRowStaysPutUnderTheOpenResetQuestion) {
+    LevelSelect& select = open(100);
+    select.Option();
+    FrameInput input(engine);
+    input.frame([](Input& in) { in.pointerDown({400, 250}); });
+    for (float x : {350.0f, 250.0f, 150.0f}) input.frame([x](Input& in) { in.pointerMove({x, 250}); });
+    EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
+    input.frame([](Input& in) { in.pointerUp({150, 250}); });
+    RunFrames(engine, 60);
+    EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
+    EXPECT_EQ(select.CurrentPage(), 0);
+}
+
 TEST_F(LevelSelectScreen, LettingGoAfterASlideStartsNoLevelButATapDoes) {
     LevelSelect& select = open(1);
     const Vec3 first = select.LevelButton[0]->gameObject().position();

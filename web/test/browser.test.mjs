@@ -217,9 +217,12 @@ after(() => {
 describe("BrowserGame", () => {
   let firstVisit, secondVisit;
 
-  it("starts at the start menu with WebGL and no progress in a fresh profile", async () => {
+  it("loads behind a filling bar into the start menu, with WebGL and no progress in a fresh profile", async () => {
     firstVisit = await visit(async (game) => {
       assert.ok(game.start.webgl, "headless Chromium offered no WebGL");
+      const bar = await game.page.evaluate(() => [document.querySelector("#loading .fill").style.width,
+        document.getElementById("loading").hidden]);
+      assert.deepEqual(bar, ["100%", true], "the loading bar did not fill, or stayed over the game");
       console.log(`# first frame ${Math.round(game.start.firstFrameMs)} ms after the page started loading`);
       await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
       const fresh = await storedSettings(game);
