@@ -61,6 +61,16 @@ std::vector<MenuFocus::Candidate> MenuFocus::candidates(bool& behindPanel) const
 
 void MenuFocus::onFrame() {
     const Input& input = engine().input();
+    bool pressed = std::any_of(std::begin(PressKeys), std::end(PressKeys), [&](Key k) { return input.keyWentDown(k); });
+    std::optional<Vec3> direction;
+    for (const Move& m : Moves)
+        if ((!m.sideways || sideArrows) && (input.keyWentDown(m.key) || input.keyWentDown(m.pad))) direction = m.direction;
+    bool next = input.keyWentDown(Key::Tab);
+    // No focus and no key: nothing to find this frame (the usual frame, so it stays cheap).
+    if (!focused_ && !pressed && !direction && !next) {
+        showMarker();
+        return;
+    }
     bool behindPanel = false;
     std::vector<Candidate> all = candidates(behindPanel);
     GameObject* current = focused_.get();
@@ -76,11 +86,6 @@ void MenuFocus::onFrame() {
         showMarker();
         return;
     }
-    bool pressed = std::any_of(std::begin(PressKeys), std::end(PressKeys), [&](Key k) { return input.keyWentDown(k); });
-    std::optional<Vec3> direction;
-    for (const Move& m : Moves)
-        if ((!m.sideways || sideArrows) && (input.keyWentDown(m.key) || input.keyWentDown(m.pad))) direction = m.direction;
-    bool next = input.keyWentDown(Key::Tab);
     if (!focused_ && (pressed || direction || next)) {
         // The first key shows where the focus is; it presses nothing. A button slid off
         // screen (another page of a row) comes after every button in sight.

@@ -17,7 +17,8 @@ public:
     const Resolution& requestedResolution() const { return resolution_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Opens http and https addresses with xdg-open (no shell); anything else is
+    // Hands http and https addresses to the browser (LaunchBrowser: xdg-open, never a shell, on
+    // the desktop; a new tab in the browser build); anything else is
     // refused with a log line. Returns whether a browser was asked.
     bool openUrl(const std::string& url);
     // A desktop build is never iOS; tests pretend to be, to check per-platform choices.
