@@ -22,7 +22,7 @@ namespace W = SceneWidgets;
 namespace {
 constexpr Vec3 Centre{225.0f, 400.0f, 0.0f};
 constexpr Vec2 PanelSize{400.0f, 660.0f};
-constexpr float TitleY = 690.0f;
+constexpr float TitleY = 674.0f;
 constexpr float FirstRowY = 615.0f;
 constexpr float RowSpacing = 62.0f;
 constexpr float CloseY = 120.0f;
@@ -38,6 +38,13 @@ float rowY(int row) { return FirstRowY - RowSpacing * static_cast<float>(row); }
 void addButton(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, Vec2 size, const std::string& label,
                std::function<void()> action) {
     W::AddButton(engine, parent, name, at, size, ArtBook::picture(ArtNames::Button), label, std::move(action), 21);
+}
+
+// Each page names itself, clear of the panel's top border.
+void addTitle(Engine& engine, GameObject& page, const std::string& title) {
+    W::AddText(engine, page, "OptionsTitle", {Centre.x, TitleY, 0}, title, 30, {PanelSize.x, 44.0f})
+        .getComponent<Text>()
+        ->color = Ink;
 }
 
 void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
@@ -77,7 +84,7 @@ void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
     OptionsPanel* p = &panel;
     int row = 0;
     for (const KeyBindings::Row& binding : KeyBindings::Defaults()) {
-        float y = rowY(row++) + RowSpacing * 0.25f;
+        float y = rowY(row++);
         Text& label = *W::AddText(engine, page, "Key" + std::string(binding.id) + "Label", {KeyLabelX, y, 0},
                                   std::string(binding.label), 21, {150.0f, 30.0f})
                            .getComponent<Text>();
@@ -103,12 +110,11 @@ OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas) {
         .addComponent<Button>()
         .size = Screen::Size;
     W::AddPanel(engine, screen, "OptionsPanelFace", Centre, PanelSize, Color::White());
-    W::AddText(engine, screen, "OptionsTitle", {Centre.x, TitleY, 0}, "OPTIONS", 34, {PanelSize.x, 48.0f})
-        .getComponent<Text>()
-        ->color = Ink;
     OptionsPanel& panel = screen.addComponent<OptionsPanel>();
     GameObject& switches = engine.createObject("OptionsSwitches", &screen);
     GameObject& keys = engine.createObject("OptionsKeysPage", &screen);
+    addTitle(engine, switches, "OPTIONS");
+    addTitle(engine, keys, "KEYS");
     addSwitches(engine, switches, panel);
     addKeys(engine, keys, panel);
     OptionsPanel* p = &panel;
