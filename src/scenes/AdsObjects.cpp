@@ -14,12 +14,13 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "play/GameManager.h"
+#include "scenes/LevelLayout.h"
 
 namespace {
 constexpr Vec2 PlusSize{36, 36};
 constexpr int PlusFontSize = 28;
-// Above the gun and below the deadline, clear of both counts.
-constexpr Vec3 NotePlace{225, 150, 0};
+// Just above the deadline: the gun's barrel reaches almost up to it.
+constexpr Vec3 NotePlace{225, LevelLayout::DeadlinePosition.y + 40, 0};
 constexpr Vec2 NoteSize{240, 36};
 constexpr int NoteFontSize = 20;
 constexpr Color NoteBacking{0.05f, 0.05f, 0.12f, 0.85f};
