@@ -14,10 +14,12 @@ namespace W = SceneWidgets;
 namespace {
 constexpr Vec3 Centre{225.0f, 420.0f, 0.0f};
 constexpr Vec2 PanelSize{410.0f, 170.0f};
-// The picture on the left, the words on the right.
+// The picture on the left, the words on the right, their longest line clear of the
+// panel's border on both sides.
 constexpr float PictureX = -120.0f;
-constexpr float WordsX = 70.0f;
-constexpr Vec2 WordsBox{250.0f, 30.0f};
+constexpr float WordsX = 65.0f;
+constexpr Vec2 WordsBox{236.0f, 30.0f};
+constexpr int WordsSize = 20;
 constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color Hint{0.35f, 0.35f, 0.45f, 1.0f};
 constexpr Color Red{0.9f, 0.1f, 0.05f, 1.0f};
@@ -53,7 +55,7 @@ void deadline(Engine& engine, GameObject& step) {
 }
 
 const Step Steps[] = {
-    {{"Hold to aim:", "the line shows the path"}, aiming},
+    {{"Hold to aim: the", "line shows the path"}, aiming},
     {{"Let go to fire; three of", "a colour pop together"}, matching},
     {{"Keep the balls above", "the red line to win"}, deadline},
 };
@@ -71,7 +73,7 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
         W::AddPanel(engine, step, "GuidePanel", {}, PanelSize);
         s.illustrate(engine, step);
         for (int line = 0; line < 2; ++line)
-            W::AddText(engine, step, "GuideWords", {WordsX, 30.0f - 30.0f * line, 0}, s.lines[line], 22, WordsBox)
+            W::AddText(engine, step, "GuideWords", {WordsX, 30.0f - 30.0f * line, 0}, s.lines[line], WordsSize, WordsBox)
                 .getComponent<Text>()
                 ->color = Ink;
         W::AddText(engine, step, "GuideHint", {WordsX, -55, 0},
