@@ -83,10 +83,15 @@ inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
 inline constexpr Vec3 ScreenCentre = Screen::Centre;
 inline constexpr Vec2 PanelSize{340.0f, 440.0f};
 inline constexpr float PanelTitleY = 575.0f;
-inline constexpr float PanelScoreY = 518.0f;
-inline constexpr float PanelPandasY = 480.0f;
-inline constexpr float PanelStarsY = 443.0f;
-inline constexpr float PanelNewBestY = 411.0f;
+// The results stand centred under the title: "Score", its figure below, then the pandas;
+// the win panel, a row taller, adds the stars and "New best!" under them. Each line is
+// this far below the top of the results.
+inline constexpr float PanelResultsTopY = 530.0f;
+inline constexpr float WinResultsTopY = 578.0f;
+inline constexpr float PanelFigureDrop = 30.0f;
+inline constexpr float PanelPandasDrop = 68.0f;
+inline constexpr float PanelStarsDrop = 103.0f;
+inline constexpr float PanelNewBestDrop = 137.0f;
 inline constexpr float PanelLastRowY = 235.0f;
 inline constexpr float PanelButtonSpacing = 66.0f;
 inline constexpr Vec2 PanelButtonSize{220.0f, 54.0f};

@@ -82,22 +82,16 @@ struct Results {
     Text* pandas;
 };
 
-// "Score" and its figure side by side under the panel's title, the pandas line below.
-Results addResults(Engine& engine, GameObject& screen, const std::string& prefix) {
-    constexpr float Gap = 6.0f;
-    constexpr Vec2 HalfLine{150.0f, 40.0f};
-    Text& label = *W::AddText(engine, screen, prefix + "ScoreLabel",
-                              Vec3{L::ScreenCentre.x - Gap - HalfLine.x * 0.5f, L::PanelScoreY, 0.0f}, "Score", 30,
-                              HalfLine)
-                       .getComponent<Text>();
-    label.align = Text::Align::Right;
-    Text& score = *W::AddText(engine, screen, prefix + "ScoreText",
-                              Vec3{L::ScreenCentre.x + Gap + HalfLine.x * 0.5f, L::PanelScoreY, 0.0f}, "0", 30, HalfLine)
-                       .getComponent<Text>();
-    score.align = Text::Align::Left;
-    Text& pandas = *W::AddText(engine, screen, prefix + "PandaText", Vec3{L::ScreenCentre.x, L::PanelPandasY, 0.0f}, "",
-                               22, Vec2{300.0f, 30.0f})
-                        .getComponent<Text>();
+// "Score", its figure and the pandas line, each centred, from `top` down.
+Results addResults(Engine& engine, GameObject& screen, const std::string& prefix, float top) {
+    auto line = [&](const std::string& name, float drop, const std::string& text, int size) -> Text& {
+        return *W::AddText(engine, screen, prefix + name, Vec3{L::ScreenCentre.x, top - drop, 0.0f}, text, size,
+                           Vec2{300.0f, static_cast<float>(size) + 8.0f})
+                    .getComponent<Text>();
+    };
+    Text& label = line("ScoreLabel", 0.0f, "Score", 22);
+    Text& score = line("ScoreText", L::PanelFigureDrop, "0", 32);
+    Text& pandas = line("PandaText", L::PanelPandasDrop, "", 22);
     for (Text* t : {&label, &score, &pandas}) t->color = PanelInk;
     return {&score, &pandas};
 }
@@ -164,15 +158,16 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     parts.win = &addPanelScreen(engine, screens, "WinScreen", "LEVEL CLEARED",
                                 {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                 {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}});
-    const Results won = addResults(engine, *parts.win, "Final");
+                                 {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}},
+                                0, 1);
+    const Results won = addResults(engine, *parts.win, "Final", L::WinResultsTopY);
     parts.finalScore = won.score;
     parts.finalPandas = won.pandas;
-    parts.winStars = W::AddText(engine, *parts.win, "WinStars", Vec3{L::ScreenCentre.x, L::PanelStarsY, 0.0f}, "", 38,
+    parts.winStars = W::AddText(engine, *parts.win, "WinStars", Vec3{L::ScreenCentre.x, L::WinResultsTopY - L::PanelStarsDrop, 0.0f}, "", 38,
                                 Vec2{300.0f, 44.0f})
                          .getComponent<Text>();
     parts.winStars->color = StarInk;
-    parts.newBest = W::AddText(engine, *parts.win, "NewBest", Vec3{L::ScreenCentre.x, L::PanelNewBestY, 0.0f}, "", 22,
+    parts.newBest = W::AddText(engine, *parts.win, "NewBest", Vec3{L::ScreenCentre.x, L::WinResultsTopY - L::PanelNewBestDrop, 0.0f}, "", 22,
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
@@ -181,7 +176,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                       {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
                                       {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
     // The score writes the win screen's figures; the game-over screen shows the same.
-    const Results lost = addResults(engine, *parts.gameOver, "Over");
+    const Results lost = addResults(engine, *parts.gameOver, "Over", L::PanelResultsTopY);
     for (auto [from, to] : {std::pair{won.score, lost.score}, std::pair{won.pandas, lost.pandas}}) {
         TextMirror& mirror = screens.addComponent<TextMirror>();
         mirror.source = from->gameObject().getRef<Text>();
