@@ -16,4 +16,4 @@ export HEXPOP_SITE="$web/site"
 export HEXPOP_NODE_MODULES="$tools/node_modules"
 export HEXPOP_ARTIFACTS="$web"
 if [ -n "${2:-}" ] && [ -x "$2/hexpop" ]; then export HEXPOP_DESKTOP="$(cd "$2" && pwd)/hexpop"; fi
-exec node --test --test-reporter=spec "$root/web/test/browser.test.mjs"
+exec node --test --test-reporter=tap "$root/web/test/browser.test.mjs"

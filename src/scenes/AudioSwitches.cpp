@@ -7,14 +7,14 @@
 #include "ui/AudioManager.h"
 
 namespace {
-struct SwitchSpec {
+struct AudioSwitchRow {
     const char* name;
     const char* what;
     bool AudioManager::*state;
     void (AudioManager::*toggle)();
 };
 
-constexpr std::array<SwitchSpec, 3> Specs{{
+constexpr std::array<AudioSwitchRow, 3> AudioSwitchRows{{
     {"SoundButton", "Sound", &AudioManager::isVolumeSound, &AudioManager::ToggleSound},
     {"MusicButton", "Music", &AudioManager::isVolumeMusic, &AudioManager::ToggleMusic},
     {"VibrateButton", "Vibrate", &AudioManager::isVibrate, &AudioManager::ToggleVibrate},
@@ -23,15 +23,15 @@ constexpr std::array<SwitchSpec, 3> Specs{{
 
 GameObject& AddAudioSwitch(Engine& engine, GameObject& parent, AudioSwitch which, Vec3 position, Vec2 size,
                            int labelSize, const char* name) {
-    const SwitchSpec& spec = Specs[static_cast<std::size_t>(which)];
+    const AudioSwitchRow& row = AudioSwitchRows[static_cast<std::size_t>(which)];
     Engine* e = &engine;
     return SceneWidgets::AddSwitch(
-        engine, parent, name ? name : spec.name, spec.what, position, size,
-        [e, state = spec.state] {
+        engine, parent, name ? name : row.name, row.what, position, size,
+        [e, state = row.state] {
             AudioManager* audio = AudioManager::Instance(*e);
             return audio && audio->*state;
         },
-        [e, toggle = spec.toggle] {
+        [e, toggle = row.toggle] {
             if (AudioManager* audio = AudioManager::Instance(*e)) (audio->*toggle)();
         },
         labelSize);
