@@ -153,6 +153,9 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     auto fingerPoint = [&](float nx, float ny) { return windowPointToGame(nx * static_cast<float>(w), ny * static_cast<float>(h)); };
+    auto mousePoint = [&](int x, int y) { return windowPointToGame(static_cast<float>(x), static_cast<float>(y)); };
+    // Only the left button of a real mouse is the pointer.
+    auto isPointerButton = [](const SDL_MouseButtonEvent& b) { return b.which != SDL_TOUCH_MOUSEID && b.button == SDL_BUTTON_LEFT; };
     switch (event.type) {
         case SDL_QUIT:
             application.quit();
@@ -180,16 +183,14 @@ void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& appli
         // Mouse events that SDL makes up from touches are skipped: the finger events
         // already carry them.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                input.pointerDown(windowPointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (isPointerButton(event.button)) input.pointerDown(mousePoint(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.pointerMove(windowPointToGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                input.pointerMove(mousePoint(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                input.pointerUp(windowPointToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (isPointerButton(event.button)) input.pointerUp(mousePoint(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
             if (!finger_) {
