@@ -45,6 +45,7 @@ bool Settings::commit(bool patient) {
     if (failure == SettingsStorage::Failure::None) {
         pending_.clear();
         retryIn_ = 0;
+        ++batchesKept_;
         if (lastFailure_ != SettingsStorage::Failure::None)
             Log::Write("settings store " + storage_->name() + ": changes written again");
         lastFailure_ = failure;
