@@ -51,7 +51,9 @@ struct Level {
     std::unique_ptr<Engine> engine;
     std::string scene;
 
-    explicit Level(int number, EngineOptions options = EngineOptions::Headless()) : scene(GameSceneNames::Level(number)) {
+    explicit Level(int number, EngineOptions options = EngineOptions::Headless())
+        : Level(GameSceneNames::Level(number), std::move(options)) {}
+    Level(std::string name, EngineOptions options) : scene(std::move(name)) {
         EngineDevices devices = OpenDevices(options);
         engine = std::make_unique<Engine>(std::move(options), std::move(devices));
         RegisterGameScenes(*engine, config);
@@ -88,6 +90,17 @@ void IdleLevel100Frame(benchmark::State& state) {
     }
 }
 BENCHMARK(IdleLevel100Frame);
+
+// What a scene start costs in its frame: the scene before it torn down, then every object,
+// component and body of the new one made, their creation and start-up calls included.
+void SceneStart(benchmark::State& state, const char* scene) {
+    Level level(scene, EngineOptions::Headless());
+    for (auto _ : state) level.engine->loadSceneNow(level.scene);
+    state.counters["objects"] = static_cast<double>(level.engine->allObjects().size());
+}
+BENCHMARK_CAPTURE(SceneStart, LevelMenu, "_LevelMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneStart, Level1, "Level1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneStart, Level100, "Level100")->Unit(benchmark::kMicrosecond);
 
 // The fixed step in which the top row of Level100 goes and every ball under it falls.
 void CascadeFrameLevel100(benchmark::State& state) {
