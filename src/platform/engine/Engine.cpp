@@ -14,6 +14,7 @@
 #include "platform/engine/NullDisplay.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/ScenePool.h"
 #include "platform/base/Screen.h"
 
 namespace {
@@ -57,7 +58,8 @@ Engine::~Engine() {
 // --- Objects -------------------------------------------------------------------------
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    // Object and control block in one block of the scene pool.
+    auto object = std::allocate_shared<GameObject>(ScenePool::Allocator<GameObject>{}, *this, std::move(name));
     GameObject& ref = *object;
     ref.order_ = nextObjectOrder_++;
     tags_.add(ref, ref.order_, ref.tag_);
@@ -72,9 +74,7 @@ GameObject& Engine::instantiate(const Template& recipe, GameObject* parent) {
     GameObject& object = createObject(recipe.name);
     if (recipe.build) recipe.build(object);
     if (parent) object.setParent(parent, false);
-    std::vector<GameObject*> made;
-    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
-    for (GameObject* o : made) createCalls(*o);
+    createCallsFrom(first);
     return object;
 }
 
@@ -83,11 +83,14 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     for (GameObject* c : root.children_) collectSubtree(*c, out);
 }
 
+void Engine::markDestroyed(GameObject& root) {
+    root.destroyRequested_ = true;
+    for (GameObject* c : root.children_) markDestroyed(*c);
+}
+
 void Engine::destroy(GameObject& object) {
     if (object.destroyRequested_) return;
-    std::vector<GameObject*> subtree;
-    collectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    markDestroyed(object);
     pendingDestroy_.push_back(object.ref());
 }
 
@@ -165,7 +168,9 @@ void Engine::flushDestroys() {
     if (pendingDestroy_.empty()) return;
     std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
-    std::vector<GameObject*> doomed;
+    // Kept between flushes, so a scene's teardown does not regrow it object by object.
+    std::vector<GameObject*>& doomed = doomedScratch_;
+    doomed.clear();
     for (auto& ref : batch)
         if (GameObject* o = ref.get()) collectSubtree(*o, doomed);
     for (GameObject* o : doomed) o->destroyRequested_ = true;
@@ -178,6 +183,13 @@ void Engine::flushDestroys() {
 }
 
 // --- Lifecycle -----------------------------------------------------------------------
+
+void Engine::createCallsFrom(std::size_t first) {
+    // Objects the creation calls make get theirs at their own instantiate; nothing is
+    // removed from the list before the end of the step or frame, so indices hold.
+    std::size_t end = objects_.size();
+    for (std::size_t i = first; i < end; ++i) createCalls(*objects_[i]);
+}
 
 void Engine::createCalls(GameObject& object) {
     forEachBehaviour(object, [&](Behaviour& b) {
@@ -382,9 +394,7 @@ void Engine::buildScene(int index) {
     activeScene_ = index;
     std::size_t first = objects_.size();
     scenes_[index].build(*this);
-    std::vector<GameObject*> made;
-    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
-    for (GameObject* o : made) createCalls(*o);
+    createCallsFrom(first);
     runPendingStarts();
     if (sceneLoadedHook_) sceneLoadedHook_(*this);
 }

@@ -190,6 +190,9 @@ private:
 
     static bool live(const GameObject& o) { return !o.destroyRequested_ && o.activeInHierarchy(); }
     void createCalls(GameObject& root);
+    // Creation calls for the objects from position `first` to the end of the list.
+    void createCallsFrom(std::size_t first);
+    void markDestroyed(GameObject& root);
     void runPendingStarts();
     void fixedStep();
     void frameCalls();
@@ -232,6 +235,7 @@ private:
     TagIndex tags_;
     std::vector<GameObject*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<GameObject*> doomedScratch_;
     std::vector<TimedCall> timedCalls_;
     long timedCallOrder_ = 0;
     std::vector<RunningRoutine> routines_;

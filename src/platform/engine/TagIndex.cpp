@@ -4,10 +4,20 @@
 
 #include "platform/engine/GameObject.h"
 
+const TagIndex::Entry* TagIndex::find(std::string_view tag) const {
+    if (last_ && last_->tag == tag) return last_;
+    for (const Entry& entry : entries_)
+        if (entry.tag == tag) return last_ = &entry;
+    return nullptr;
+}
+
 void TagIndex::add(GameObject& object, long order, std::string_view tag) {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) it = byTag_.emplace(std::string(tag), Entry{}).first;
-    Entry& entry = it->second;
+    Entry* found = find(tag);
+    if (!found) {
+        found = &entries_.emplace_back(Entry{std::string(tag), {}, {}});
+        last_ = found;
+    }
+    Entry& entry = *found;
     // Usually the newest object: the end of the list.
     auto at = entry.orders.empty() || entry.orders.back() < order
                   ? entry.orders.end()
@@ -18,8 +28,8 @@ void TagIndex::add(GameObject& object, long order, std::string_view tag) {
 }
 
 void TagIndex::move(GameObject& object, long order, std::string_view from, std::string_view to) {
-    if (auto it = byTag_.find(from); it != byTag_.end()) {
-        Entry& entry = it->second;
+    if (Entry* found = find(from)) {
+        Entry& entry = *found;
         auto at = std::lower_bound(entry.orders.begin(), entry.orders.end(), order);
         if (at != entry.orders.end() && *at == order) {
             entry.objects.erase(entry.objects.begin() + (at - entry.orders.begin()));
@@ -30,7 +40,7 @@ void TagIndex::move(GameObject& object, long order, std::string_view from, std::
 }
 
 void TagIndex::dropDestroyed() {
-    for (auto& [tag, entry] : byTag_) {
+    for (Entry& entry : entries_) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entry.objects.size(); ++i) {
             if (entry.objects[i]->destroyRequested()) continue;
@@ -45,6 +55,6 @@ void TagIndex::dropDestroyed() {
 
 const std::vector<GameObject*>& TagIndex::tagged(std::string_view tag) const {
     static const std::vector<GameObject*> none;
-    auto it = byTag_.find(tag);
-    return it == byTag_.end() ? none : it->second.objects;
+    const Entry* entry = find(tag);
+    return entry ? entry->objects : none;
 }

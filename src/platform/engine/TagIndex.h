@@ -1,7 +1,8 @@
 #pragma once
-#include <map>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class GameObject;
@@ -20,8 +21,16 @@ public:
 
 private:
     struct Entry {
+        std::string tag;
         std::vector<GameObject*> objects;
         std::vector<long> orders;
     };
-    std::map<std::string, Entry, std::less<>> byTag_;
+    // The entry of `tag`, or null. A scene has a handful of tags, and nearly every
+    // question is about the one asked last ("Untagged" for every new object).
+    const Entry* find(std::string_view tag) const;
+    Entry* find(std::string_view tag) { return const_cast<Entry*>(std::as_const(*this).find(tag)); }
+    // A deque: entries stay where they are as tags are added, so a list handed out by
+    // tagged() stays valid.
+    std::deque<Entry> entries_;
+    mutable const Entry* last_ = nullptr;
 };
