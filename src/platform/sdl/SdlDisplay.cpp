@@ -26,6 +26,9 @@ constexpr SDL_Color Backdrop{22, 26, 38, 255};
 constexpr SDL_Color Bars{0, 0, 0, 255};
 // When vsync is not honoured, presenting waits so an idle game does not spin a core.
 constexpr double MinFrameSeconds = 1.0 / 60.0;
+// The part of a frame left unused that paints the next picture ahead: more than painting
+// the largest one (a 450 x 800 background) takes.
+constexpr double PaintAheadRoom = 0.010;
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
@@ -293,10 +296,17 @@ void SdlDisplay::render(Engine& engine) {
 }
 
 void SdlDisplay::capFrameRate() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
-        WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+    auto elapsed = [this] {
+        Uint64 now = SDL_GetPerformanceCounter();
+        return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (lastPresent_ != 0) {
+        // A frame with room to spare paints a picture ahead, so the first draw of a screen
+        // yet to come finds it ready.
+        if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();
+        if (double spent = elapsed(); spent < MinFrameSeconds)
+            WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
+    }
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 

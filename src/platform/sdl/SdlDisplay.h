@@ -19,7 +19,8 @@ class SdlSceneDrawer;
 
 // The display on SDL2: a resizable, HiDPI-aware window whose 450 x 800 screen is scaled to
 // fit with bars around it, or, offscreen, SDL's software renderer on a 450 x 800 surface
-// that needs no video driver at all. Pictures are painted from the book on first use; the
+// that needs no video driver at all. Pictures are painted from the book on first use, and
+// in a window also ahead, one per frame that has time to spare; the
 // window shows the book's picture `icon` (none if the book has no such picture).
 // Throws std::runtime_error with a clear message (no usable font, no video).
 class SdlDisplay : public Display {

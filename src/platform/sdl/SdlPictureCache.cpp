@@ -71,7 +71,17 @@ SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, c
     return texture;
 }
 
+bool SdlPictureCache::paintAhead() {
+    for (; ahead_ < order_.size(); ++ahead_)
+        if (!pictures_.count(order_[ahead_])) {
+            picture(order_[ahead_++]);
+            return true;
+        }
+    return false;
+}
+
 void SdlPictureCache::clear() {
+    ahead_ = 0;
     for (auto* cache : {&pictures_, &outlines_}) {
         for (auto& [name, texture] : *cache)
             if (texture) SDL_DestroyTexture(texture);
