@@ -115,6 +115,8 @@ public:
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
+    // Whether a scene change asked for in this frame waits for the frame's end.
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
     const std::string& activeSceneName() const;
     int sceneIndexOf(std::string_view name) const;
     // Builds a scene at once (start of the run, tests); same steps as a frame's load.

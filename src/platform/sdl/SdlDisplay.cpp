@@ -29,6 +29,12 @@ constexpr double MinFrameSeconds = 1.0 / 60.0;
 // The part of a frame left unused that paints the next picture ahead: more than painting
 // the largest one (a 450 x 800 background) takes.
 constexpr double PaintAheadRoom = 0.010;
+// Once the picture has stood still for this many frames (a paused level, say), the window
+// sleeps between frames until an event comes or StillWaitMilliseconds pass: its frames
+// drop to a few a second and a press still wakes it at once. Work of the game that waits
+// in real time, not on screen (a network answer), is taken up that much later.
+constexpr int StillFramesBeforeSleep = 30;
+constexpr std::uint32_t StillWaitMilliseconds = 100;
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
@@ -267,9 +273,11 @@ void SdlDisplay::render(Engine& engine) {
     std::uint64_t look = drawer_->look(engine, fit.scale) ^ (static_cast<std::uint64_t>(outW) << 32) ^
                          static_cast<std::uint64_t>(outH);
     if (shown_ && look == shownLook_) {
-        capFrameRate();
+        ++stillFrames_;
+        capFrameRate(engine);
         return;
     }
+    stillFrames_ = 0;
     shown_ = true;
     shownLook_ = look;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -292,20 +300,23 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);
-    capFrameRate();
+    capFrameRate(engine);
 }
 
-void SdlDisplay::capFrameRate() {
+void SdlDisplay::capFrameRate(const Engine& engine) {
     auto elapsed = [this] {
         Uint64 now = SDL_GetPerformanceCounter();
         return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     };
-    if (lastPresent_ != 0) {
+    // A frame that asked for a new scene does not wait: the scene is built at its end, and
+    // the first frame of it, what the player waits for, follows at once.
+    if (lastPresent_ != 0 && !engine.sceneLoadPending()) {
         // A frame with room to spare paints a picture ahead, so the first draw of a screen
         // yet to come finds it ready.
         if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();
         if (double spent = elapsed(); spent < MinFrameSeconds)
             WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
+        if (stillFrames_ >= StillFramesBeforeSleep) SleepUntilEvent(StillWaitMilliseconds);
     }
     lastPresent_ = SDL_GetPerformanceCounter();
 }

@@ -41,7 +41,8 @@ public:
 private:
     void openWindow(bool fullscreen, const std::string& icon);
     void clearScreen();
-    void capFrameRate();
+    // Waits out the frame's time (painting a picture ahead first when there is room).
+    void capFrameRate(const Engine& engine);
     Vec3 windowPointToGame(float x, float y) const;
     void handle(const SDL_Event& event, Input& input, Application& application);
 
@@ -60,6 +61,8 @@ private:
     // Whether the window shows a drawn frame, and that frame's look.
     bool shown_ = false;
     std::uint64_t shownLook_ = 0;
+    // Frames in a row that looked like the one on screen.
+    int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
     // The first finger down drives the pointer until it lifts; other fingers are ignored.

@@ -41,6 +41,10 @@ public:
 
 private:
     SDL_Texture* find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring);
+    const PictureImage* keep(const std::string& key, PictureImage painted);
+
+    // Pictures of at most this many pixels keep their painted pixels beside the texture.
+    static constexpr int KeptPixels = 256 * 256;
 
     SDL_Renderer* renderer_;
     const PictureBook& book_;

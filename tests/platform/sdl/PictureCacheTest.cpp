@@ -48,8 +48,20 @@ TEST_F(PictureCacheAhead, PaintsEachPictureOnceInTheBooksOrderSkippingThoseAlrea
     for (const char* name : {"a", "b", "c"}) EXPECT_NE(cache.picture(name), nullptr);
     EXPECT_EQ(painted_, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}})) << "no picture painted twice";
 
-    // A renderer that lost its device lost the textures: they are painted ahead again.
+    // A renderer that lost its device lost the textures: they are made again ahead, from
+    // the pixels a small picture keeps, without painting it again.
     cache.clear();
     EXPECT_TRUE(cache.paintAhead());
-    EXPECT_EQ(painted_["a"], 2);
+    EXPECT_EQ(painted_["a"], 1);
+}
+
+// A small picture is painted once for both its texture and the sprite bakes' pixels.
+TEST_F(PictureCacheAhead, ASmallPictureIsPaintedOnceForItsTextureAndItsPixels) {
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    SdlPictureCache cache(renderer_, book_);
+    ASSERT_NE(cache.pixels("a", false), nullptr);
+    ASSERT_NE(cache.picture("a"), nullptr);
+    ASSERT_NE(cache.picture("b"), nullptr);
+    ASSERT_NE(cache.pixels("b", false), nullptr);
+    EXPECT_EQ(painted_, (std::map<std::string, int>{{"a", 1}, {"b", 1}}));
 }
