@@ -69,11 +69,14 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
             if (surface_) SDL_FreeSurface(surface_);
             throw std::runtime_error(std::string("cannot make the offscreen screen: ") + SDL_GetError());
         }
+        pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     } else {
-        openWindow(fullscreen, icon);
+        // Painting starts at once, beside setting up the window and the first scene.
+        auto painter = std::make_unique<PicturePainter>(*book_, icon);
+        openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
+        pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
     }
-    pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     try {
         texts_ = std::make_unique<SdlTextCache>(renderer_, font);
     } catch (...) {
@@ -89,7 +92,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -118,7 +121,8 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
     if (!book_->contains(icon)) return;
-    PictureImage image = book_->paint(icon);
+    std::optional<PictureImage> painted = painter.take(icon);
+    PictureImage image = painted ? std::move(*painted) : book_->paint(icon);
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, s);

@@ -12,6 +12,7 @@
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
 
+class PicturePainter;
 class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
@@ -39,7 +40,7 @@ public:
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon);
+    void openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter);
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
     void capFrameRate(const Engine& engine);

@@ -41,7 +41,14 @@ const PictureImage* SdlPictureCache::pixels(const std::string& name, bool ring) 
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    return keep(key, ring ? book_.paintOutline(name) : book_.paint(name));
+    return keep(key, paint(name, ring));
+}
+
+PictureImage SdlPictureCache::paint(const std::string& name, bool ring) {
+    if (ring) return book_.paintOutline(name);
+    if (painter_)
+        if (std::optional<PictureImage> painted = painter_->take(name)) return std::move(*painted);
+    return book_.paint(name);
 }
 
 const PictureImage* SdlPictureCache::keep(const std::string& key, PictureImage painted) {
@@ -66,7 +73,7 @@ SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, c
     if (auto it = painted_.find(key); it != painted_.end()) {
         image = it->second.get();
     } else {
-        scratch = ring ? book_.paintOutline(name) : book_.paint(name);
+        scratch = paint(name, ring);
         image = scratch.width * scratch.height <= KeptPixels ? keep(key, std::move(scratch)) : &scratch;
     }
     const PictureImage& pixels = *image;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/PictureBook.h"
+#include "platform/sdl/PicturePainter.h"
 #include "platform/sdl/SpriteBake.h"
 
 // The textures of the book's pictures on one renderer, painted ahead in spare time or at
@@ -15,8 +16,9 @@
 // name the book does not know is logged once and drawn as nothing. The book outlives it.
 class SdlPictureCache {
 public:
-    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book)
-        : renderer_(renderer), book_(book), order_(book.names()) {}
+    // With a painter, the pictures it has painted are taken from it rather than painted here.
+    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book, std::unique_ptr<PicturePainter> painter = nullptr)
+        : renderer_(renderer), book_(book), painter_(std::move(painter)), order_(book.names()) {}
     ~SdlPictureCache() { clear(); }
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -42,12 +44,14 @@ public:
 private:
     SDL_Texture* find(std::map<std::string, SDL_Texture*>& cache, const std::string& name, bool ring);
     const PictureImage* keep(const std::string& key, PictureImage painted);
+    PictureImage paint(const std::string& name, bool ring);
 
     // Pictures of at most this many pixels keep their painted pixels beside the texture.
     static constexpr int KeptPixels = 256 * 256;
 
     SDL_Renderer* renderer_;
     const PictureBook& book_;
+    std::unique_ptr<PicturePainter> painter_;
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;
