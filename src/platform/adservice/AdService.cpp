@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
 std::string secondsLeft(double total, double elapsed) {
@@ -100,7 +101,7 @@ void AdService::startShow(const std::string& unit, Slot<AdShowListener> listener
 }
 
 void AdService::afterInput() {
-    Input& input = engine_.input();
+    InputFeed& input = EngineDriver::input(engine_);
     bool covered = showing_.has_value();
     if (showing_) advanceShow(engine_.time().unscaledDeltaTime());
     handleRequests();
