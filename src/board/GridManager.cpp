@@ -30,8 +30,6 @@ Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {
     return {px, py, 0.0f};
 }
 
-bool GridManager::IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
-
 GridCell* GridManager::RegisterBall(int x, int y, Ref<Ball> ball) {
     GridCell* cell = GetGridCell(x, y);
     cell->Ball = std::move(ball);

@@ -31,7 +31,7 @@ public:
 
     // Centre of cell (x, y) in the grid frame, for any x and y, valid or not.
     Vec3 transformGridToVectorPosition(int x, int y) const;
-    bool IsValidGridPosition(int x, int y) const;
+    bool IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
     // The cell at [x][y] without a validity test; x and y must lie inside the array.
     GridCell* GetGridCell(int x, int y) const { return generatedGridWithBalls[index(x, y)].get(); }
     // Puts `ball` into cell (x, y), overwriting whatever was there; callers pass only
@@ -87,8 +87,9 @@ private:
     CellPair occupiedOf(const std::array<HexCell, 2>& candidates) const;
     bool hasOccupiedParent(int x, int y) const;
     static std::vector<GridCell*> toList(const CellPair& pair);
-    // Writes every valid cell of `board`, which has the grid's size.
-    void readInto(HexBoard& board) const;
+    // Writes every valid cell of `board`, which has the grid's size; without `colours`
+    // every ball reads as one without colour.
+    void readInto(HexBoard& board, bool colours) const;
 
     std::vector<std::unique_ptr<GridCell>> generatedGridWithBalls;
     int _gridSizeX;

@@ -67,27 +67,30 @@ std::vector<Ball*> GridManager::getListBallsFromListCells(const std::vector<Grid
 
 // --- The board as a value ---------------------------------------------------------------
 
-void GridManager::readInto(HexBoard& board) const {
+void GridManager::readInto(HexBoard& board, bool colours) const {
     for (int x = 0; x < _gridSizeX; ++x)
         for (int y = 0; y < _gridSizeY; ++y) {
             if (!IsValidGridPosition(x, y)) continue;
             const Ball* ball = GetGridCell(x, y)->Ball.get();
-            board.set(x, y, ball ? static_cast<int>(ball->GetBallColor()) : HexBoard::Empty);
+            int colour = HexBoard::Empty;
+            if (ball) colour = colours ? static_cast<int>(ball->GetBallColor()) : HexBoard::NoColour;
+            board.set(x, y, colour);
         }
 }
 
 HexBoard GridManager::ReadBoard() const {
     HexBoard board(_gridSizeX, _gridSizeY);
-    readInto(board);
+    readInto(board, true);
     return board;
 }
 
 // --- Support check -----------------------------------------------------------------------
 
 // This runs every fixed step while explosions settle: on the reused copy and list, a check
-// that takes nothing out allocates nothing.
+// that takes nothing out allocates nothing. The row rule needs no colours, and reading
+// them would add half again to the check.
 std::vector<Ball*> GridManager::GetListUnHoldBallsAndUnHoldFromGridRecursive() {
-    readInto(board_);
+    readInto(board_, false);
     taken_.clear();
     board_.dropUnheld(&taken_);
     std::vector<Ball*> dropped;

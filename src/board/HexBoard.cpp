@@ -17,15 +17,6 @@ HexBoard::HexBoard(int columns, int rows) : columns_(columns), rows_(rows) {
                                     std::to_string(MaxRows));
 }
 
-void HexBoard::set(int x, int y, int colour) {
-    if (colour == Empty) {
-        occupancy_[y] &= ~Bit(x);
-        return;
-    }
-    occupancy_[y] |= Bit(x);
-    colours_[index(x, y)] = static_cast<std::int8_t>(colour);
-}
-
 int HexBoard::ballCount() const {
     int count = 0;
     for (int y = 0; y < rows_; ++y) count += std::popcount(occupancy_[y]);

@@ -47,7 +47,14 @@ public:
     // The colour in (x, y), Empty when the cell is free or off the board.
     int colour(int x, int y) const { return occupied(x, y) ? colours_[index(x, y)] : Empty; }
     // Puts a ball of `colour` (0 to 127) into the valid cell (x, y), or frees it with Empty.
-    void set(int x, int y, int colour);
+    void set(int x, int y, int colour) {
+        if (colour == Empty) {
+            occupancy_[y] &= ~(Row{1} << x);
+            return;
+        }
+        occupancy_[y] |= Row{1} << x;
+        colours_[index(x, y)] = static_cast<std::int8_t>(colour);
+    }
     int ballCount() const;
     // The occupancy of row y, bit x for column x.
     Row row(int y) const { return occupancy_[y]; }
