@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
@@ -31,7 +32,7 @@ protected:
         return focus && focus->marker && focus->marker->activeInHierarchy();
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), {.services = GameServices()}};
     FrameInput input{engine};
 };
 }  // namespace

@@ -42,7 +42,7 @@ protected:
 
     LoopbackServer server;
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HttpDevices()};
     CustomAPI* sender = nullptr;
 };
 }  // namespace
@@ -95,7 +95,7 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
         wired.addressEcho = c.serverDown ? "http://127.0.0.1:9" : echo.base();
         wired.postbackServer = echo.base();
         wired.interstitialToken = "SecretToken00016";
-        Engine device{EngineOptions::Headless()};
+        Engine device{EngineOptions::Headless(), HttpDevices()};
         device.addScene("Level", [wired](Engine& e) { AddSender(e, wired); });
         std::vector<std::string> lines;
         int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });

@@ -50,7 +50,7 @@ protected:
 
     LoopbackServer server;
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HttpDevices()};
 };
 }  // namespace
 
@@ -67,7 +67,7 @@ TEST_F(TrackingTrigger, AtThirtySecondsANewDeviceIsInstalledAndTheEventGoesOutAF
         LoopbackServer fresh;
         TrackingConfig wired = config;
         wired.server = fresh.base();
-        Engine device{EngineOptions::Headless()};
+        Engine device{EngineOptions::Headless(), HttpDevices()};
         device.settings().setInt("FirstTimeOpen", c.firstTimeOpen);
         device.addScene("Start", [wired](Engine& e) { AddClientAndTrigger(e, wired); });
         device.loadSceneNow("Start");
@@ -160,7 +160,9 @@ struct ReadOnlyStorage : SettingsStorage {
 
 TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequestOnce) {
     EngineOptions options = EngineOptions::Headless();
-    Engine device{options, {.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{})}};
+    EngineDevices devices = HttpDevices();
+    devices.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{});
+    Engine device{options, std::move(devices)};
     TrackingConfig wired = config;
     AddScenes(device, 4, [wired](Engine& e, int) { AddClientAndTrigger(e, wired); });
     Log::SetEchoToStderr(false);
