@@ -10,6 +10,7 @@
 #include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
+#include "platform/engine/CircleSweep.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,18 @@ Vec2 overlapCentre(const b2Fixture& a, const b2Fixture& b) {
     b2Vec2 upper = b2Min(boxA.upperBound, boxB.upperBound);
     return toPixels(0.5f * (lower + upper));
 }
+
+// A fixture child a swept circle can reach: the earliest it can touch it, and its place in
+// the broad phase's query order, which settles equal touches.
+struct SweepCandidate {
+    double earliest;
+    std::size_t order;
+    int32 child;
+    b2Fixture* fixture;
+    bool before(const SweepCandidate& other) const {
+        return order != other.order ? order < other.order : child < other.child;
+    }
+};
 
 Vec2 contactPoint(b2Contact& contact) {
     b2WorldManifold manifold;
@@ -274,6 +287,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     std::unordered_map<const GameObject*, Host*> byObject;
     bool pending = false;
     std::vector<PhysicsEvent> events;
+    // Kept between casts so that a cast allocates nothing once it has grown.
+    std::vector<SweepCandidate> sweepCandidates;
 };
 
 Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -339,79 +354,95 @@ std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float 
     Vec2 unit = direction.normalized();
     if (unit == Vec2{} || !(distance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
 
-    const b2Vec2 start = toMetres(origin);
-    const b2Vec2 travel = toMetres(unit * distance);
+    const CircleSweep sweep{toMetres(origin), toMetres(unit * distance), radius / PixelsPerMetre};
     b2CircleShape circle;
-    circle.m_radius = radius / PixelsPerMetre;
+    circle.m_radius = sweep.radius;
     const b2Vec2 margin(circle.m_radius, circle.m_radius);
-    b2AABB sweep;
-    sweep.lowerBound = b2Min(start, start + travel) - margin;
-    sweep.upperBound = b2Max(start, start + travel) + margin;
+    b2AABB around;
+    around.lowerBound = b2Min(sweep.start, sweep.start + sweep.travel) - margin;
+    around.upperBound = b2Max(sweep.start, sweep.start + sweep.travel) + margin;
     struct Found : b2QueryCallback {
-        std::vector<b2Fixture*> fixtures;
+        const CircleSweep* sweep = nullptr;
+        std::vector<SweepCandidate>* candidates = nullptr;
+        std::size_t order = 0;
         bool ReportFixture(b2Fixture* fixture) override {
-            fixtures.push_back(fixture);
+            const b2Shape& shape = *fixture->GetShape();
+            for (int32 child = 0; child < shape.GetChildCount(); ++child)
+                if (std::optional<double> earliest =
+                        sweep->earliestTouch(shape, child, fixture->GetBody()->GetTransform()))
+                    candidates->push_back(SweepCandidate{*earliest, order, child, fixture});
+            ++order;
             return true;
         }
     } found;
-    impl_->world.QueryAABB(&found, sweep);
+    std::vector<SweepCandidate>& candidates = impl_->sweepCandidates;
+    candidates.clear();
+    found.sweep = &sweep;
+    found.candidates = &candidates;
+    impl_->world.QueryAABB(&found, around);
+    std::sort(candidates.begin(), candidates.end(), [](const SweepCandidate& a, const SweepCandidate& b) {
+        return a.earliest != b.earliest ? a.earliest < b.earliest : a.before(b);
+    });
 
     b2DistanceProxy moving;
     moving.Set(&circle, 0);
     b2Sweep flight;
     flight.localCenter.SetZero();
-    flight.c0 = start;
-    flight.c = start + travel;
+    flight.c0 = sweep.start;
+    flight.c = sweep.start + sweep.travel;
     flight.a0 = flight.a = 0.0f;
     flight.alpha0 = 0.0f;
-    std::optional<CircleHit> best;
+    // Nearest first: once a child cannot be reached before the best touch, no later one can.
+    const SweepCandidate* best = nullptr;
     float bestFraction = 2.0f;
-    for (b2Fixture* fixture : found.fixtures) {
-        GameObject& object = objectOf(*fixture);
-        if (fixture->IsSensor() || object.destroyRequested() || !counts(object)) continue;
-        const b2Shape& shape = *fixture->GetShape();
-        const b2Body& body = *fixture->GetBody();
-        b2Sweep still;
-        still.localCenter = body.GetLocalCenter();
-        still.c0 = still.c = body.GetWorldCenter();
-        still.a0 = still.a = body.GetAngle();
-        still.alpha0 = 0.0f;
-        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-            b2TOIInput input;
-            input.proxyA.Set(&shape, child);
-            input.proxyB = moving;
-            input.sweepA = still;
-            input.sweepB = flight;
-            input.tMax = 1.0f;
-            b2TOIOutput output;
-            b2TimeOfImpact(&output, &input);
-            // The same test a bullet's continuous collision makes, so the touch found here is
-            // the touch the physics reports: one already overlapping is met where it starts.
-            float fraction = 0.0f;
-            if (output.state == b2TOIOutput::e_touching)
-                fraction = output.t;
-            else if (output.state != b2TOIOutput::e_overlapped)
-                continue;
-            if (fraction >= bestFraction) continue;
+    for (const SweepCandidate& candidate : candidates) {
+        if (candidate.earliest > bestFraction) break;
+        if (best && candidate.earliest == bestFraction && !candidate.before(*best)) continue;
+        b2Fixture& fixture = *candidate.fixture;
+        GameObject& object = objectOf(fixture);
+        if (fixture.IsSensor() || object.destroyRequested() || !counts(object)) continue;
+        const b2Body& body = *fixture.GetBody();
+        b2TOIInput input;
+        input.proxyA.Set(fixture.GetShape(), candidate.child);
+        input.proxyB = moving;
+        input.sweepA.localCenter = body.GetLocalCenter();
+        input.sweepA.c0 = input.sweepA.c = body.GetWorldCenter();
+        input.sweepA.a0 = input.sweepA.a = body.GetAngle();
+        input.sweepA.alpha0 = 0.0f;
+        input.sweepB = flight;
+        input.tMax = 1.0f;
+        b2TOIOutput output;
+        b2TimeOfImpact(&output, &input);
+        // The same test a bullet's continuous collision makes, so the touch found here is
+        // the touch the physics reports: one already overlapping is met where it starts.
+        float fraction = 0.0f;
+        if (output.state == b2TOIOutput::e_touching)
+            fraction = output.t;
+        else if (output.state != b2TOIOutput::e_overlapped)
+            continue;
+        if (fraction < bestFraction || (fraction == bestFraction && candidate.before(*best))) {
+            best = &candidate;
             bestFraction = fraction;
-            const b2Vec2 centre = start + fraction * travel;
-            b2DistanceInput between;
-            between.proxyA = input.proxyA;
-            between.proxyB = moving;
-            between.transformA = body.GetTransform();
-            between.transformB.Set(centre, 0.0f);
-            between.useRadii = true;
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput gap;
-            b2Distance(&gap, &cache, &between);
-            b2Vec2 normal = centre - gap.pointA;
-            if (normal.Normalize() < b2_epsilon) normal = -toMetres(unit);
-            best = CircleHit{origin + unit * (fraction * distance), toPixels(gap.pointA), Vec2{normal.x, normal.y},
-                             fraction * distance, &object};
         }
     }
-    return best;
+    if (!best) return std::nullopt;
+
+    const b2Body& body = *best->fixture->GetBody();
+    const b2Vec2 centre = sweep.start + bestFraction * sweep.travel;
+    b2DistanceInput between;
+    between.proxyA.Set(best->fixture->GetShape(), best->child);
+    between.proxyB = moving;
+    between.transformA = body.GetTransform();
+    between.transformB.Set(centre, 0.0f);
+    between.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput gap;
+    b2Distance(&gap, &cache, &between);
+    b2Vec2 normal = centre - gap.pointA;
+    if (normal.Normalize() < b2_epsilon) normal = -toMetres(unit);
+    return CircleHit{origin + unit * (bestFraction * distance), toPixels(gap.pointA), Vec2{normal.x, normal.y},
+                     bestFraction * distance, &objectOf(*best->fixture)};
 }
 
 std::vector<PhysicsEvent> Physics::step(float seconds) {
