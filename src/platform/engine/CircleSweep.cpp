@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_collision.h>
 #include <box2d/b2_shape.h>
 
 namespace {
@@ -54,18 +53,23 @@ std::optional<double> enterBox(const Segment& s, b2Vec2 lower, b2Vec2 upper, dou
 }
 }  // namespace
 
-std::optional<double> CircleSweep::earliestTouch(const b2Shape& shape, int child, const b2Transform& where) const {
+ShapeOutline ShapeOutline::Of(const b2Shape& shape, int child, const b2Transform& where) {
+    ShapeOutline outline;
+    shape.ComputeAABB(&outline.bounds, where, child);
+    if (shape.GetType() == b2Shape::e_circle) {
+        outline.disc = true;
+        outline.centre = b2Mul(where, static_cast<const b2CircleShape&>(shape).m_p);
+        outline.radius = shape.m_radius;
+    }
+    return outline;
+}
+
+std::optional<double> CircleSweep::earliestTouch(const ShapeOutline& outline) const {
     // b2TimeOfImpact meets two cores at their radii less about three linear slops (and an
-    // overlap only once they are closer than that), so one slop beyond the radii is never
+    // overlap only once they are closer than that), so the slack beyond the radii is never
     // reached later than its touch.
     const Segment s{start.x, start.y, travel.x, travel.y};
-    const double beyondCore = static_cast<double>(radius) + b2_linearSlop;
-    if (shape.GetType() == b2Shape::e_circle) {
-        const auto& circle = static_cast<const b2CircleShape&>(shape);
-        return enterDisc(s, b2Mul(where, circle.m_p), beyondCore + circle.m_radius);
-    }
-    // Other shapes' bounds already hold their skin radius.
-    b2AABB bounds;
-    shape.ComputeAABB(&bounds, where, child);
-    return enterBox(s, bounds.lowerBound, bounds.upperBound, beyondCore);
+    const double beyondCore = static_cast<double>(radius) + Slack;
+    if (outline.disc) return enterDisc(s, outline.centre, beyondCore + outline.radius);
+    return enterBox(s, outline.bounds.lowerBound, outline.bounds.upperBound, beyondCore);
 }

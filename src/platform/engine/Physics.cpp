@@ -6,17 +6,16 @@
 #include <string>
 #include <unordered_map>
 
-#include <box2d/b2_distance.h>
-#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
-#include "platform/engine/CircleSweep.h"
+#include "platform/engine/Box2DUnits.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/StillCasts.h"
 
 namespace {
 constexpr int VelocityIterations = 8;
@@ -24,10 +23,6 @@ constexpr int PositionIterations = 3;
 constexpr std::uint32_t EveryLayer = 0xFFFFFFFFu;
 // Earth's pull in pixels: a falling ball's gravity scale turns it into a game-sized fall.
 constexpr Vec2 DefaultGravity{0.0f, -9.81f};
-
-b2Vec2 toMetres(Vec2 pixels) { return {pixels.x / Physics::PixelsPerMetre, pixels.y / Physics::PixelsPerMetre}; }
-
-Vec2 toPixels(b2Vec2 metres) { return Vec2{metres.x, metres.y} * Physics::PixelsPerMetre; }
 
 // Re-parenting that keeps the world scale can still change it in the last bit; rebuilding
 // fixtures for that would report every overlap anew.
@@ -38,10 +33,6 @@ bool sameScale(Vec3 a, Vec3 b) {
 
 bool validLayer(int layer) { return layer >= 0 && layer < Layers::Count; }
 
-Collider& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
-
-GameObject& objectOf(b2Fixture& fixture) { return colliderOf(fixture).gameObject(); }
-
 // Triggers have no manifold; the middle of where their bounds overlap stands in for it.
 Vec2 overlapCentre(const b2Fixture& a, const b2Fixture& b) {
     const b2AABB& boxA = a.GetAABB(0);
@@ -50,18 +41,6 @@ Vec2 overlapCentre(const b2Fixture& a, const b2Fixture& b) {
     b2Vec2 upper = b2Min(boxA.upperBound, boxB.upperBound);
     return toPixels(0.5f * (lower + upper));
 }
-
-// A fixture child a swept circle can reach: the earliest it can touch it, and its place in
-// the broad phase's query order, which settles equal touches.
-struct SweepCandidate {
-    double earliest;
-    std::size_t order;
-    int32 child;
-    b2Fixture* fixture;
-    bool before(const SweepCandidate& other) const {
-        return order != other.order ? order < other.order : child < other.child;
-    }
-};
 
 Vec2 contactPoint(b2Contact& contact) {
     b2WorldManifold manifold;
@@ -287,8 +266,6 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     std::unordered_map<const GameObject*, Host*> byObject;
     bool pending = false;
     std::vector<PhysicsEvent> events;
-    // Kept between casts so that a cast allocates nothing once it has grown.
-    std::vector<SweepCandidate> sweepCandidates;
 };
 
 Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -324,8 +301,7 @@ bool Physics::layersCollide(int a, int b) const { return impl_->layersCollide(a,
 
 std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const {
     // Whatever game code placed since the last step is where the ray must find it.
-    impl_->createPending();
-    impl_->syncFromObjects();
+    queryWorld();
     Vec2 unit = direction.normalized();
     if (unit == Vec2{} || !(distance > 0.0f)) return std::nullopt;
 
@@ -349,100 +325,13 @@ std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distan
 
 std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
                                              const std::function<bool(const GameObject&)>& counts) const {
+    return StillCasts(*this).circleCast(origin, direction, distance, radius, counts);
+}
+
+const b2World& Physics::queryWorld() const {
     impl_->createPending();
     impl_->syncFromObjects();
-    Vec2 unit = direction.normalized();
-    if (unit == Vec2{} || !(distance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
-
-    const CircleSweep sweep{toMetres(origin), toMetres(unit * distance), radius / PixelsPerMetre};
-    b2CircleShape circle;
-    circle.m_radius = sweep.radius;
-    const b2Vec2 margin(circle.m_radius, circle.m_radius);
-    b2AABB around;
-    around.lowerBound = b2Min(sweep.start, sweep.start + sweep.travel) - margin;
-    around.upperBound = b2Max(sweep.start, sweep.start + sweep.travel) + margin;
-    struct Found : b2QueryCallback {
-        const CircleSweep* sweep = nullptr;
-        std::vector<SweepCandidate>* candidates = nullptr;
-        std::size_t order = 0;
-        bool ReportFixture(b2Fixture* fixture) override {
-            const b2Shape& shape = *fixture->GetShape();
-            for (int32 child = 0; child < shape.GetChildCount(); ++child)
-                if (std::optional<double> earliest =
-                        sweep->earliestTouch(shape, child, fixture->GetBody()->GetTransform()))
-                    candidates->push_back(SweepCandidate{*earliest, order, child, fixture});
-            ++order;
-            return true;
-        }
-    } found;
-    std::vector<SweepCandidate>& candidates = impl_->sweepCandidates;
-    candidates.clear();
-    found.sweep = &sweep;
-    found.candidates = &candidates;
-    impl_->world.QueryAABB(&found, around);
-    std::sort(candidates.begin(), candidates.end(), [](const SweepCandidate& a, const SweepCandidate& b) {
-        return a.earliest != b.earliest ? a.earliest < b.earliest : a.before(b);
-    });
-
-    b2DistanceProxy moving;
-    moving.Set(&circle, 0);
-    b2Sweep flight;
-    flight.localCenter.SetZero();
-    flight.c0 = sweep.start;
-    flight.c = sweep.start + sweep.travel;
-    flight.a0 = flight.a = 0.0f;
-    flight.alpha0 = 0.0f;
-    // Nearest first: once a child cannot be reached before the best touch, no later one can.
-    const SweepCandidate* best = nullptr;
-    float bestFraction = 2.0f;
-    for (const SweepCandidate& candidate : candidates) {
-        if (candidate.earliest > bestFraction) break;
-        if (best && candidate.earliest == bestFraction && !candidate.before(*best)) continue;
-        b2Fixture& fixture = *candidate.fixture;
-        GameObject& object = objectOf(fixture);
-        if (fixture.IsSensor() || object.destroyRequested() || !counts(object)) continue;
-        const b2Body& body = *fixture.GetBody();
-        b2TOIInput input;
-        input.proxyA.Set(fixture.GetShape(), candidate.child);
-        input.proxyB = moving;
-        input.sweepA.localCenter = body.GetLocalCenter();
-        input.sweepA.c0 = input.sweepA.c = body.GetWorldCenter();
-        input.sweepA.a0 = input.sweepA.a = body.GetAngle();
-        input.sweepA.alpha0 = 0.0f;
-        input.sweepB = flight;
-        input.tMax = 1.0f;
-        b2TOIOutput output;
-        b2TimeOfImpact(&output, &input);
-        // The same test a bullet's continuous collision makes, so the touch found here is
-        // the touch the physics reports: one already overlapping is met where it starts.
-        float fraction = 0.0f;
-        if (output.state == b2TOIOutput::e_touching)
-            fraction = output.t;
-        else if (output.state != b2TOIOutput::e_overlapped)
-            continue;
-        if (fraction < bestFraction || (fraction == bestFraction && candidate.before(*best))) {
-            best = &candidate;
-            bestFraction = fraction;
-        }
-    }
-    if (!best) return std::nullopt;
-
-    const b2Body& body = *best->fixture->GetBody();
-    const b2Vec2 centre = sweep.start + bestFraction * sweep.travel;
-    b2DistanceInput between;
-    between.proxyA.Set(best->fixture->GetShape(), best->child);
-    between.proxyB = moving;
-    between.transformA = body.GetTransform();
-    between.transformB.Set(centre, 0.0f);
-    between.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput gap;
-    b2Distance(&gap, &cache, &between);
-    b2Vec2 normal = centre - gap.pointA;
-    if (normal.Normalize() < b2_epsilon) normal = -toMetres(unit);
-    return CircleHit{origin + unit * (bestFraction * distance), toPixels(gap.pointA), Vec2{normal.x, normal.y},
-                     bestFraction * distance, &objectOf(*best->fixture)};
+    return impl_->world;
 }
 
 std::vector<PhysicsEvent> Physics::step(float seconds) {
