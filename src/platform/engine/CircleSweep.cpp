@@ -28,29 +28,6 @@ std::optional<double> enterDisc(const Segment& s, b2Vec2 centre, double reach) {
     return t;
 }
 
-// When the centre first comes within `margin` of the box from `lower` to `upper` along
-// both axes.
-std::optional<double> enterBox(const Segment& s, b2Vec2 lower, b2Vec2 upper, double margin) {
-    double enter = 0.0;
-    double leave = 1.0;
-    const double starts[2] = {s.x, s.y};
-    const double travels[2] = {s.dx, s.dy};
-    const double lows[2] = {lower.x - margin, lower.y - margin};
-    const double highs[2] = {upper.x + margin, upper.y + margin};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (travels[axis] == 0.0) {
-            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return std::nullopt;
-            continue;
-        }
-        double near = (lows[axis] - starts[axis]) / travels[axis];
-        double far = (highs[axis] - starts[axis]) / travels[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return std::nullopt;
-    }
-    return enter;
-}
 }  // namespace
 
 ShapeOutline ShapeOutline::Of(const b2Shape& shape, int child, const b2Transform& where) {
@@ -71,5 +48,30 @@ std::optional<double> CircleSweep::earliestTouch(const ShapeOutline& outline) co
     const Segment s{start.x, start.y, travel.x, travel.y};
     const double beyondCore = static_cast<double>(radius) + Slack;
     if (outline.disc) return enterDisc(s, outline.centre, beyondCore + outline.radius);
-    return enterBox(s, outline.bounds.lowerBound, outline.bounds.upperBound, beyondCore);
+    const b2AABB& box = outline.bounds;
+    std::optional<Span> over = across(box.lowerBound.x - beyondCore, box.lowerBound.y - beyondCore,
+                                      box.upperBound.x + beyondCore, box.upperBound.y + beyondCore);
+    if (!over) return std::nullopt;
+    return over->from;
+}
+
+std::optional<CircleSweep::Span> CircleSweep::across(double lowX, double lowY, double highX, double highY) const {
+    Span span{0.0, 1.0};
+    const double starts[2] = {start.x, start.y};
+    const double travels[2] = {travel.x, travel.y};
+    const double lows[2] = {lowX, lowY};
+    const double highs[2] = {highX, highY};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (travels[axis] == 0.0) {
+            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return std::nullopt;
+            continue;
+        }
+        double near = (lows[axis] - starts[axis]) / travels[axis];
+        double far = (highs[axis] - starts[axis]) / travels[axis];
+        if (near > far) std::swap(near, far);
+        span.from = std::max(span.from, near);
+        span.to = std::min(span.to, far);
+        if (span.from > span.to) return std::nullopt;
+    }
+    return span;
 }

@@ -35,4 +35,12 @@ struct CircleSweep {
     // b2TimeOfImpact reports for a touch, and 0 where it reports an overlap; nothing when
     // the centre never comes that close.
     std::optional<double> earliestTouch(const ShapeOutline& outline) const;
+
+    // The fractions over which the centre lies in the box from (lowX, lowY) to (highX,
+    // highY); nothing when it never does.
+    struct Span {
+        double from;
+        double to;
+    };
+    std::optional<Span> across(double lowX, double lowY, double highX, double highY) const;
 };

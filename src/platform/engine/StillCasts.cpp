@@ -221,23 +221,11 @@ std::optional<CircleHit> StillCasts::circleCast(Vec2 origin, Vec2 direction, flo
     // the entry first in the broad phase's order.
     const double reach = static_cast<double>(sweep.radius) + CircleSweep::Slack + Pad;
     const double sx = sweep.start.x, sy = sweep.start.y, dx = sweep.travel.x, dy = sweep.travel.y;
-    double from = 0.0, to = 1.0;
-    const double lows[2] = {index.lowX - reach, index.lowY - reach};
-    const double highs[2] = {index.lowX + index.cell * static_cast<double>(index.columns) + reach,
-                             index.lowY + index.cell * static_cast<double>(index.rows) + reach};
-    const double starts[2] = {sx, sy}, travels[2] = {dx, dy};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (travels[axis] == 0.0) {
-            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return std::nullopt;
-            continue;
-        }
-        double near = (lows[axis] - starts[axis]) / travels[axis];
-        double far = (highs[axis] - starts[axis]) / travels[axis];
-        if (near > far) std::swap(near, far);
-        from = std::max(from, near);
-        to = std::min(to, far);
-    }
-    if (from > to) return std::nullopt;
+    const std::optional<CircleSweep::Span> over =
+        sweep.across(index.lowX - reach, index.lowY - reach, index.lowX + index.cell * static_cast<double>(index.columns) + reach,
+                     index.lowY + index.cell * static_cast<double>(index.rows) + reach);
+    if (!over) return std::nullopt;
+    const double from = over->from, to = over->to;
     const double length = std::hypot(dx, dy) * (to - from);
     const long stretches = std::max(1L, static_cast<long>(std::ceil(length / index.cell)));
 
