@@ -16,7 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/Devices.h"
 #include "tools/InputScript.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"

@@ -16,7 +16,7 @@
 #include "scenes/AudioSwitches.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/FirstRunGuide.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 #include "ui/OptionsPanel.h"
 
 namespace W = SceneWidgets;

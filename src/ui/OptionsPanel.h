@@ -5,7 +5,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/engine/Behaviour.h"
-#include "play/KeyBindings.h"
+#include "board/KeyBindings.h"
 
 class Text;
 

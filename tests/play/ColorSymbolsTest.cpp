@@ -15,7 +15,7 @@
 #include "play/ColorSymbols.h"
 #include "ui/BucketScoreBase.h"
 #include "ui/ColorVision.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 #include "platform/base/Screen.h"
 
 namespace {

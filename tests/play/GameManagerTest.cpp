@@ -8,7 +8,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Settings.h"
 #include "ui/ButtonUI.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }

@@ -4,8 +4,8 @@
 
 #include "support/LevelFixture.h"
 #include "platform/engine/Settings.h"
-#include "play/KeyBindings.h"
-#include "ui/OptionKeys.h"
+#include "board/KeyBindings.h"
+#include "board/OptionKeys.h"
 
 namespace {
 float headingOf(Gun& gun) {

@@ -13,14 +13,14 @@
 #include "play/ColorSymbols.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
-#include "play/KeyBindings.h"
+#include "board/KeyBindings.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "scenes/MenuTestSupport.h"
 #include "support/EngineTestSupport.h"
 #include "ui/FirstRunGuide.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 // A game on a settings file in its own folder, so a second one is the same player's

@@ -12,6 +12,8 @@
 #include "platform/sdl/FrameWait.h"
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessClock.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlSceneDrawer.h"
@@ -144,6 +146,7 @@ Vec3 SdlDisplay::windowPointToGame(float x, float y) const {
 void SdlDisplay::pumpEvents(Input& input, Application& application) {
     // Offscreen there is no window and so no events: scripted input is all there is.
     if (!window_) return;
+    presentTimes_.frameBegan(SecondsSinceProcessStart());
     SDL_Event event;
     while (SDL_PollEvent(&event))
         if (!gamepads_->handle(event, input)) handle(event, input, application);
@@ -284,6 +287,8 @@ void SdlDisplay::render(Engine& engine) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
+        Log::Write(line);
     capFrameRate();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
+#include "platform/sdl/PresentTimes.h"
 
 class SdlGamepads;
 class SdlPictureCache;
@@ -59,6 +60,7 @@ private:
     bool shown_ = false;
     std::uint64_t shownLook_ = 0;
     Uint64 lastPresent_ = 0;
+    PresentTimes presentTimes_;
     // The first finger down drives the pointer until it lifts; other fingers are ignored.
     std::optional<SDL_FingerID> finger_;
 };
