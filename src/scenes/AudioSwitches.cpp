@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/AudioManager.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 struct AudioSwitchRow {
