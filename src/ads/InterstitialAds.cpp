@@ -29,12 +29,12 @@ void InterstitialAds::onFrame() {
 
 void InterstitialAds::LoadAd() {
     Log::Write("Loading Ad: " + _adUnitId);
-    AdService::Of(engine()).load(_adUnitId, *this);
+    engine().service<AdService>().load(_adUnitId, *this);
 }
 
 void InterstitialAds::ShowAd() {
     Log::Write("Showing Ad: " + _adUnitId);
-    AdService::Of(engine()).show(_adUnitId, *this);
+    engine().service<AdService>().show(_adUnitId, *this);
     reloadDue_ = true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "content/ArtBook.h"
 #include "content/SynthClips.h"
+#include "platform/adservice/AdService.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -28,4 +30,12 @@ std::shared_ptr<const ClipBook> GameClips() {
     return book;
 }
 
-EngineDevices HeadlessGameDevices() { return {.pictures = GamePictures(), .clips = GameClips()}; }
+Services GameServices() {
+    Services services;
+    services.add<HttpClient>().add<AdService>();
+    return services;
+}
+
+EngineDevices HeadlessGameDevices() {
+    return {.pictures = GamePictures(), .clips = GameClips(), .services = GameServices()};
+}

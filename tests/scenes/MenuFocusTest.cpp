@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "scenes/LevelTable.h"
 #include "ui/MenuFocus.h"
 
@@ -31,7 +32,7 @@ protected:
         return focus && focus->marker && focus->marker->activeInHierarchy();
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), {.services = GameServices()}};
     FrameInput input{engine};
 };
 }  // namespace

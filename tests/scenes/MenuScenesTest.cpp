@@ -10,7 +10,7 @@
 #include "platform/engine/Text.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "ui/AudioManager.h"
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"

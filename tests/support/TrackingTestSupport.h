@@ -15,6 +15,13 @@
 
 inline constexpr double HeadlessFrame = 1.0 / 60.0;
 
+// Null devices with the one service tracking reaches: the HTTP client.
+inline EngineDevices HttpDevices() {
+    EngineDevices devices;
+    devices.services.add<HttpClient>();
+    return devices;
+}
+
 inline void RunFrames(Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) EngineDriver::runFrame(engine, HeadlessFrame);
 }

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Input.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/TagIndex.h"
 #include "platform/engine/Template.h"
@@ -25,7 +27,8 @@ class Display;
 class Audio;
 
 // The engine: owns the scene's objects and the services, and runs frames in this order:
-//  1. input events for this frame;
+//  1. input events for this frame: the platform's, the frame hooks', then the services
+//     that read them (an advert on screen);
 //  2. fixed steps from the accumulator: behaviours' onFixedStep in scene order, then one
 //     physics step, then the contacts and trigger entries it found; destroys asked for
 //     during a step take effect at its end;
@@ -151,19 +154,12 @@ public:
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
 
-    // The engine's one T (an HTTP client, say), made on first use and owned by the engine,
-    // which outlives every scene object. A T with poll() is polled once a frame, after the
-    // frame calls and before routines resume, so an answer reaches the routine waiting for
-    // it in the frame it arrives.
+    // The engine's one T, listed in its devices (see Services). Asking for a T that was
+    // not listed is a fault of whoever built the engine: it throws std::logic_error.
     template <class T>
     T& service() {
-        for (auto& [type, object] : services_)
-            if (type == typeid(T)) return *static_cast<T*>(object.get());
-        auto made = std::make_shared<T>();
-        T& ref = *made;
-        if constexpr (requires { ref.poll(); }) servicePolls_.push_back([&ref] { ref.poll(); });
-        services_.emplace_back(typeid(T), std::move(made));
-        return ref;
+        if (T* found = services_.find<T>()) return *found;
+        throw std::logic_error(std::string("the engine was built without the service ") + typeid(T).name());
     }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
     // or off: the same number means nothing on the scene's transforms has changed.
@@ -221,8 +217,7 @@ private:
     std::unique_ptr<Display> display_;
 
     Layers layers_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
-    std::vector<std::function<void()>> servicePolls_;
+    Services services_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     long nextObjectOrder_ = 0;
