@@ -8,7 +8,7 @@
 #include "play/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "ui/ButtonUI.h"
 #include "scenes/LevelTable.h"
 #include "content/GameContent.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "scenes/LevelMenuScene.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
 #include "content/GameContent.h"
 #include "platform/engine/EngineDriver.h"

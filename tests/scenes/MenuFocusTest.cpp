@@ -7,7 +7,7 @@
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "scenes/LevelTable.h"
 #include "ui/MenuFocus.h"
 

@@ -17,7 +17,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "support/EngineTestSupport.h"
 #include "ui/FirstRunGuide.h"
 #include "board/OptionKeys.h"

@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
-#include "scenes/TrackingObjects.h"
+#include "TrackingObjectsFixture.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
             if (index == ClientOnlyScene)
                 e.createObject("TrackingClient").addComponent<CustomAPIEvents>().config = wired;
             else
-                AddTrackingClient(e, wired);
+                AddClientAndTrigger(e, wired);
         });
     }
     void enter(int scene) {
@@ -69,7 +69,7 @@ TEST_F(TrackingTrigger, AtThirtySecondsANewDeviceIsInstalledAndTheEventGoesOutAF
         wired.server = fresh.base();
         Engine device{EngineOptions::Headless(), HttpDevices()};
         device.settings().setInt("FirstTimeOpen", c.firstTimeOpen);
-        device.addScene("Start", [wired](Engine& e) { AddTrackingClient(e, wired); });
+        device.addScene("Start", [wired](Engine& e) { AddClientAndTrigger(e, wired); });
         device.loadSceneNow("Start");
         ASSERT_TRUE(RunUntil(device, [&] { return device.settings().getInt("ImpressionCounted", 0) == 1; }));
 
@@ -164,7 +164,7 @@ TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequest
     devices.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{});
     Engine device{options, std::move(devices)};
     TrackingConfig wired = config;
-    AddScenes(device, 4, [wired](Engine& e, int) { AddTrackingClient(e, wired); });
+    AddScenes(device, 4, [wired](Engine& e, int) { AddClientAndTrigger(e, wired); });
     Log::SetEchoToStderr(false);
     device.settings().setInt("FirstTimeOpen", 1);
     device.loadSceneNow("Scene3");

@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Image.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "ui/BackgroundControl_0.h"
 #include "content/GameContent.h"
 
