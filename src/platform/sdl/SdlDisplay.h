@@ -31,7 +31,7 @@ public:
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    void pumpEvents(Input& input, Application& application) override;
+    void pumpEvents(InputFeed& input, Application& application) override;
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
@@ -45,7 +45,7 @@ private:
     // Waits out the frame's time (painting a picture ahead first when there is room).
     void capFrameRate(const Engine& engine);
     Vec3 windowPointToGame(float x, float y) const;
-    void handle(const SDL_Event& event, Input& input, Application& application);
+    void handle(const SDL_Event& event, InputFeed& input, Application& application);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
