@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GridManager.h"
+#include "board/HexBoard.h"
 #include "platform/engine/Engine.h"
 #include "play/Ball.h"
 
@@ -79,4 +80,20 @@ void SupportCheckFullBoardEverythingFalls(benchmark::State& state) {
     }
 }
 BENCHMARK(SupportCheckFullBoardEverythingFalls);
+
+// The rule alone, on the board value the built-in player tries its shots on: no cells to read.
+void SupportCheckBoardValueFullBoard(benchmark::State& state) {
+    HexBoard full(13, 30);
+    for (int y = 0; y < full.rows(); ++y)
+        for (int x = 0; x < full.columns(); ++x)
+            if (full.valid(x, y)) full.set(x, y, 1);
+    long before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(full.dropUnheld());
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_check"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SupportCheckBoardValueFullBoard);
 }  // namespace

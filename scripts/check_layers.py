@@ -5,7 +5,8 @@ Usage: check_layers.py <source root>
 
 Project includes are spelled from src/ ("platform/engine/Engine.h", "board/Grid.h"); test
 helpers from tests/ ("support/LevelFixture.h") or beside the including file. Prints
-"file:line: ..." for every include against the direction and exits 1 if there is any.
+"file:line: ..." for every include against the direction, and for every game header that
+reaches past board/, platform/ and its own folder, and exits 1 if there is any.
 <root>/scripts/layer-exceptions.txt may list "file include" pairs tolerated for now; a
 listed pair that no longer occurs is reported too, so the list only shrinks.
 """
@@ -48,6 +49,10 @@ OUTSIDE = {
 # its content and its scenes never reach for.
 DRIVER_HEADERS = {"platform/engine/EngineDriver.h"}
 DRIVEN_LAYERS = {"content", "game", "scenes"}
+
+# The game's headers stand on board and the platform alone, besides their own folder, so
+# each game folder is a library whose users meet no other game folder through its headers.
+GAME_HEADER_USES = ("board", "platform")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -98,9 +103,13 @@ def check_file(root, path, problems, seen):
         if name in DRIVER_HEADERS and own in DRIVEN_LAYERS and not in_tests:
             problems.append(f"{where}: {own} may not drive the engine (\"{name}\")")
             continue
-        if own is None or target is None or target == own or target in USES[own]:
+        if not (own is None or target is None or target == own or target in USES[own]):
+            report(problems, seen, str(relative), name, f"{where}: {own} may not include {target} (\"{name}\")")
             continue
-        report(problems, seen, str(relative), name, f"{where}: {own} may not include {target} (\"{name}\")")
+        folder = mirrored.parts[0]
+        if own == "game" and not in_tests and path.suffix == ".h" and Path(name).parts[0] not in (folder, *GAME_HEADER_USES):
+            report(problems, seen, str(relative), name,
+                   f"{where}: a {folder}/ header may include only {folder}/, board/ and platform/ (\"{name}\")")
 
 
 def report(problems, seen, relative, name, message):

@@ -2,8 +2,10 @@
 # Whole-process figures of hexpop, each the median of RUNS runs (default 5):
 #   headless speed as a multiple of real time (Level100 idle, the built-in player),
 #   the level report's wall time on every core, start-up, and, when Xvfb is installed,
-#   the window's CPU share with SDL's software renderer (idle in a level, paused) and the
-#   wall time to a first frame in a window.
+#   the window's CPU share with SDL's software renderer (idle in a level, paused), the
+#   in-game times the game logs (its first frame from the process's start; the level
+#   select's first frame from the frame that took the press on Play, a second after the
+#   start menu came up) and the whole-process wall time to a first frame in a window.
 # Usage: scripts/measure.sh [BINARY...]   (default build/hexpop; several binaries are
 # measured in turns, so a before and an after share the machine's load alike)
 # Environment: RUNS (5), FRAMES (36000), REPORT_LEVELS (1-100; "none" skips the report),
@@ -24,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Runs a command with a fresh data folder; prints "wall user+sys" in seconds.
 timed() {
@@ -48,24 +50,43 @@ ratio_autoplay() { timed "$1" --headless --autoplay --frames "$FRAMES" | awk -v 
 startup() { timed "$1" --headless --frames 1 | awk '{ printf "%.1f\n", $1 * 1000 }'; }
 report() { timed "$1" --report "$WORK/report.md" --levels "$REPORT_LEVELS" | awk '{ printf "%.1f\n", $1 }'; }
 
-# The window's share of one core while it runs from frame 300 to frame 900: the difference
+# The window's share of one core while it runs from frame $3 to frame $4: the difference
 # of two runs, so start-up does not count. $2 is an input script or "".
 window_share() {
     local bin=$1 input=$2 short long
     local args=(--scene Level100)
     [ -n "$input" ] && args+=(--input "$input")
-    short=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 300)
-    long=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 900)
-    echo "$short $long" | awk '{ printf "%.1f\n", 100 * ($4 - $2) / ($3 - $1) }'
+    short=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames "$3")
+    long=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames "$4")
+    echo "$short $long" | awk '{ printf "%.2f\n", 100 * ($4 - $2) / ($3 - $1) }'
 }
-window_idle() { window_share "$1" ""; }
-window_paused() { window_share "$1" "$WORK/pause.txt"; }
+window_idle() { window_share "$1" "" 300 900; }
+# A paused window whose picture stands still sleeps between frames, a few a second: fewer
+# frames make the same span of time.
+window_paused() { window_share "$1" "$WORK/pause.txt" 120 360; }
 first_frame() { DISPLAY=$XDISPLAY timed "$1" --scene "$2" --frames 1 | awk '{ printf "%.0f\n", $1 * 1000 }'; }
 first_menu() { first_frame "$1" _StartMenu; }
 first_select() { first_frame "$1" _LevelMenu; }
 
+# A windowed run with a fresh data folder; prints the milliseconds of the first line of
+# the game's log that matches $2 (the game logs "... presented N ms ..."), nothing if none.
+logged_ms() {
+    local bin=$1 pattern=$2 data="$WORK/data-$RANDOM"
+    shift 2
+    mkdir -p "$data"
+    DISPLAY=$XDISPLAY "$bin" "$@" --data-dir "$data" >/dev/null 2>&1 || true
+    grep -m1 "$pattern" "$data/hexpop.log" 2>/dev/null | sed -E 's/.* presented ([0-9.]+) ms .*/\1/' || true
+    rm -rf "$data"
+}
+ingame_menu() { logged_ms "$1" '^first frame presented' --scene _StartMenu --frames 1; }
+ingame_select() { logged_ms "$1" '^scene "_LevelMenu" first presented' --scene _StartMenu --input "$WORK/play.txt" --frames 75; }
+# A median, or "n/a" for a binary that does not log the figure.
+median_or_na() { local m; m=$(median_of "$@"); echo "${m:-n/a}"; }
+
 # The pause button, pressed a moment after the level starts.
 printf '20 down 415 775\n22 up 415 775\n' >"$WORK/pause.txt"
+# The start menu's Play button, pressed a second after the menu came up.
+printf '60 down 225 480\n61 up 225 480\n' >"$WORK/play.txt"
 
 XDISPLAY=""
 if [ "$WINDOW" != no ] && command -v Xvfb >/dev/null; then
@@ -93,6 +114,8 @@ for bin in "${BINARIES[@]}"; do
     if [ -n "$XDISPLAY" ]; then
         echo "window idle in Level100, % of a core:       $(median_of window_idle "$bin")"
         echo "window paused in Level100, % of a core:     $(median_of window_paused "$bin")"
+        echo "first frame in a window (start menu), ms:   $(median_or_na ingame_menu "$bin") (in game, from the process's start)"
+        echo "first level-select frame after Play, ms:    $(median_or_na ingame_select "$bin") (in game, from the frame of the press)"
         echo "first frame in a window (start menu), ms:   $(median_of first_menu "$bin") (whole process)"
         echo "first level-select frame in a window, ms:   $(median_of first_select "$bin") (whole process)"
     else

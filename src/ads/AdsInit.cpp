@@ -11,7 +11,7 @@ void AdsInit::onCreate() {
 
 void AdsInit::InitializeAds() {
     _gameId = engine().application().runsOnIOS() ? _iOSGameId : _androidGameId;
-    AdService::Of(engine()).initialize(_gameId, _testMode, *this);
+    engine().service<AdService>().initialize(_gameId, _testMode, *this);
 }
 
 void AdsInit::onInitializationComplete() { Log::Write("Orvel Ads initialization complete."); }

@@ -7,8 +7,6 @@
 #include "tracking/CustomAPI.h"
 #include "tracking/TrackingKeys.h"
 
-Ref<InterstitialAds> InterstitialAds::instance;
-
 InterstitialAds::InterstitialAds()
     : sendPostback([](int offer, int affiliate, const std::string& token) {
           if (auto* api = CustomAPI::instance.get()) api->Request(offer, affiliate, token);
@@ -29,12 +27,12 @@ void InterstitialAds::onFrame() {
 
 void InterstitialAds::LoadAd() {
     Log::Write("Loading Ad: " + _adUnitId);
-    AdService::Of(engine()).load(_adUnitId, *this);
+    engine().service<AdService>().load(_adUnitId, *this);
 }
 
 void InterstitialAds::ShowAd() {
     Log::Write("Showing Ad: " + _adUnitId);
-    AdService::Of(engine()).show(_adUnitId, *this);
+    engine().service<AdService>().show(_adUnitId, *this);
     reloadDue_ = true;
 }
 

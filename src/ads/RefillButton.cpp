@@ -9,7 +9,7 @@
 
 bool RefillButton::Ready() const {
     const RewardedAdsBase* ads = advert.get();
-    return ads && AdService::Of(engine()).loaded(ads->adUnitId());
+    return ads && engine().service<AdService>().loaded(ads->adUnitId());
 }
 
 void RefillButton::Press() {

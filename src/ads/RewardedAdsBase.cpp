@@ -1,16 +1,17 @@
 #include "ads/RewardedAdsBase.h"
 
 #include "platform/adservice/AdService.h"
+#include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 
 void RewardedAdsBase::onCreate() { _adUnitId = _androidAdUnitId; }
 
 void RewardedAdsBase::LoadAd() {
     Log::Write("Loading Ad: " + _adUnitId);
-    AdService::Of(engine()).load(_adUnitId, *this);
+    engine().service<AdService>().load(_adUnitId, *this);
 }
 
-void RewardedAdsBase::ShowAd() { AdService::Of(engine()).show(_adUnitId, *this); }
+void RewardedAdsBase::ShowAd() { engine().service<AdService>().show(_adUnitId, *this); }
 
 void RewardedAdsBase::onAdLoaded(const std::string& unit) { Log::Write("Ad Loaded: " + unit); }
 
@@ -25,7 +26,7 @@ void RewardedAdsBase::onShowFailure(const std::string& unit, AdError error, cons
 
 // A show uses up the loaded advert whatever became of it: load the next at once, so the
 // "+" that asked for it works again as soon as that load completes.
-void RewardedAdsBase::reload() { AdService::Of(engine()).load(_adUnitId, *this); }
+void RewardedAdsBase::reload() { engine().service<AdService>().load(_adUnitId, *this); }
 
 void RewardedAdsBase::onShowStart(const std::string&) {}
 

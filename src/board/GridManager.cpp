@@ -10,12 +10,16 @@ constexpr float NoCellDistance = 9999.0f;
 }  // namespace
 
 GridManager::GridManager(int gridSizeX, int gridSizeY, int cellSizeX, int cellSizeY)
-    : _gridSizeX(gridSizeX), _gridSizeY(gridSizeY), _cellSizeX(cellSizeX), _cellSizeY(cellSizeY) {
+    : _gridSizeX(gridSizeX),
+      _gridSizeY(gridSizeY),
+      _cellSizeX(cellSizeX),
+      _cellSizeY(cellSizeY),
+      board_(gridSizeX, gridSizeY) {
     generatedGridWithBalls.reserve(static_cast<std::size_t>(gridSizeX) * gridSizeY);
     for (int x = 0; x < gridSizeX; ++x)
         for (int y = 0; y < gridSizeY; ++y)
             generatedGridWithBalls.push_back(std::make_unique<GridCell>(x, y, transformGridToVectorPosition(x, y)));
-    undecided_.reserve(static_cast<std::size_t>(gridSizeX));
+    taken_.reserve(generatedGridWithBalls.size());
 }
 
 Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {
@@ -25,8 +29,6 @@ Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {
     float py = -static_cast<float>(_cellSizeY * y) - halfY;
     return {px, py, 0.0f};
 }
-
-bool GridManager::IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
 
 GridCell* GridManager::RegisterBall(int x, int y, Ref<Ball> ball) {
     GridCell* cell = GetGridCell(x, y);

@@ -6,6 +6,7 @@
 
 #include "board/Common.h"
 #include "board/GridCell.h"
+#include "board/HexBoard.h"
 #include "board/HexGrid.h"
 #include "platform/base/Vec3.h"
 
@@ -20,6 +21,7 @@ class Ball;
 // is made of the grid's own cells, never of probes.
 class GridManager {
 public:
+    // Throws std::invalid_argument for a grid larger than HexBoard holds.
     GridManager(int gridSizeX, int gridSizeY, int cellSizeX, int cellSizeY);
 
     int GetGridSizeX() const { return _gridSizeX; }
@@ -29,7 +31,7 @@ public:
 
     // Centre of cell (x, y) in the grid frame, for any x and y, valid or not.
     Vec3 transformGridToVectorPosition(int x, int y) const;
-    bool IsValidGridPosition(int x, int y) const;
+    bool IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
     // The cell at [x][y] without a validity test; x and y must lie inside the array.
     GridCell* GetGridCell(int x, int y) const { return generatedGridWithBalls[index(x, y)].get(); }
     // Puts `ball` into cell (x, y), overwriting whatever was there; callers pass only
@@ -41,6 +43,9 @@ public:
     // Valid neighbours in a fixed order: below, above, right, left, the other cell below,
     // the other cell above. That order decides the ties of the nearest-cell searches.
     std::vector<GridCell*> GetNeighborCells(int x, int y) const;
+    // The cells as they stand: which hold a live ball, and its colour. The searches below
+    // run on such a copy, and the built-in player tries its shots on one.
+    HexBoard ReadBoard() const;
 
     // The free cell of the top row nearest to `position`, or null.
     GridCell* FindNearestGridCell(Vec3 position) const;
@@ -82,15 +87,16 @@ private:
     CellPair occupiedOf(const std::array<HexCell, 2>& candidates) const;
     bool hasOccupiedParent(int x, int y) const;
     static std::vector<GridCell*> toList(const CellPair& pair);
-    // One pass of the support check; returns whether it took anything out.
-    bool supportPass(std::vector<Ball*>& dropped);
-    void dropInto(GridCell& cell, std::vector<Ball*>& dropped);
+    // Writes every valid cell of `board`, which has the grid's size; without `colours`
+    // every ball reads as one without colour.
+    void readInto(HexBoard& board, bool colours) const;
 
     std::vector<std::unique_ptr<GridCell>> generatedGridWithBalls;
     int _gridSizeX;
     int _gridSizeY;
     int _cellSizeX;
     int _cellSizeY;
-    // The support check's put-off cells of the current row; sized once, reused.
-    std::vector<GridCell*> undecided_;
+    // The support check's copy of the cells and the cells it takes, in order; sized once, reused.
+    HexBoard board_;
+    std::vector<HexCell> taken_;
 };

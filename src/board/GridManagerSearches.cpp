@@ -1,14 +1,6 @@
 // The same-colour search and the support check of GridManager.
-#include <algorithm>
-
 #include "board/GridManager.h"
 #include "play/Ball.h"
-
-namespace {
-bool contains(const std::vector<GridCell*>& list, const GridCell* cell) {
-    return std::find(list.begin(), list.end(), cell) != list.end();
-}
-}  // namespace
 
 // --- Same colour -----------------------------------------------------------------------
 
@@ -24,20 +16,13 @@ std::vector<GridCell*> GridManager::GetNeighborSameColorBalls(Common::BallColors
 std::vector<GridCell*> GridManager::GetListNeighborsSameColorRecursive(const Ball& bullet) const {
     const GridCell* own = bullet.GetGridPosition();
     if (!own) return {};
-    Common::BallColors color = bullet.GetBallColor();
+    HexBoard board = ReadBoard();
+    board.set(own->X, own->Y, static_cast<int>(bullet.GetBallColor()));
+    // Ring by ring, nearer balls first; the shot's own cell leads the board's group and is left out.
+    const std::vector<HexCell> found = board.group({own->X, own->Y});
     std::vector<GridCell*> group;
-    std::vector<GridCell*> frontier = GetNeighborSameColorBalls(color, own->X, own->Y);
-    // Breadth first, one ring at a time, so the group lists nearer balls first.
-    for (;;) {
-        std::vector<GridCell*> nextRing;
-        for (GridCell* f : frontier)
-            for (GridCell* found : GetNeighborSameColorBalls(color, f->X, f->Y))
-                if (found != own && !contains(frontier, found) && !contains(nextRing, found) && !contains(group, found))
-                    nextRing.push_back(found);
-        group.insert(group.end(), frontier.begin(), frontier.end());
-        frontier = std::move(nextRing);
-        if (frontier.empty()) break;
-    }
+    group.reserve(found.size() - 1);
+    for (auto c = found.begin() + 1; c != found.end(); ++c) group.push_back(GetGridCell(c->x, c->y));
     return group;
 }
 
@@ -80,57 +65,40 @@ std::vector<Ball*> GridManager::getListBallsFromListCells(const std::vector<Grid
     return result;
 }
 
+// --- The board as a value ---------------------------------------------------------------
+
+void GridManager::readInto(HexBoard& board, bool colours) const {
+    for (int x = 0; x < _gridSizeX; ++x)
+        for (int y = 0; y < _gridSizeY; ++y) {
+            if (!IsValidGridPosition(x, y)) continue;
+            const Ball* ball = GetGridCell(x, y)->Ball.get();
+            int colour = HexBoard::Empty;
+            if (ball) colour = colours ? static_cast<int>(ball->GetBallColor()) : HexBoard::NoColour;
+            board.set(x, y, colour);
+        }
+}
+
+HexBoard GridManager::ReadBoard() const {
+    HexBoard board(_gridSizeX, _gridSizeY);
+    readInto(board, true);
+    return board;
+}
+
 // --- Support check -----------------------------------------------------------------------
 
+// This runs every fixed step while explosions settle: on the reused copy and list, a check
+// that takes nothing out allocates nothing. The row rule needs no colours, and reading
+// them would add half again to the check.
 std::vector<Ball*> GridManager::GetListUnHoldBallsAndUnHoldFromGridRecursive() {
+    readInto(board_, false);
+    taken_.clear();
+    board_.dropUnheld(&taken_);
     std::vector<Ball*> dropped;
-    // A pass that takes balls out may leave others unheld below them: go again until
-    // a pass takes nothing. Each pass appends, so the order is that of the passes.
-    while (supportPass(dropped)) {
+    dropped.reserve(taken_.size());
+    for (const HexCell& c : taken_) {
+        GridCell& cell = *GetGridCell(c.x, c.y);
+        dropped.push_back(cell.Ball.get());
+        RemoveBallFromGridCell(cell);
     }
     return dropped;
-}
-
-void GridManager::dropInto(GridCell& cell, std::vector<Ball*>& dropped) {
-    dropped.push_back(cell.Ball.get());
-    RemoveBallFromGridCell(cell);
-}
-
-// The row rule, not a connectivity search: a ball is held by an occupied cell above
-// it, or by side balls that are themselves held from above. Two neighbours of a row
-// with nothing above them fall together once the left one has been put off. This runs
-// every fixed step while explosions settle, so it works on stack pairs and the one
-// reused put-off list, and a pass that takes nothing out allocates nothing.
-bool GridManager::supportPass(std::vector<Ball*>& dropped) {
-    std::size_t before = dropped.size();
-    for (int y = 1; y < _gridSizeY; ++y) {
-        undecided_.clear();
-        for (int x = 0; x < _gridSizeX; ++x) {
-            if (!IsOccupiedBall(x, y)) continue;
-            GridCell& cell = *GetGridCell(x, y);
-            if (hasOccupiedParent(x, y)) continue;
-            CellPair sides = occupiedOf(HexGrid::Sides(x, y));
-            if (sides.empty()) {
-                dropInto(cell, dropped);
-                continue;
-            }
-            bool everySideHeld = std::all_of(sides.begin(), sides.end(),
-                                             [&](const GridCell* s) { return hasOccupiedParent(s->X, s->Y); });
-            if (everySideHeld) continue;
-            CellPair pending;
-            for (GridCell* side : sides)
-                if (contains(undecided_, side)) pending.push(side);
-            if (pending.empty()) {
-                undecided_.push_back(&cell);
-                continue;
-            }
-            dropInto(cell, dropped);
-            for (GridCell* p : pending) {
-                dropInto(*p, dropped);
-                std::erase(undecided_, p);
-            }
-        }
-    }
-    undecided_.clear();
-    return dropped.size() > before;
 }

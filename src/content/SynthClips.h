@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-// The game's sounds, made from notes (sine, square, triangle or noise with an attack and
-// a release) when the sound device starts: "click", "success", "shoot", "win",
-// "gameover", "warning", "bomb", and the looping themes "theme_menu" and "theme_game".
+// The game's sounds, written as notes (platform/paint/Synth) and mixed when the sound device
+// starts: "click", "success", "shoot", "win", "gameover", "warning", "bomb", and the looping
+// themes "theme_menu" and "theme_game".
 class SynthClips {
 public:
     static constexpr int SampleRate = 22050;

@@ -9,7 +9,7 @@
 #include "platform/engine/Settings.h"
 #include "play/Ball.h"
 #include "ui/BucketScoreBase.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 using Common::BallColors;
 

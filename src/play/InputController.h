@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec3.h"
-#include "play/KeyBindings.h"
+#include "board/KeyBindings.h"
 
 class Counter;
 

@@ -75,7 +75,7 @@ void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 pl
 }  // namespace
 
 void AddAdsInit(Engine& engine, const AdsConfig& config) {
-    AdService::Of(engine).configure(config.serviceSettings());
+    engine.service<AdService>().configure(config.serviceSettings());
     if (engine.findObjectOfType<AdsInit>()) return;
     GameObject& o = engine.createObject("AdsInit");
     auto& init = o.addComponent<AdsInit>();

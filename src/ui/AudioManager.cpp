@@ -3,7 +3,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 Ref<AudioManager> AudioManager::_instance;
 

@@ -1,7 +1,7 @@
 #include "ui/BestScores.h"
 
 #include "platform/engine/Settings.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace BestScores {
 

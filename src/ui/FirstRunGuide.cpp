@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 bool anyKeyWentDown(const Input& input) {

@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Text.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 void LevelSelectStars::onStart() {
     const Settings& settings = engine().settings();

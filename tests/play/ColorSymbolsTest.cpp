@@ -6,17 +6,17 @@
 #include <array>
 #include <filesystem>
 
-#include "support/LevelFixture.h"
 #include "support/OffscreenDevices.h"
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Display.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "play/ColorSymbols.h"
-#include "ui/BucketScoreBase.h"
 #include "ui/ColorVision.h"
-#include "ui/OptionKeys.h"
 #include "platform/base/Screen.h"
+
+using Common::BallColors;
 
 namespace {
 
@@ -110,32 +110,4 @@ TEST(ColourBlindSymbols, SimulationKeepsGreysAndMergesWhatTheDeficiencyMerges) {
     // The game's usual green and yellow are all but one colour to a protanope.
     EXPECT_LT(ColorVision::Distance(seen(D::Protanopia, {0, 1, 0, 1}), seen(D::Protanopia, {1, 0.92f, 0.016f, 1})), 3.0f);
     EXPECT_GT(ColorVision::Distance({0, 1, 0, 1}, {1, 0.92f, 0.016f, 1}), 50.0f);
-}
-
-TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
-    LevelFixture level;
-    level.frame();
-    auto overlays = [&] {
-        int dressed = 0;
-        for (Ball* ball : level.engine.findObjectsOfType<Ball>())
-            if (ball->sprite && !ball->sprite->overlay.empty()) ++dressed;
-        for (BucketScoreBase* bucket : level.engine.findObjectsOfType<BucketScoreBase>())
-            if (!bucket->gameObject().getComponent<Image>()->overlay.empty()) ++dressed;
-        return dressed;
-    };
-    ASSERT_EQ(overlays(), 0);
-    Ball& red = level.place(0, 0, BallColors::Red);
-    Color usual = red.sprite->color;
-
-    ColorSymbols::SetEnabled(level.engine, true);
-    EXPECT_EQ(level.engine.settings().getInt(OptionKeys::ColorSymbols), 1);
-    EXPECT_GE(overlays(), 6 + 1);
-    EXPECT_EQ(red.sprite->color, ColorSymbols::LookOf(BallColors::Red)->tint);
-    EXPECT_EQ(red.sprite->overlay.name, ArtNames::SymbolTriangle);
-    // A ball made while the mode is on comes dressed.
-    EXPECT_FALSE(level.place(1, 0, BallColors::Green).sprite->overlay.empty());
-
-    ColorSymbols::SetEnabled(level.engine, false);
-    EXPECT_EQ(overlays(), 0);
-    EXPECT_EQ(red.sprite->color, usual);
 }

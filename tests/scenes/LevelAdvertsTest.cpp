@@ -32,7 +32,7 @@ struct PlayedLevel {
         engine.loadSceneNow("Level1");
         RunFrames(engine, 3);
     }
-    AdService& ads() { return AdService::Of(engine); }
+    AdService& ads() { return engine.service<AdService>(); }
 };
 }  // namespace
 

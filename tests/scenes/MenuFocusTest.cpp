@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "scenes/LevelTable.h"
 #include "ui/MenuFocus.h"
 
@@ -18,8 +19,8 @@ protected:
         RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
     }
     void press(Key key) {
-        input.frame([key](Input& in) { in.keyDown(key); });
-        input.frame([key](Input& in) { in.keyUp(key); });
+        input.frame([key](InputFeed& in) { in.keyDown(key); });
+        input.frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string focused() {
         MenuFocus* focus = engine.findObjectOfType<MenuFocus>();
@@ -31,7 +32,7 @@ protected:
         return focus && focus->marker && focus->marker->activeInHierarchy();
     }
 
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), {.services = GameServices()}};
     FrameInput input{engine};
 };
 }  // namespace
@@ -51,8 +52,8 @@ TEST_F(MenuKeys, ArrowsMoveAVisibleFocusAndEnterPressesIt) {
     press(Key::PadUp);
     EXPECT_EQ(focused(), "PlayButton");
     // The pointer hides it again.
-    input.frame([](Input& in) { in.pointerDown({5, 795, 0}); });
-    input.frame([](Input& in) { in.pointerUp({5, 795, 0}); });
+    input.frame([](InputFeed& in) { in.pointerDown({5, 795, 0}); });
+    input.frame([](InputFeed& in) { in.pointerUp({5, 795, 0}); });
     EXPECT_FALSE(markerShown());
     press(Key::Down);
     press(Key::PadA);

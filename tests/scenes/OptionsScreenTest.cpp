@@ -13,14 +13,14 @@
 #include "play/ColorSymbols.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
-#include "play/KeyBindings.h"
+#include "board/KeyBindings.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "support/EngineTestSupport.h"
 #include "ui/FirstRunGuide.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 // A game on a settings file in its own folder, so a second one is the same player's
@@ -40,12 +40,12 @@ struct Game {
         GameObject* button = engine->findByName(name);
         ASSERT_NE(button, nullptr) << name;
         Vec3 at = button->position();
-        input->frame([at](Input& in) { in.pointerDown(at); });
-        input->frame([at](Input& in) { in.pointerUp(at); });
+        input->frame([at](InputFeed& in) { in.pointerDown(at); });
+        input->frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     void press(Key key) {
-        input->frame([key](Input& in) { in.keyDown(key); });
-        input->frame([key](Input& in) { in.keyUp(key); });
+        input->frame([key](InputFeed& in) { in.keyDown(key); });
+        input->frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string label(const std::string& name) { return engine->findByName(name)->child(0)->getComponent<Text>()->text; }
 
@@ -148,9 +148,9 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(shownStep(), 1);
     // A tap moves it on and still plays: the same release fires the gun.
     Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
-    game.input->frame([](Input& in) { in.pointerDown({225, 500, 0}); });
+    game.input->frame([](InputFeed& in) { in.pointerDown({225, 500, 0}); });
     for (int i = 0; i < 6; ++i) game.input->frame();
-    game.input->frame([](Input& in) { in.pointerUp({225, 500, 0}); });
+    game.input->frame([](InputFeed& in) { in.pointerUp({225, 500, 0}); });
     for (int i = 0; i < 12; ++i) game.input->frame();
     EXPECT_EQ(shownStep(), 2);
     EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";

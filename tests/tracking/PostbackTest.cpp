@@ -11,7 +11,7 @@
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/DataHolder.h"
 #include "tracking/DemoAPIEvent.h"
-#include "scenes/TrackingObjects.h"
+#include "TrackingObjectsFixture.h"
 
 namespace {
 constexpr const char* Postback = "/track/attributionPostback";
@@ -23,7 +23,7 @@ protected:
     void start(int senders = 1, bool settle = true) {
         TrackingConfig wired = config;
         engine.addScene("Level", [wired, senders](Engine& e) {
-            for (int i = 0; i < senders; ++i) AddPostbackSender(e, wired);
+            for (int i = 0; i < senders; ++i) AddSender(e, wired);
             e.createObject("Label").addComponent<Text>();
         });
         engine.loadSceneNow("Level");
@@ -42,7 +42,7 @@ protected:
 
     LoopbackServer server;
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HttpDevices()};
     CustomAPI* sender = nullptr;
 };
 }  // namespace
@@ -95,8 +95,8 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
         wired.addressEcho = c.serverDown ? "http://127.0.0.1:9" : echo.base();
         wired.postbackServer = echo.base();
         wired.interstitialToken = "SecretToken00016";
-        Engine device{EngineOptions::Headless()};
-        device.addScene("Level", [wired](Engine& e) { AddPostbackSender(e, wired); });
+        Engine device{EngineOptions::Headless(), HttpDevices()};
+        device.addScene("Level", [wired](Engine& e) { AddSender(e, wired); });
         std::vector<std::string> lines;
         int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
         device.loadSceneNow("Level");
@@ -122,7 +122,7 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
 TEST_F(AttributionPostback, TheFirstSenderLooksUpOncePerRunAndStaysRegistered) {
     server.answer("/", 200, R"({"ip": "198.51.100.2"})");
     start(2);
-    engine.addScene("Next", [wired = config](Engine& e) { AddPostbackSender(e, wired); });
+    engine.addScene("Next", [wired = config](Engine& e) { AddSender(e, wired); });
     engine.loadScene("Next");
     RunFrames(engine, 2);
     ASSERT_TRUE(Settle(engine));
@@ -183,7 +183,7 @@ TEST_F(AttributionPostback, DemonstrationSendsTwoEventsAnInstallAndAPostbackEver
     TrackingConfig wired = config;
     engine.addScene("Demo", [wired](Engine& e) {
         e.createObject("TrackingClient").addComponent<CustomAPIEvents>().config = wired;
-        AddPostbackSender(e, wired);
+        AddSender(e, wired);
         e.createObject("Demo").addComponent<DemoAPIEvent>().config = wired;
     });
     engine.loadSceneNow("Demo");

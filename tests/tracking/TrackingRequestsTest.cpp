@@ -33,7 +33,7 @@ protected:
     }
 
     LoopbackServer server;
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HttpDevices()};
     CustomAPIEvents* client = nullptr;
 };
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Settings.h"
 #include "tracking/CustomAPIEvents.h"
-#include "scenes/TrackingObjects.h"
+#include "TrackingObjectsFixture.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
             if (index == ClientOnlyScene)
                 e.createObject("TrackingClient").addComponent<CustomAPIEvents>().config = wired;
             else
-                AddTrackingClient(e, wired);
+                AddClientAndTrigger(e, wired);
         });
     }
     void enter(int scene) {
@@ -50,7 +50,7 @@ protected:
 
     LoopbackServer server;
     TrackingConfig config = ConfigFor(server);
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), HttpDevices()};
 };
 }  // namespace
 
@@ -67,9 +67,9 @@ TEST_F(TrackingTrigger, AtThirtySecondsANewDeviceIsInstalledAndTheEventGoesOutAF
         LoopbackServer fresh;
         TrackingConfig wired = config;
         wired.server = fresh.base();
-        Engine device{EngineOptions::Headless()};
+        Engine device{EngineOptions::Headless(), HttpDevices()};
         device.settings().setInt("FirstTimeOpen", c.firstTimeOpen);
-        device.addScene("Start", [wired](Engine& e) { AddTrackingClient(e, wired); });
+        device.addScene("Start", [wired](Engine& e) { AddClientAndTrigger(e, wired); });
         device.loadSceneNow("Start");
         ASSERT_TRUE(RunUntil(device, [&] { return device.settings().getInt("ImpressionCounted", 0) == 1; }));
 
@@ -160,9 +160,11 @@ struct ReadOnlyStorage : SettingsStorage {
 
 TEST_F(TrackingTrigger, AStoreThatTakesNoWriteStillSendsEachOncePerDeviceRequestOnce) {
     EngineOptions options = EngineOptions::Headless();
-    Engine device{options, {.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{})}};
+    EngineDevices devices = HttpDevices();
+    devices.settings = std::make_unique<Settings>(std::make_unique<ReadOnlyStorage>(), Settings::Values{});
+    Engine device{options, std::move(devices)};
     TrackingConfig wired = config;
-    AddScenes(device, 4, [wired](Engine& e, int) { AddTrackingClient(e, wired); });
+    AddScenes(device, 4, [wired](Engine& e, int) { AddClientAndTrigger(e, wired); });
     Log::SetEchoToStderr(false);
     device.settings().setInt("FirstTimeOpen", 1);
     device.loadSceneNow("Scene3");

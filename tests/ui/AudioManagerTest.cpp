@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "ui/AudioManager.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 #include "content/GameContent.h"
 #include "platform/engine/EngineDriver.h"
 

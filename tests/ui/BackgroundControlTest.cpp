@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Image.h"
-#include "scenes/MenuTestSupport.h"
+#include "support/MenuTestSupport.h"
 #include "ui/BackgroundControl_0.h"
 #include "content/GameContent.h"
 
@@ -74,9 +74,9 @@ TEST_F(PictureSets, NextAndBackWrapAround) {
 TEST_F(PictureSets, ArrowKeysStepAndBothInOneFrameApplyTheSameSetAgain) {
     open(1);
     FrameInput input(engine);
-    input.frame([](Input& in) { in.keyDown(Key::Right); });
+    input.frame([](InputFeed& in) { in.keyDown(Key::Right); });
     EXPECT_EQ(control->backgroundNum, 2);
-    input.frame([](Input& in) {
+    input.frame([](InputFeed& in) {
         in.keyUp(Key::Right);
         in.keyDown(Key::Left);
     });
@@ -84,7 +84,7 @@ TEST_F(PictureSets, ArrowKeysStepAndBothInOneFrameApplyTheSameSetAgain) {
 
     // A picture changed behind the control's back is put right again by the double apply.
     engine.findByName("Layer_3")->getComponent<Image>()->picture = Picture{"stray"};
-    input.frame([](Input& in) {
+    input.frame([](InputFeed& in) {
         in.keyUp(Key::Left);
         in.keyDown(Key::Right);
         in.keyDown(Key::Left);

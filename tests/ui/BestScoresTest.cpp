@@ -2,7 +2,7 @@
 
 #include "platform/engine/Settings.h"
 #include "ui/BestScores.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 TEST(BestScore, IsKeptOnlyWhenHigherAndPerLevel) {
     Settings settings;

@@ -3,37 +3,24 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/json/EventTrace.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
-void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) {
-    if (!EventTrace::Enabled()) return;
-    EventTrace::Fields fields{{"callback", callback}};
-    if (!unit.empty()) fields["unit"] = std::string(unit);
-    if (!detail.empty()) fields["detail"] = std::string(detail);
-    EventTrace::Emit("advert_callback", fields);
-}
-
-void traceRequest(const char* operation, std::string_view unit) {
-    EventTrace::Emit("advert_request", {{"operation", operation}, {"unit", std::string(unit)}});
-}
-
 std::string secondsLeft(double total, double elapsed) {
     return std::to_string(static_cast<int>(std::ceil(total - elapsed)));
 }
 }  // namespace
 
-AdService& AdService::Of(Engine& engine) {
-    if (auto* service = engine.findObjectOfType<AdService>()) return *service;
-    GameObject& host = engine.createObject("Ad Service");
-    engine.dontDestroyOnLoad(host);
-    auto& service = host.addComponent<AdService>();
-    EngineDriver::addFrameHook(engine, [ref = host.getRef<AdService>()](Engine&) {
-        if (auto* s = ref.get()) s->runFrame();
-    });
-    return service;
+void AdService::traceCallback(const char* callback, std::string_view unit, std::string_view detail) const {
+    if (!trace_) return;
+    std::vector<TraceField> fields{{"callback", callback}};
+    if (!unit.empty()) fields.emplace_back("unit", unit);
+    if (!detail.empty()) fields.emplace_back("detail", detail);
+    trace_("advert_callback", fields);
+}
+
+void AdService::traceRequest(const char* operation, std::string_view unit) const {
+    if (trace_) trace_("advert_request", {{"operation", operation}, {"unit", std::string(unit)}});
 }
 
 void AdService::initialize(std::string gameId, bool testMode, AdInitializationListener& listener) {
@@ -106,17 +93,17 @@ void AdService::startShow(const std::string& unit, Slot<AdShowListener> listener
     // A loaded advert is used up by its show; the next show needs a new load.
     loaded_.erase(loaded_.find(unit));
     bool rewarded = kindOf(unit) == UnitKind::Rewarded;
-    showing_.emplace(Showing{unit, rewarded, listener, AdOverlay(engine(), rewarded, testMode_)});
-    engine().time().setHeld(true);
+    showing_.emplace(Showing{unit, rewarded, listener, AdOverlay(engine_, rewarded, testMode_)});
+    engine_.time().setHeld(true);
     refreshCountdown();
     traceCallback("show_started", unit);
     if (auto* l = listener.get()) l->onShowStart(unit);
 }
 
-void AdService::runFrame() {
-    Input& input = engine().input();
+void AdService::afterInput() {
+    InputFeed& input = EngineDriver::input(engine_);
     bool covered = showing_.has_value();
-    if (showing_) advanceShow(engine().time().unscaledDeltaTime());
+    if (showing_) advanceShow(engine_.time().unscaledDeltaTime());
     handleRequests();
     if (covered || showing_) {
         input.swallowPointer();
@@ -152,7 +139,7 @@ void AdService::advanceShow(float realSeconds) {
     s.seconds += realSeconds;
     refreshCountdown();
 
-    const Input& input = engine().input();
+    const Input& input = engine_.input();
     const bool pressOnClose = input.pointerWentDown() && s.overlay.closeHit(input.pointerPosition());
     if (input.pointerWentDown() && !pressOnClose) {
         traceCallback("show_clicked", s.unit);
@@ -173,17 +160,8 @@ void AdService::advanceShow(float realSeconds) {
 void AdService::endShow(AdCompletion completion) {
     Showing ended = std::move(*showing_);
     showing_.reset();
-    engine().time().setHeld(false);
+    engine_.time().setHeld(false);
     ended.overlay.remove();
     traceCallback("show_completed", ended.unit, AdCompletionName(completion));
     if (auto* l = ended.listener.get()) l->onShowComplete(ended.unit, completion);
-}
-
-void AdService::onDetach() {
-    if (showing_) {
-        showing_->overlay.remove();
-        engine().time().setHeld(false);
-    }
-    showing_.reset();
-    requests_.clear();
 }

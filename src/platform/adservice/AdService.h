@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/adservice/AdListeners.h"
 #include "platform/adservice/AdOverlay.h"
 #include "platform/adservice/AdServiceSettings.h"
-#include "platform/engine/Component.h"
+
+class Engine;
 
 // The advertising service, built in: no advertising network is reached. It initialises,
 // loads ad units by name and shows them as a full-screen overlay of our own making.
@@ -26,15 +28,25 @@
 // it; the countdown runs in real time. An interstitial can be closed after
 // InterstitialWaitSeconds; a rewarded advert can be closed at any time but completes
 // only when it has run RewardedLengthSeconds, and is skipped when closed before that.
-class AdService : public Component {
+//
+// The engine owns it (listed in the engine's devices) and hands it out as
+// engine.service<AdService>(); it lives as long as the engine.
+class AdService {
 public:
     static constexpr double InterstitialWaitSeconds = 5.0;
     static constexpr double RewardedLengthSeconds = 15.0;
 
-    // The engine's service, made on first use: it lives on a surviving object named
-    // "Ad Service" and runs from a frame hook added then, after the hooks already there
-    // (so scripted input, attached earlier, is seen and filtered).
-    static AdService& Of(Engine& engine);
+    // Where the service's trace lines go: the event and its text fields, in order.
+    using TraceField = std::pair<std::string_view, std::string>;
+    using Trace = std::function<void(std::string_view event, const std::vector<TraceField>& fields)>;
+
+    explicit AdService(Engine& engine, Trace trace = nullptr) : engine_(engine), trace_(std::move(trace)) {}
+    AdService(const AdService&) = delete;
+    AdService& operator=(const AdService&) = delete;
+
+    // Step 1 of every frame, once the frame's input is in (scripted input included): the
+    // advert on screen reads it and hides it from the game, then queued requests answer.
+    void afterInput();
 
     void configure(AdServiceSettings settings) { settings_ = std::move(settings); }
     const AdServiceSettings& settings() const { return settings_; }
@@ -51,9 +63,6 @@ public:
     std::string showingUnit() const { return showing_ ? showing_->unit : std::string(); }
     // The advert on screen, null when none.
     const AdOverlay* overlay() const { return showing_ ? &showing_->overlay : nullptr; }
-
-protected:
-    void onDetach() override;
 
 private:
     enum class UnitKind { Unknown, Interstitial, Rewarded };
@@ -77,7 +86,6 @@ private:
     static bool watched(const Showing& s) { return s.rewarded && s.seconds >= RewardedLengthSeconds; }
     static bool closable(const Showing& s) { return s.rewarded || s.seconds >= InterstitialWaitSeconds; }
 
-    void runFrame();
     void refreshCountdown();
     void handleRequests();
     void advanceShow(float realSeconds);
@@ -86,6 +94,11 @@ private:
     UnitKind kindOf(std::string_view unit) const;
     std::optional<std::pair<AdError, std::string>> refusal(std::string_view unit) const;
 
+    void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) const;
+    void traceRequest(const char* operation, std::string_view unit) const;
+
+    Engine& engine_;
+    Trace trace_;
     AdServiceSettings settings_;
     bool initialized_ = false;
     bool testMode_ = true;

@@ -38,12 +38,14 @@ Engine::Engine(EngineOptions options, EngineDevices devices)
       settings_(devices.settings ? std::move(devices.settings) : std::make_unique<Settings>()),
       physics_(std::make_unique<Physics>(*this)),
       audio_(devices.audio ? std::move(devices.audio) : std::make_unique<NullAudio>(clips_)),
-      display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()) {
+      display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()),
+      services_(std::move(devices.services)) {
     application_.setBrowserEnabled(!options_.headless);
     GameObject& cam = createObject("Main Camera");
     cam.setLocalPosition(DefaultCameraPosition);
     cam.survivesSceneChange_ = true;
     camera_ = &cam;
+    services_.make(*this);
 }
 
 Engine::~Engine() {
@@ -53,6 +55,7 @@ Engine::~Engine() {
         if (r.handle) r.handle.destroy();
     routines_.clear();
     objects_.clear();
+    services_.clear();
 }
 
 // --- Objects -------------------------------------------------------------------------
@@ -402,19 +405,20 @@ void Engine::buildScene(int index) {
 // --- Running ---------------------------------------------------------------------------
 
 void Engine::runFrame(double realSeconds) {
-    input_.beginFrame();
+    inputFeed_.beginFrame();
     // A replay keeps the live pointer and keys out of the game; closing the window still
     // quits.
-    Input& target = options_.platformInput ? input_ : ignoredInput_;
-    if (!options_.platformInput) ignoredInput_.beginFrame();
+    InputFeed& target = options_.platformInput ? inputFeed_ : ignoredFeed_;
+    if (!options_.platformInput) ignoredFeed_.beginFrame();
     display_->pumpEvents(target, application_);
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
+    services_.afterInput();
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
     frameCalls();
     // Once a frame, however many routines wait on requests: the cost of a frame stays
     // flat in the number of requests in flight.
-    for (auto& poll : servicePolls_) poll();
+    services_.poll();
     stepRoutines();
     runTimedCalls();
     flushDestroys();

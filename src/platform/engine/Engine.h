@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -13,8 +14,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/TagIndex.h"
 #include "platform/engine/Template.h"
@@ -25,7 +28,8 @@ class Display;
 class Audio;
 
 // The engine: owns the scene's objects and the services, and runs frames in this order:
-//  1. input events for this frame;
+//  1. input events for this frame: the platform's, the frame hooks', then the services
+//     that read them (an advert on screen);
 //  2. fixed steps from the accumulator: behaviours' onFixedStep in scene order, then one
 //     physics step, then the contacts and trigger entries it found; destroys asked for
 //     during a step take effect at its end;
@@ -115,6 +119,8 @@ public:
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
+    // Whether a scene change asked for in this frame waits for the frame's end.
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
     const std::string& activeSceneName() const;
     int sceneIndexOf(std::string_view name) const;
     // Builds a scene at once (start of the run, tests); same steps as a frame's load.
@@ -135,7 +141,8 @@ public:
     // --- Services ------------------------------------------------------------------
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
+    // The frame's input; feeding it is for the engine's drivers (EngineDriver::input).
+    const Input& input() const { return input_; }
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
     Application& application() { return application_; }
@@ -151,19 +158,12 @@ public:
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
 
-    // The engine's one T (an HTTP client, say), made on first use and owned by the engine,
-    // which outlives every scene object. A T with poll() is polled once a frame, after the
-    // frame calls and before routines resume, so an answer reaches the routine waiting for
-    // it in the frame it arrives.
+    // The engine's one T, listed in its devices (see Services). Asking for a T that was
+    // not listed is a fault of whoever built the engine: it throws std::logic_error.
     template <class T>
     T& service() {
-        for (auto& [type, object] : services_)
-            if (type == typeid(T)) return *static_cast<T*>(object.get());
-        auto made = std::make_shared<T>();
-        T& ref = *made;
-        if constexpr (requires { ref.poll(); }) servicePolls_.push_back([&ref] { ref.poll(); });
-        services_.emplace_back(typeid(T), std::move(made));
-        return ref;
+        if (T* found = services_.find<T>()) return *found;
+        throw std::logic_error(std::string("the engine was built without the service ") + typeid(T).name());
     }
     // Bumped whenever any object moves, turns, scales, changes parent or is switched on
     // or off: the same number means nothing on the scene's transforms has changed.
@@ -224,8 +224,7 @@ private:
     std::unique_ptr<Display> display_;
 
     Layers layers_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
-    std::vector<std::function<void()>> servicePolls_;
+    Services services_;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     long nextObjectOrder_ = 0;
@@ -251,6 +250,8 @@ private:
     std::vector<FrameHook> frameHooks_;
     FrameClock frameClock_;
     Input ignoredInput_;
+    InputFeed inputFeed_{input_};
+    InputFeed ignoredFeed_{ignoredInput_};
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
     int exitCode_ = 0;

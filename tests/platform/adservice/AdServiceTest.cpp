@@ -21,10 +21,17 @@ AdServiceSettings Units() {
     return s;
 }
 
+// Null devices with the advert service.
+EngineDevices AdDevices() {
+    EngineDevices devices;
+    devices.services.add<AdService>();
+    return devices;
+}
+
 struct ServiceFixture : ::testing::Test {
-    Engine engine{EngineOptions::Headless()};
+    Engine engine{EngineOptions::Headless(), AdDevices()};
     PointerFeed pointer{engine};
-    AdService& ads = AdService::Of(engine);
+    AdService& ads = engine.service<AdService>();
     std::vector<std::string> events;
     RecordingListener listener{events};
 
@@ -95,8 +102,8 @@ TEST(AdServiceFailures, EachFailureReportsItsKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine engine(EngineOptions::Headless());
-        AdService& ads = AdService::Of(engine);
+        Engine engine(EngineOptions::Headless(), AdDevices());
+        AdService& ads = engine.service<AdService>();
         AdServiceSettings settings = Units();
         c.tweak(settings);
         ads.configure(settings);
@@ -193,8 +200,8 @@ TEST(AdServiceAutoClose, ClosesByItselfAsConfigured) {
                           Case{Rewarded, true, "completed Reward COMPLETED"},
                           Case{Rewarded, false, "completed Reward SKIPPED"}}) {
         SCOPED_TRACE(std::string(c.unit) + (c.watch ? " watched" : " skipped"));
-        Engine engine(EngineOptions::Headless());
-        AdService& ads = AdService::Of(engine);
+        Engine engine(EngineOptions::Headless(), AdDevices());
+        AdService& ads = engine.service<AdService>();
         AdServiceSettings settings = Units();
         settings.switches.autoCloseSeconds = 2.0;
         settings.switches.autoCloseWatch = c.watch;

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,19 +12,52 @@
 #include <utility>
 
 #include "support/EngineTestSupport.h"
-#include "support/OffscreenDevices.h"
-#include "content/ArtNames.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/PictureBook.h"
 #include "platform/engine/Text.h"
 #include "platform/base/Screen.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
 
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Blue{0, 0, 1, 1};
+
+// The pictures these tests draw: a white disc filling its square and a white square.
+constexpr std::string_view Disc = "disc";
+constexpr std::string_view Square = "square";
+constexpr int DiscTexels = 64;
+constexpr float OutlineTexels = 5.0f;
+
+// A white disc filling `size` square texels with an edge one texel soft; with `ring`, only
+// the ring that many texels wide just inside that edge (the disc's outline).
+PictureImage DiscImage(int size, float ring = 0.0f) {
+    PictureImage image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4, 255)};
+    const float radius = static_cast<float>(size) / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
+            float cover = std::clamp(radius - d, 0.0f, 1.0f);
+            if (ring > 0.0f) cover = std::min(cover, std::clamp(d - (radius - ring), 0.0f, 1.0f));
+            image.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover * 255.0f));
+        }
+    return image;
+}
+
+EngineDevices OffscreenDevices() {
+    auto book = std::make_shared<PictureBook>();
+    book->add(std::string(Disc), {DiscTexels, DiscTexels, [] { return DiscImage(DiscTexels); },
+                                  [] { return DiscImage(DiscTexels, OutlineTexels); }});
+    book->add(std::string(Square), {4, 4, [] { return PictureImage{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)}; },
+                                    [] { return PictureImage{}; }});
+    EngineDevices devices;
+    devices.pictures = book;
+    devices.display = std::make_unique<SdlDisplay>(true, false, book, "");
+    return devices;
+}
 
 struct Pixel {
     int r, g, b;
@@ -36,7 +70,7 @@ protected:
     OffscreenScreen() : file_(std::filesystem::temp_directory_path() / ("hexpop_display_" + std::to_string(::getpid()) + ".png")) {
         EngineOptions options = EngineOptions::Headless();
         options.screenshot = file_;
-        engine_ = std::make_unique<Engine>(options, OffscreenGameDevices());
+        engine_ = std::make_unique<Engine>(options, OffscreenDevices());
     }
     ~OffscreenScreen() override {
         if (shot_) SDL_FreeSurface(shot_);
@@ -101,7 +135,7 @@ private:
 }  // namespace
 
 TEST_F(OffscreenScreen, RedBallIsDrawnWhereItStandsAndNowhereElse) {
-    imageAt({100, 600}, ArtNames::Ball, {60, 60}, Red);
+    imageAt({100, 600}, Disc, {60, 60}, Red);
     shoot();
     EXPECT_TRUE(isRed(100, 600));
     EXPECT_TRUE(isRed(85, 590));
@@ -112,10 +146,10 @@ TEST_F(OffscreenScreen, RedBallIsDrawnWhereItStandsAndNowhereElse) {
 
 TEST_F(OffscreenScreen, WorldFollowsTheCameraWhileCanvasesStayOnScreen) {
     engine().camera().setPosition({325, 400});
-    imageAt({325, 400}, ArtNames::Ball, {40, 40}, Red);
+    imageAt({325, 400}, Disc, {40, 40}, Red);
     GameObject& overlay = engine().createObject("overlay");
     overlay.addComponent<Canvas>();
-    imageAt({50, 50}, ArtNames::Ball, {40, 40}, Red, &overlay);
+    imageAt({50, 50}, Disc, {40, 40}, Red, &overlay);
     shoot();
     EXPECT_TRUE(isRed(225, 400));
     EXPECT_TRUE(isBackdrop(325, 400));
@@ -123,17 +157,17 @@ TEST_F(OffscreenScreen, WorldFollowsTheCameraWhileCanvasesStayOnScreen) {
 }
 
 TEST_F(OffscreenScreen, InactiveObjectsAndTheirChildrenAreNotDrawn) {
-    GameObject& parent = imageAt({100, 100}, ArtNames::Ball, {40, 40}, Red);
-    imageAt({300, 100}, ArtNames::Ball, {40, 40}, Red, &parent);
+    GameObject& parent = imageAt({100, 100}, Disc, {40, 40}, Red);
+    imageAt({300, 100}, Disc, {40, 40}, Red, &parent);
     parent.setActive(false);
     shoot();
     EXPECT_TRUE(isBackdrop(100, 100));
     EXPECT_TRUE(isBackdrop(300, 100));
 }
 
-// A texture rectangle two pictures wide repeats the ball side by side.
+// A texture rectangle two pictures wide repeats the disc side by side.
 TEST_F(OffscreenScreen, TextureRectangleBeyondOneRepeatsThePicture) {
-    GameObject& strip = imageAt({225, 400}, ArtNames::Ball, {200, 100}, Red);
+    GameObject& strip = imageAt({225, 400}, Disc, {200, 100}, Red);
     strip.getComponent<Image>()->uvRect = {0, 0, 2, 1};
     shoot();
     EXPECT_TRUE(isRed(175, 400));
@@ -141,7 +175,7 @@ TEST_F(OffscreenScreen, TextureRectangleBeyondOneRepeatsThePicture) {
     EXPECT_TRUE(isBackdrop(225, 400 + 45));
 }
 
-// Showing only the left half of the ball leaves the picture's right edge solid; turning
+// Showing only the left half of the disc leaves the picture's right edge solid; turning
 // a quarter counter-clockwise brings that solid edge to the top.
 TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
     struct Case {
@@ -153,7 +187,7 @@ TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
         {std::numbers::pi_v<float> / 2, {225, 400 + 45}, {225 + 40, 400 - 45}},
     };
     for (const Case& c : cases) {
-        GameObject& half = imageAt({225, 400}, ArtNames::Ball, {100, 100}, Red);
+        GameObject& half = imageAt({225, 400}, Disc, {100, 100}, Red);
         half.getComponent<Image>()->uvRect = {0, 0, 0.5f, 1};
         half.setRotation(c.turn);
         shoot();
@@ -165,7 +199,7 @@ TEST_F(OffscreenScreen, TurnsAreCounterClockwise) {
 }
 
 TEST_F(OffscreenScreen, OutlineRingsTheEdgeInItsOwnColour) {
-    GameObject& ball = imageAt({225, 400}, ArtNames::Ball, {80, 80}, Color::White());
+    GameObject& ball = imageAt({225, 400}, Disc, {80, 80}, Color::White());
     Image& image = *ball.getComponent<Image>();
     image.outline = true;
     image.outlineColor = Blue;
@@ -192,9 +226,9 @@ TEST_F(OffscreenScreen, TextIsDrawnInsideItsBox) {
 // any change of a layer or a ball must show in the next frame.
 TEST_F(OffscreenScreen, BakedLayersAndSpritesDrawTheSameAndFollowEveryChange) {
     GameObject& backdrop = engine().createObject("backdrop");
-    GameObject& sky = imageAt({225, 400}, ArtNames::White, {450, 800}, Red, &backdrop);
-    GameObject& hill = imageAt({300, 200}, ArtNames::Ball, {120, 120}, Blue, &backdrop);
-    GameObject& ball = imageAt({100, 600}, ArtNames::Ball, {37, 37}, Blue);
+    GameObject& sky = imageAt({225, 400}, Square, {450, 800}, Red, &backdrop);
+    GameObject& hill = imageAt({300, 200}, Disc, {120, 120}, Blue, &backdrop);
+    GameObject& ball = imageAt({100, 600}, Disc, {37, 37}, Blue);
     shoot();
     std::vector<Pixel> first;
     for (float y = 5; y < 800; y += 15)

@@ -30,7 +30,7 @@ struct AdvertScene {
         engine.loadSceneNow("Level");
     }
 
-    AdService& ads() { return AdService::Of(engine); }
+    AdService& ads() { return engine.service<AdService>(); }
     InterstitialAds& interstitial() { return *engine.findObjectOfType<InterstitialAds>(); }
     RewardedAds& bomb() { return *engine.findObjectOfType<RewardedAds>(); }
     RewardedAdsFreeze& freeze() { return *engine.findObjectOfType<RewardedAdsFreeze>(); }

@@ -1,10 +1,10 @@
-#include "play/KeyBindings.h"
+#include "board/KeyBindings.h"
 
 #include <string>
 
 #include "platform/base/Input.h"
 #include "platform/engine/Settings.h"
-#include "ui/OptionKeys.h"
+#include "board/OptionKeys.h"
 
 namespace {
 using A = KeyBindings::Action;

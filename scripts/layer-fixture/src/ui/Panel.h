@@ -1,0 +1,4 @@
+#pragma once
+#include "board/Grid.h"
+#include "platform/base/Vec.h"
+#include "play/Keys.h"

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/LevelFixture.h"
+#include "content/ArtNames.h"
+#include "platform/engine/Image.h"
+#include "play/ColorSymbols.h"
+#include "ui/BucketScoreBase.h"
+#include "board/OptionKeys.h"
+
+TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
+    LevelFixture level;
+    level.frame();
+    auto overlays = [&] {
+        int dressed = 0;
+        for (Ball* ball : level.engine.findObjectsOfType<Ball>())
+            if (ball->sprite && !ball->sprite->overlay.empty()) ++dressed;
+        for (BucketScoreBase* bucket : level.engine.findObjectsOfType<BucketScoreBase>())
+            if (!bucket->gameObject().getComponent<Image>()->overlay.empty()) ++dressed;
+        return dressed;
+    };
+    ASSERT_EQ(overlays(), 0);
+    Ball& red = level.place(0, 0, BallColors::Red);
+    Color usual = red.sprite->color;
+
+    ColorSymbols::SetEnabled(level.engine, true);
+    EXPECT_EQ(level.engine.settings().getInt(OptionKeys::ColorSymbols), 1);
+    EXPECT_GE(overlays(), 6 + 1);
+    EXPECT_EQ(red.sprite->color, ColorSymbols::LookOf(BallColors::Red)->tint);
+    EXPECT_EQ(red.sprite->overlay.name, ArtNames::SymbolTriangle);
+    // A ball made while the mode is on comes dressed.
+    EXPECT_FALSE(level.place(1, 0, BallColors::Green).sprite->overlay.empty());
+
+    ColorSymbols::SetEnabled(level.engine, false);
+    EXPECT_EQ(overlays(), 0);
+    EXPECT_EQ(red.sprite->color, usual);
+}
