@@ -51,6 +51,8 @@ bool Settings::commit(bool patient) {
         lastFailure_ = failure;
         return true;
     }
+    // Put off, not refused: the next frame's commit carries it, nothing to tell.
+    if (failure == SettingsStorage::Failure::Deferred) return false;
     retryIn_ = RetryEveryCommits;
     lastFailure_ = failure;
     if (loggedFailures_.insert(failure).second)
