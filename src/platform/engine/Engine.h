@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
 #include "platform/engine/Services.h"
@@ -120,6 +121,8 @@ public:
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
+    // Whether a scene change asked for in this frame waits for the frame's end.
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
     const std::string& activeSceneName() const;
     int sceneIndexOf(std::string_view name) const;
     // Builds a scene at once (start of the run, tests); same steps as a frame's load.
@@ -140,7 +143,8 @@ public:
     // --- Services ------------------------------------------------------------------
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
+    // The frame's input; feeding it is for the engine's drivers (EngineDriver::input).
+    const Input& input() const { return input_; }
     // The pointer's latest press began on a pressable button: until the next press, that
     // press and the place it left the pointer at are the button's, not play's (the gun
     // does not turn toward a held button, nor fire when it is let go).
@@ -254,6 +258,8 @@ private:
     std::vector<FrameHook> frameHooks_;
     FrameClock frameClock_;
     Input ignoredInput_;
+    InputFeed inputFeed_{input_};
+    InputFeed ignoredFeed_{ignoredInput_};
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
     int exitCode_ = 0;
