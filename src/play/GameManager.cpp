@@ -144,14 +144,14 @@ void GameManager::OnWin() {
     startRoutine(TemporarilyDeactivate(WinScreenDelay));
     stopPlay();
     if (!winSound) {
-        EventTrace::Emit("win");
+        engine().service<EventTrace>().emit("win");
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
     }
 }
 
 void GameManager::OnGameover() {
-    EventTrace::Emit("loss");
+    engine().service<EventTrace>().emit("loss");
     showAdvert();
     show(gameOverUI, true);
     stopPlay();

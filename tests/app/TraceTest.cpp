@@ -7,7 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AdsTestSupport.h"
 #include "support/AppRunSupport.h"
+#include "content/GameContent.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/EngineDriver.h"
 #include "tools/InputScript.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/EventTrace.h"
@@ -42,7 +46,7 @@ TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
     TempDir dir("trace-shot");
     auto file = dir.path / "shot.jsonl";
     LevelFixture level(LevelProfile{15, 3, 3});
-    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
+    ASSERT_TRUE(level.engine.service<EventTrace>().open(file));
     level.clearBoard();
     level.place(6, 0, BallColors::Red);
     level.place(7, 0, BallColors::Red);
@@ -50,7 +54,7 @@ TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
     level.place(8, 2, BallColors::Blue);
     level.place(0, 0, BallColors::Green);
     level.shoot(Vec3{225, 600, 0}, BallColors::Red);
-    EventTrace::Close();
+    level.engine.service<EventTrace>().close();
 
     auto events = readTrace(file);
     const auto* shot = firstOf(events, "shot");
@@ -93,10 +97,10 @@ TEST(GameTrace, EventsCarryTheFrameOfTheInputLineThatCausedThem) {
     auto file = dir.path / "frames.jsonl";
     LevelFixture level;
     InputScript::Parse("10 down 225 400\n26 up 225 400\n40 key escape\n", "frames.txt").attach(level.engine);
-    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
+    ASSERT_TRUE(level.engine.service<EventTrace>().open(file));
     TraceSceneEntries(level.engine);
     for (int i = 0; i < 45; ++i) level.frame();
-    EventTrace::Close();
+    level.engine.service<EventTrace>().close();
 
     auto events = readTrace(file);
     const auto* shot = firstOf(events, "shot");
@@ -105,4 +109,56 @@ TEST(GameTrace, EventsCarryTheFrameOfTheInputLineThatCausedThem) {
     EXPECT_EQ((*shot)["frame"], 26);
     EXPECT_EQ((*entered)["name"], "_LevelMenu");
     EXPECT_EQ((*entered)["frame"], 40);
+}
+
+// Two engines in one process (the level report's runs, tests) each trace only their own
+// game, numbered by their own frames.
+TEST(GameTrace, EachEngineTracesOnlyItsOwnGame) {
+    struct Traced {
+        Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+        std::vector<std::string> heard;
+        Traced() {
+            engine.addScene("Menu", [](Engine&) {});
+            TraceSceneEntries(engine);
+            engine.service<EventTrace>().listen([this](const EventTrace::Fields& line) {
+                heard.push_back(line["event"].get<std::string>() + " " + std::to_string(line["frame"].get<long>()));
+            });
+        }
+    };
+    Traced quiet;
+    Traced busy;
+    for (int i = 0; i < 5; ++i) EngineDriver::runFrame(busy.engine, 1.0 / 60.0);
+    busy.engine.loadSceneNow("Menu");
+    EXPECT_EQ(busy.heard, std::vector<std::string>{"scene_entered 4"});
+    EXPECT_TRUE(quiet.heard.empty());
+    quiet.engine.loadSceneNow("Menu");
+    EXPECT_EQ(quiet.heard, std::vector<std::string>{"scene_entered 0"});
+}
+
+// The advert service answers in step 1, before the frame's game calls: its lines, and what
+// its listeners trace in answer, carry the frame they happen in, as input lines number it.
+TEST(GameTrace, AdvertLinesCarryTheFrameTheyHappenIn) {
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
+    std::vector<std::string> heard;
+    engine.service<EventTrace>().listen([&heard](const EventTrace::Fields& line) {
+        std::string callback = line.value("callback", line.value("operation", ""));
+        heard.push_back(callback + " " + std::to_string(line["frame"].get<long>()));
+    });
+    // The close control, pressed at frame 10, once the interstitial may be closed.
+    InputScript::Parse("10 down 405 755\n10 up 405 755\n", "close.txt").attach(engine);
+    AdService& ads = engine.service<AdService>();
+    AdServiceSettings units;
+    units.interstitialUnits = {"Inter"};
+    ads.configure(units);
+    std::vector<std::string> calls;
+    RecordingListener listener(calls);
+    ads.initialize("1234567", true, listener);
+    ads.load("Inter", listener);
+    for (int i = 0; i < 3; ++i) EngineDriver::runFrame(engine, 1.0);
+    ads.show("Inter", listener);
+    while (engine.time().frameCount() <= 10) EngineDriver::runFrame(engine, 1.0);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"initialize 0", "load 0", "initialization_complete 0", "loaded 0",
+                                               "show 2", "show_started 3", "show_completed 10"}));
+    EXPECT_EQ(calls.back(), "completed Inter COMPLETED");
 }
