@@ -55,8 +55,8 @@ protected:
         GameObject* button = run->engine.findByName(name);
         ASSERT_NE(button, nullptr) << name;
         const Vec3 at = button->position();
-        run->input.frame([at](Input& in) { in.pointerDown(at); });
-        run->input.frame([at](Input& in) { in.pointerUp(at); });
+        run->input.frame([at](InputFeed& in) { in.pointerDown(at); });
+        run->input.frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     std::string label(const char* name) { return run->engine.findByName(name)->child(0)->getComponent<Text>()->text; }
     AudioManager& audio() { return *AudioManager::Instance(run->engine); }

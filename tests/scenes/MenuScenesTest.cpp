@@ -31,12 +31,12 @@ protected:
         GameObject* button = engine.findByName(name);
         ASSERT_NE(button, nullptr) << name;
         const Vec3 at = button->position();
-        input.frame([at](Input& in) { in.pointerDown(at); });
-        input.frame([at](Input& in) { in.pointerUp(at); });
+        input.frame([at](InputFeed& in) { in.pointerDown(at); });
+        input.frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     void press(Key key) {
-        input.frame([key](Input& in) { in.keyDown(key); });
-        input.frame([key](Input& in) { in.keyUp(key); });
+        input.frame([key](InputFeed& in) { in.keyDown(key); });
+        input.frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string labelOf(const char* name) { return engine.findByName(name)->child(0)->getComponent<Text>()->text; }
 
