@@ -7,8 +7,6 @@
 #include "tracking/CustomAPI.h"
 #include "tracking/TrackingKeys.h"
 
-Ref<InterstitialAds> InterstitialAds::instance;
-
 InterstitialAds::InterstitialAds()
     : sendPostback([](int offer, int affiliate, const std::string& token) {
           if (auto* api = CustomAPI::instance.get()) api->Request(offer, affiliate, token);

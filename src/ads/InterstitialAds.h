@@ -2,23 +2,18 @@
 #include <functional>
 #include <string>
 
+#include "board/Interstitial.h"
 #include "platform/adservice/AdListeners.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/base/Ref.h"
 
 // The full-screen advert shown at a loss and at some wins. The first one that starts or
 // completes on a device sends the attribution postback, once in the device's lifetime.
 //
 // It loads its unit when it starts and again in the frame after each ShowAd, so the next
 // show has an advert ready.
-class InterstitialAds : public Behaviour, public AdLoadListener, public AdShowListener {
+class InterstitialAds : public Interstitial, public AdLoadListener, public AdShowListener {
 public:
     static constexpr int PostbackOffer = 494;
     static constexpr int PostbackAffiliate = 316;
-
-    // The registered instance; the game manager reaches ShowAd through it. The first live
-    // one keeps it; later ones stay unregistered.
-    static Ref<InterstitialAds> instance;
 
     // Set by the scene.
     std::string _androidAdUnitId = "Interstitial_Android";
@@ -32,7 +27,7 @@ public:
     InterstitialAds();
 
     void LoadAd();
-    void ShowAd();
+    void ShowAd() override;
     const std::string& adUnitId() const { return _adUnitId; }
 
     void onCreate() override;

@@ -176,7 +176,7 @@ int RunGame(const std::vector<std::string>& args) {
             EngineDriver::setFrameClock(engine, replayClock);
         }
         if (!launch.trace.empty()) {
-            if (!EventTrace::Open(launch.trace, [&engine] { return engine.time().currentFrame(); }))
+            if (!engine.service<EventTrace>().open(launch.trace))
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
@@ -186,7 +186,6 @@ int RunGame(const std::vector<std::string>& args) {
         });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
-        EventTrace::Close();
         recorder.detach(engine);
         return code;
     } catch (const SettingsStoreError& e) {

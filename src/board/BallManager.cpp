@@ -59,7 +59,7 @@ void BallManager::InitBalls(const LevelProfile& level) {
             assignBallToGrid(*ball, x, y);
             ball->FixPosition();
         }
-    if (EventTrace::Enabled()) traceBoard();
+    if (engine().service<EventTrace>().enabled()) traceBoard();
 }
 
 void BallManager::traceBoard() const {
@@ -68,7 +68,7 @@ void BallManager::traceBoard() const {
         for (int y = 0; y < _gridManager->GetGridSizeY(); ++y)
             if (Ball* ball = _gridManager->GetGridCell(x, y)->Ball.get())
                 cells.push_back({x, y, static_cast<int>(ball->GetBallColor())});
-    EventTrace::Emit("board_filled", {{"cells", cells}});
+    engine().service<EventTrace>().emit("board_filled", {{"cells", cells}});
 }
 
 Ball* BallManager::GenerateBallAsBullet() {
@@ -147,7 +147,7 @@ bool BallManager::snapInto(Ball& bullet, GridCell* cell, const char* touched) {
         return false;
     }
     assignBallToGrid(bullet, cell->X, cell->Y);
-    EventTrace::Emit("snap", {{"cell", cellOf(*cell)}, {"from", touched}});
+    engine().service<EventTrace>().emit("snap", {{"cell", cellOf(*cell)}, {"from", touched}});
     return true;
 }
 
@@ -166,7 +166,7 @@ bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
     isExploded = group.size() > 1;
     if (group.size() < 2) return false;
     group.push_back(bullet.GetGridPosition());
-    if (EventTrace::Enabled()) EventTrace::Emit("explosion", {{"cells", cellsOf(group)}});
+    if (engine().service<EventTrace>().enabled()) engine().service<EventTrace>().emit("explosion", {{"cells", cellsOf(group)}});
     for (GridCell* cell : group) {
         if (Ball* ball = cell->Ball.get()) ball->EffectExplodeBall();
         removeBallFromGrid(*cell);
@@ -178,10 +178,10 @@ bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
 int BallManager::removeAllUnHoldBall() {
     if (!_gridManager) return 0;
     std::vector<Ball*> dropped = _gridManager->GetListUnHoldBallsAndUnHoldFromGridRecursive();
-    if (!dropped.empty() && EventTrace::Enabled()) {
+    if (!dropped.empty() && engine().service<EventTrace>().enabled()) {
         std::vector<GridCell*> cells;
         for (Ball* ball : dropped) cells.push_back(ball->GetGridPosition());
-        EventTrace::Emit("drop", {{"cells", cellsOf(cells)}});
+        engine().service<EventTrace>().emit("drop", {{"cells", cellsOf(cells)}});
     }
     for (Ball* ball : dropped) ball->EffectFallingBall();
     return static_cast<int>(dropped.size());
@@ -218,7 +218,7 @@ float BallManager::PushDown() {
         p.y -= static_cast<float>(CellSizeY);
         pivot->setLocalPosition(p);
     }
-    EventTrace::Emit("push_down");
+    engine().service<EventTrace>().emit("push_down");
     return static_cast<float>(CellSizeY);
 }
 

@@ -11,7 +11,8 @@
 std::shared_ptr<const PictureBook> GamePictures();
 std::shared_ptr<const ClipBook> GameClips();
 
-// The services the game reaches through its engine: the HTTP client and the advert service.
+// The services the game reaches through its engine: the HTTP client, the event trace
+// (which every line numbers by the engine's frame) and the advert service writing to it.
 Services GameServices();
 
 // The engine's null devices over the game's books, with the game's services: headless

@@ -7,7 +7,7 @@
 #include "board/Common.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/StillCasts.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
 
@@ -46,7 +46,7 @@ void AimingShotLine::fireGun() {
 ShotPath AimingShotLine::path() const {
     const GameObject* gunNode = gun.get();
     if (!gunNode) return {};
-    return ShotPath::Trace(engine().physics(), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
+    return ShotPath::Trace(StillCasts(engine().physics()), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
 }
 
 std::optional<ShotGuide> AimingShotLine::guide() const {

@@ -234,7 +234,7 @@ void Ball::strikeAround(bool freezes) {
         ball->MakeBallFall();
         if (freezes) ball->SetBallColor(BallColors::White);
     }
-    EventTrace::Emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
+    engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;
     if (freezes) return;
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->bomb);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ads/InterstitialAds.h"
 #include "board/BallManager.h"
+#include "board/Interstitial.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Text.h"
@@ -131,12 +131,12 @@ void GameManager::stopPlay() {
 }
 
 void GameManager::showAdvert() {
-    if (InterstitialAds* ads = InterstitialAds::instance.get()) ads->ShowAd();
+    if (Interstitial* ads = Interstitial::instance.get()) ads->ShowAd();
 }
 
 void GameManager::OnWin() {
     // Only levels at an even place of the scene list show an advert at the win.
-    if (engine().activeSceneIndex() % 2 == 0 && !adshown && InterstitialAds::instance) {
+    if (engine().activeSceneIndex() % 2 == 0 && !adshown && Interstitial::instance) {
         showAdvert();
         adshown = true;
         startRoutine(TemporarilyDeactivateAds());
@@ -144,14 +144,14 @@ void GameManager::OnWin() {
     startRoutine(TemporarilyDeactivate(WinScreenDelay));
     stopPlay();
     if (!winSound) {
-        EventTrace::Emit("win");
+        engine().service<EventTrace>().emit("win");
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
     }
 }
 
 void GameManager::OnGameover() {
-    EventTrace::Emit("loss");
+    engine().service<EventTrace>().emit("loss");
     showAdvert();
     show(gameOverUI, true);
     stopPlay();

@@ -21,8 +21,8 @@ EventTrace::Fields cellOrNull(const GridCell* cell) {
 }
 
 // "aim" names the ball the line ended on, or for the ceiling the cell foreseen under it.
-void traceShot(const Ball& bullet, Vec3 direction, const ShotGuide* guide) {
-    if (!EventTrace::Enabled()) return;
+void traceShot(EventTrace& trace, const Ball& bullet, Vec3 direction, const ShotGuide* guide) {
+    if (!trace.enabled()) return;
     EventTrace::Fields fields{{"direction", {direction.x, direction.y}},
                               {"color", static_cast<int>(bullet.GetBallColor())},
                               {"bomb", bullet.BombBall},
@@ -32,7 +32,7 @@ void traceShot(const Ball& bullet, Vec3 direction, const ShotGuide* guide) {
                          {"cell", cellOrNull(guide->ceiling ? guide->predicted : guide->endCell)}};
         fields["predicted"] = cellOrNull(guide->predicted);
     }
-    EventTrace::Emit("shot", fields);
+    trace.emit("shot", fields);
 }
 }  // namespace
 
@@ -95,7 +95,7 @@ void Gun::shoot(Vec3, const ShotGuide* guide) {
     Ball* bullet = _bullet.get();
     if (!bullet) return;
     Vec3 direction = gameObject().up().normalized();
-    traceShot(*bullet, direction, guide);
+    traceShot(engine().service<EventTrace>(), *bullet, direction, guide);
     Vec3 force = direction * Force * ForceScale;
     bullet->WasShoot(BulletsRoot.get(), force);
     _isGunReady = false;

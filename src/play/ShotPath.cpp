@@ -4,7 +4,7 @@
 #include "board/Common.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/StillCasts.h"
 #include "play/Ball.h"
 #include "board/GameLayers.h"
 
@@ -14,12 +14,12 @@ constexpr float RayLength = 10000.0f;
 constexpr float OffTheWall = 1.0f;
 }  // namespace
 
-ShotPath ShotPath::Trace(const Physics& physics, Vec2 origin, Vec2 direction, float radius) {
+ShotPath ShotPath::Trace(const StillCasts& casts, Vec2 origin, Vec2 direction, float radius) {
     const int aimWalls = GameLayer(Common::LAYER_WALL_LINE);
     const int shotLayer = GameLayer(Common::LAYER_BULLET);
     auto stopsAShot = [&](const GameObject& o) {
         return (o.compareTag(Common::TAG_BALL) || o.compareTag(Common::TAG_WALL)) &&
-               physics.layersCollide(shotLayer, o.layer());
+               casts.layersCollide(shotLayer, o.layer());
     };
     ShotPath path;
     path.points.push_back(origin);
@@ -27,9 +27,9 @@ ShotPath ShotPath::Trace(const Physics& physics, Vec2 origin, Vec2 direction, fl
     if (d == Vec2{}) return path;
     float lead = 0.0f;  // how far behind the wall ray's start the circle's sweep begins
     for (int segment = 0; segment < MaxSegments; ++segment) {
-        std::optional<RayHit> wall = physics.rayCast(origin + d * lead, d, RayLength, aimWalls);
+        std::optional<RayHit> wall = casts.rayCast(origin + d * lead, d, RayLength, aimWalls);
         const float reach = lead + (wall ? wall->distance : RayLength);
-        if (std::optional<CircleHit> hit = physics.circleCast(origin, d, reach, radius, stopsAShot)) {
+        if (std::optional<CircleHit> hit = casts.circleCast(origin, d, reach, radius, stopsAShot)) {
             path.points.push_back(hit->centre);
             path.touched = hit->object;
             return path;

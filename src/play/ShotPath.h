@@ -6,7 +6,7 @@
 
 class BallManager;
 class GameObject;
-class Physics;
+class StillCasts;
 
 // Where a shot goes: its centre runs straight from the gun, turns at the aiming walls
 // (where the ball's edge meets a side wall) with its x reversed, and stops where the
@@ -23,7 +23,7 @@ struct ShotPath {
     // What stopped it; null when nothing did.
     GameObject* touched = nullptr;
 
-    static ShotPath Trace(const Physics& physics, Vec2 origin, Vec2 direction, float radius);
+    static ShotPath Trace(const StillCasts& casts, Vec2 origin, Vec2 direction, float radius);
     bool ceiling() const;
     // What the path says of the landing, by the board's own snap rule.
     ShotGuide guide(const BallManager& board) const;

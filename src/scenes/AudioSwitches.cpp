@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/AudioManager.h"
+#include "board/OptionKeys.h"
 
 namespace {
 struct AudioSwitchRow {
@@ -12,12 +13,13 @@ struct AudioSwitchRow {
     const char* what;
     bool AudioManager::*state;
     void (AudioManager::*toggle)();
+    const char* key;  // where the switch is kept; on until stored off
 };
 
 constexpr std::array<AudioSwitchRow, 3> AudioSwitchRows{{
-    {"SoundButton", "Sound", &AudioManager::isVolumeSound, &AudioManager::ToggleSound},
-    {"MusicButton", "Music", &AudioManager::isVolumeMusic, &AudioManager::ToggleMusic},
-    {"VibrateButton", "Vibrate", &AudioManager::isVibrate, &AudioManager::ToggleVibrate},
+    {"SoundButton", "Sound", &AudioManager::isVolumeSound, &AudioManager::ToggleSound, OptionKeys::Sound},
+    {"MusicButton", "Music", &AudioManager::isVolumeMusic, &AudioManager::ToggleMusic, OptionKeys::Music},
+    {"VibrateButton", "Vibrate", &AudioManager::isVibrate, &AudioManager::ToggleVibrate, OptionKeys::Vibration},
 }};
 }  // namespace
 
@@ -27,12 +29,17 @@ GameObject& AddAudioSwitch(Engine& engine, GameObject& parent, AudioSwitch which
     Engine* e = &engine;
     return SceneWidgets::AddSwitch(
         engine, parent, name ? name : row.name, row.what, position, size,
-        [e, state = row.state] {
-            AudioManager* audio = AudioManager::Instance(*e);
-            return audio && audio->*state;
+        // A scene without an audio manager (the level select) keeps the switch in the store
+        // alone; the next scene's manager reads it from there.
+        [e, &row] {
+            if (AudioManager* audio = AudioManager::Instance(*e)) return audio->*row.state;
+            return e->settings().getInt(row.key, 1) != 0;
         },
-        [e, toggle = row.toggle] {
-            if (AudioManager* audio = AudioManager::Instance(*e)) (audio->*toggle)();
+        [e, &row] {
+            if (AudioManager* audio = AudioManager::Instance(*e))
+                (audio->*row.toggle)();
+            else
+                e->settings().setInt(row.key, e->settings().getInt(row.key, 1) != 0 ? 0 : 1);
         },
         labelSize);
 }

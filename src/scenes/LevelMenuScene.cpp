@@ -12,10 +12,12 @@
 #include "scenes/Backdrop.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/LevelTable.h"
+#include "scenes/OptionsScreen.h"
 #include "ui/LevelSelect.h"
 #include "platform/base/Screen.h"
 #include "ui/LevelSelectStars.h"
 #include "ui/MenuFocus.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -96,28 +98,6 @@ void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
     }
 }
 
-void addOptionsPanel(Engine& engine, GameObject& canvas, LevelSelect& select, const Ref<LevelSelect>& selectRef) {
-    GameObject& panel = engine.createObject("OptionPanel", &canvas);
-    panel.setLocalPosition(Screen::Centre);
-    // A full-screen shade that takes the presses meant for nothing, so the level
-    // buttons behind the open panel cannot be hit through it.
-    Image& shade = panel.addComponent<Image>();
-    shade.picture = ArtBook::picture(ArtNames::White);
-    shade.size = Screen::Size;
-    shade.color = Color{0, 0, 0, 0.55f};
-    panel.addComponent<Button>().size = Screen::Size;
-
-    // Opaque: the locked buttons behind must not show through the question.
-    SceneWidgets::AddPanel(engine, panel, "OptionBox", {0, 0, 0}, {380, 300}, Color::White());
-    GameObject& question = AddText(engine, panel, "OptionText", {0, 70, 0}, "Reset all progress?", 28);
-    question.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
-    AddButton(engine, panel, "ResetButton", {-85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Reset",
-              on(selectRef, [](LevelSelect& s) { s.ResetLevel(); }));
-    AddButton(engine, panel, "CancelButton", {85, -60, 0}, {150, 64}, ArtBook::picture(ArtNames::Button), "Cancel",
-              on(selectRef, [](LevelSelect& s) { s.Cancel(); }));
-    panel.setActive(false);
-    select.OptionObj = panel.ref();
-}
 }  // namespace
 
 std::vector<BestScores::StarScores> StarScoresOf(const LevelTable& levels) {
@@ -145,7 +125,9 @@ void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScore
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));
     AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Options",
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
-    addOptionsPanel(engine, canvas, select, selectRef);
+    // Made after the buttons, so that it is drawn over them.
+    select.OptionObj =
+        AddOptionsScreen(engine, canvas, on(selectRef, [](LevelSelect& s) { s.ResetLevel(); })).gameObject().ref();
     // The focus slides the row a page at a time to show the button it moves to.
     SceneWidgets::AddMenuFocus(engine).reveal = [row = select.gameObject().ref()](GameObject& focused) {
         GameObject* strip = row.get();

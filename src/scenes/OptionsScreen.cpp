@@ -1,6 +1,8 @@
 #include "scenes/OptionsScreen.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
@@ -25,7 +27,7 @@ constexpr Vec2 PanelSize{400.0f, 660.0f};
 constexpr float TitleY = 674.0f;
 constexpr float FirstRowY = 615.0f;
 constexpr float RowSpacing = 62.0f;
-constexpr float CloseY = 120.0f;
+constexpr float CloseY = 112.0f;
 constexpr Vec2 SwitchSize{300.0f, 50.0f};
 constexpr Vec2 KeySize{92.0f, 46.0f};
 constexpr float KeyLabelX = 118.0f;
@@ -47,7 +49,8 @@ void addTitle(Engine& engine, GameObject& page, const std::string& title) {
         ->color = Ink;
 }
 
-void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
+// Returns the number of rows it filled.
+int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
     Engine* e = &engine;
     const std::pair<AudioSwitch, const char*> audio[] = {
         {AudioSwitch::Sound, "OptionsSound"}, {AudioSwitch::Music, "OptionsMusic"}, {AudioSwitch::Vibration, "OptionsVibrate"}};
@@ -78,6 +81,18 @@ void addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
             if (guide && !on) guide->Finish();
             if (!guide) e->settings().setInt(OptionKeys::GuideDone, on ? 0 : 1);
         });
+    return row;
+}
+
+// The question before the progression is wiped: nothing happens without a second press.
+void addResetQuestion(Engine& engine, GameObject& page, OptionsPanel& panel, std::function<void()> resetProgress) {
+    W::AddText(engine, page, "ResetQuestion", {Centre.x, rowY(2), 0}, "Reset all progress?", 28, {PanelSize.x, 44.0f})
+        .getComponent<Text>()
+        ->color = Ink;
+    OptionsPanel* p = &panel;
+    addButton(engine, page, "ResetButton", {Centre.x - 85.0f, rowY(4), 0}, {150.0f, 64.0f}, "Reset", std::move(resetProgress));
+    addButton(engine, page, "ResetCancel", {Centre.x + 85.0f, rowY(4), 0}, {150.0f, 64.0f}, "Cancel",
+              [p] { p->ShowSwitches(); });
 }
 
 void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
@@ -102,7 +117,7 @@ void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
 }
 }  // namespace
 
-OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas) {
+OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas, std::function<void()> resetProgress) {
     GameObject& screen = engine.createObject("OptionsScreen", &canvas);
     // Presses that miss the screen's own buttons land on the shade, never behind it.
     W::AddPicture(engine, &screen, "OptionsShade", Centre, ArtBook::picture(ArtNames::White),
@@ -115,9 +130,18 @@ OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas) {
     GameObject& keys = engine.createObject("OptionsKeysPage", &screen);
     addTitle(engine, switches, "OPTIONS");
     addTitle(engine, keys, "KEYS");
-    addSwitches(engine, switches, panel);
+    int rows = addSwitches(engine, switches, panel);
     addKeys(engine, keys, panel);
     OptionsPanel* p = &panel;
+    if (resetProgress) {
+        GameObject& reset = engine.createObject("OptionsResetPage", &screen);
+        addTitle(engine, reset, "RESET");
+        addResetQuestion(engine, reset, panel, std::move(resetProgress));
+        addButton(engine, switches, "OptionsReset", {Centre.x, rowY(rows), 0}, SwitchSize, "Reset progress",
+                  [p] { p->ShowReset(); });
+        panel.resetPage = reset.ref();
+        reset.setActive(false);
+    }
     addButton(engine, switches, "OptionsClose", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Close", [p] { p->Close(); });
     addButton(engine, keys, "OptionsKeysBack", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Back", [p] { p->ShowSwitches(); });
     panel.switchesPage = switches.ref();

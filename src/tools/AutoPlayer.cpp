@@ -72,7 +72,7 @@ void AutoPlayer::attach(Engine& engine) {
 void AutoPlayer::onFrame(Engine& engine) {
     const long frame = engine.time().frameCount();
     if (!pointer_.busy() && frame >= idleUntil_ && !finished()) act(engine, frame);
-    pointer_.feed(frame, engine.input());
+    pointer_.feed(frame, EngineDriver::input(engine));
 }
 
 void AutoPlayer::act(Engine& engine, long frame) {

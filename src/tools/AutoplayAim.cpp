@@ -30,7 +30,7 @@ struct Weights {
 }  // namespace
 
 AutoplayAim::AutoplayAim(const Physics& physics, const View& view)
-    : physics_(physics),
+    : casts_(physics),
       view_(view),
       board_(view.grid ? AutoplayBoard::Read(*view.grid) : AutoplayBoard(0, 0)) {
     if (!view.grid) return;
@@ -45,7 +45,7 @@ Vec2 AutoplayAim::cellOnScreen(AutoplayBoard::Cell cell) const {
 }
 
 std::optional<AutoplayAim::Touch> AutoplayAim::trace(Vec2 direction) const {
-    const ShotPath path = ShotPath::Trace(physics_, view_.gun, direction, view_.ballRadius);
+    const ShotPath path = ShotPath::Trace(casts_, view_.gun, direction, view_.ballRadius);
     if (!path.touched) return std::nullopt;
     if (path.ceiling()) return Touch{true, {}, path.points.back()};
     auto cell = cellOf_.find(path.touched);

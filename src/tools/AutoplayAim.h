@@ -4,6 +4,7 @@
 
 #include "tools/AutoplayBoard.h"
 #include "platform/base/Vec2.h"
+#include "platform/engine/StillCasts.h"
 
 class BallManager;
 class GameObject;
@@ -13,7 +14,8 @@ class Physics;
 // Chooses the player's next shot. It follows each candidate direction along the path the
 // aiming line shows (ShotPath), takes the cell the board's snap rule gives there, and
 // scores that landing on the board as read: what pops, what falls, how close to the
-// deadline it stays.
+// deadline it stays. It reads the scene once, when made, and is used up before the scene
+// changes (the next frame).
 class AutoplayAim {
 public:
     // The gun turns no further than this from straight up; the player keeps a margin.
@@ -60,7 +62,7 @@ public:
 private:
     float rowsAboveLine(Vec2 onScreen) const;
 
-    const Physics& physics_;
+    StillCasts casts_;
     View view_;
     AutoplayBoard board_;
     std::map<const GameObject*, AutoplayBoard::Cell> cellOf_;

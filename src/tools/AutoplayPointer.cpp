@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 
 void AutoplayPointer::tap(long frame, Vec3 at) {
     add(frame, InputEvent::Type::Down, at);
@@ -26,7 +26,7 @@ void AutoplayPointer::drag(long frame, Vec3 from, Vec3 to) {
     add(frame + moves + 1, InputEvent::Type::Up, to);
 }
 
-void AutoplayPointer::feed(long frame, Input& input) {
+void AutoplayPointer::feed(long frame, InputFeed& input) {
     while (!steps_.empty() && steps_.front().frame <= frame) {
         const Step step = steps_.front();
         steps_.pop_front();

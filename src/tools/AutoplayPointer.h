@@ -4,7 +4,7 @@
 #include "platform/base/InputEvent.h"
 #include "platform/base/Vec3.h"
 
-class Input;
+class InputFeed;
 
 // The player's finger: gestures laid out over the coming frames and fed to the engine's
 // input one frame at a time, the way a person's touches arrive.
@@ -25,7 +25,7 @@ public:
     // A gesture still has steps to come.
     bool busy() const { return !steps_.empty(); }
     // Feeds the steps that fall on `frame`.
-    void feed(long frame, Input& input);
+    void feed(long frame, InputFeed& input);
 
 private:
     struct Step {

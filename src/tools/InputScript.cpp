@@ -175,7 +175,7 @@ void InputScript::attach(Engine& engine) const {
     auto next = std::make_shared<std::size_t>(0);
     auto tapped = std::make_shared<std::vector<Key>>();
     EngineDriver::addFrameHook(engine, [shared, next, tapped](Engine& e) {
-        Input& input = e.input();
+        InputFeed& input = EngineDriver::input(e);
         // A tapped key was held for the frame before this one.
         for (Key k : *tapped) input.keyUp(k);
         tapped->clear();

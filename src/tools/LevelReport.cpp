@@ -76,9 +76,9 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
 
     Run run{level, seed};
     run.pandas = pandasOnBoard(engine);
-    EventTrace::Listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
+    engine.service<EventTrace>().listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
     for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) EngineDriver::runFrame(engine, FrameSeconds);
-    EventTrace::Listen(nullptr);
+    engine.service<EventTrace>().listen(nullptr);
     if (const Score* score = Score::instance.get()) run.score = score->score;
     run.shots = player.shotsFired();
     if (player.finished() && player.results().front().won) {

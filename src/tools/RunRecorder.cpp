@@ -11,7 +11,7 @@ bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, co
 }
 
 void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
-    engine.input().setEventTap([this, &engine](const InputEvent& event) {
+    EngineDriver::input(engine).setEventTap([this, &engine](const InputEvent& event) {
         out_ << FormatInputEvent(engine.time().frameCount(), event) << "\n";
     });
     EngineDriver::setFrameClock(engine, [this, inner = std::move(inner)](long frame, double measured) {
@@ -23,7 +23,7 @@ void RunRecorder::attach(Engine& engine, Engine::FrameClock inner) {
 
 void RunRecorder::detach(Engine& engine) {
     if (!out_.is_open()) return;
-    engine.input().setEventTap(nullptr);
+    EngineDriver::input(engine).setEventTap(nullptr);
     EngineDriver::setFrameClock(engine, nullptr);
     out_ << FormatRunEnd(engine.time().frameCount()) << "\n";
     out_.flush();

@@ -15,6 +15,6 @@ void TraceSceneEntries(Engine& engine) {
                                  {"initRows", level.GetInitRow()},
                                  {"numberOfColors", level.GetNumColor()}};
         }
-        EventTrace::Emit("scene_entered", fields);
+        e.service<EventTrace>().emit("scene_entered", fields);
     });
 }

@@ -62,7 +62,7 @@ void CustomAPI::send(int offerid, int affid, const std::string& token) {
     std::string userAgent = UserAgent(DeviceInfo::OperatingSystem(), DeviceInfo::Model());
     QueryParams query =
         PostbackQuery(offerid, affid, token, DeviceInfo::UniqueIdentifier(engine().options().dataDir), ipAdd);
-    TraceTrackingRequest("/track/attributionPostback", query);
+    TraceTrackingRequest(engine().service<EventTrace>(), "/track/attributionPostback", query);
     std::string url = config.postbackServer + "/track/attributionPostback?" + BuildQuery(query);
     startRoutine(OnResponse(engine().service<HttpClient>().get(url, {{"User-Agent", userAgent}})));
 }

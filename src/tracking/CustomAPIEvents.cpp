@@ -75,7 +75,7 @@ void CustomAPIEvents::appendDeviceValues(QueryParams& query) const {
 }
 
 std::shared_ptr<HttpRequest> CustomAPIEvents::send(std::string_view path, const QueryParams& query) {
-    TraceTrackingRequest(path, query);
+    TraceTrackingRequest(engine().service<EventTrace>(), path, query);
     return engine().service<HttpClient>().get(config.server + std::string(path) + "?" + BuildQuery(query));
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "platform/json/EventTrace.h"
 
-void TraceTrackingRequest(std::string_view path, const QueryParams& query) {
-    if (!EventTrace::Enabled()) return;
+void TraceTrackingRequest(EventTrace& trace, std::string_view path, const QueryParams& query) {
+    if (!trace.enabled()) return;
     auto keys = EventTrace::Fields::array();
     for (const auto& [key, value] : query) keys.push_back(key);
-    EventTrace::Emit("tracking_request", {{"path", std::string(path)}, {"keys", keys}});
+    trace.emit("tracking_request", {{"path", std::string(path)}, {"keys", keys}});
 }

@@ -22,7 +22,7 @@ void BucketScoreBase::onTriggerEnter(GameObject& other) {
     // panda's "no colour".
     const Ball* ball = other.getComponent<Ball>();
     if (!ball || ball->GetBallColor() != color_) return;
-    EventTrace::Emit("bucket_catch", {{"color", static_cast<int>(color_)}});
+    engine().service<EventTrace>().emit("bucket_catch", {{"color", static_cast<int>(color_)}});
     if (Score* score = Score::instance.get()) score->AddPoint();
     engine().destroy(other);
     showDrop();

@@ -9,6 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "board/ProgressKeys.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 Text* labelOf(Button& button) {
@@ -51,12 +52,13 @@ void LevelSelect::onStart() {
 
 void LevelSelect::onFrame() {
     const Input& input = engine().input();
-    if (input.backWentDown()) engine().loadScene("_StartMenu");
+    // An open options screen takes the back key first.
+    if (input.backWentDown() && !OptionsPanel::Back(engine())) engine().loadScene("_StartMenu");
 
-    // The reset question covers the row: a slide over it is not meant for the row, which
+    // The options screen covers the row: a slide over it is not meant for the row, which
     // stays on its page as if no finger were down.
-    const GameObject* question = OptionObj.get();
-    if (input.touches().empty() || (question && question->activeSelf())) {
+    const GameObject* options = OptionObj.get();
+    if (input.touches().empty() || (options && options->activeSelf())) {
         // A touch an overlay swallowed ends without an Ended phase.
         if (dragging_) setOpenButtonsPressable(true);
         dragging_ = false;
@@ -136,11 +138,16 @@ void LevelSelect::Level(int number) { engine().loadScene("Level" + std::to_strin
 void LevelSelect::Menu() { engine().loadScene("Main Menu"); }
 
 void LevelSelect::Option() {
-    if (GameObject* panel = OptionObj.get()) panel->setActive(true);
+    if (OptionsPanel* panel = optionsPanel()) panel->Open();
 }
 
 void LevelSelect::Cancel() {
-    if (GameObject* panel = OptionObj.get()) panel->setActive(false);
+    if (OptionsPanel* panel = optionsPanel()) panel->Close();
+}
+
+OptionsPanel* LevelSelect::optionsPanel() const {
+    GameObject* panel = OptionObj.get();
+    return panel ? panel->getComponent<OptionsPanel>() : nullptr;
 }
 
 void LevelSelect::ResetLevel() {

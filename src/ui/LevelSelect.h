@@ -12,6 +12,7 @@
 class Button;
 class Image;
 class GameObject;
+class OptionsPanel;
 class Text;
 
 // The level-select screen: opens the buttons of the levels up to the stored "LevelLock",
@@ -31,6 +32,7 @@ public:
     Picture UnlockSprite;
     Ref<Text> LevelNumber;
     Ref<Text> LevelNumberDisplay;
+    // The options screen's root (carrying its OptionsPanel).
     Ref<GameObject> OptionObj;
     Touch touch;
     float speed = 1.0f;
@@ -63,6 +65,7 @@ public:
     void onFrame() override;
 
 private:
+    OptionsPanel* optionsPanel() const;
     void setOpenButtonsPressable(bool pressable);
     void showPageOfLock();
     void easeToPage(float seconds);

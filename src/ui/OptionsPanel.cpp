@@ -32,18 +32,20 @@ void OptionsPanel::Close() {
 
 bool OptionsPanel::IsOpen() const { return gameObject().activeInHierarchy(); }
 
-void OptionsPanel::ShowKeys() {
+void OptionsPanel::showPage(const Ref<GameObject>& shown) {
     capturing_.reset();
-    if (GameObject* page = switchesPage.get()) page->setActive(false);
-    if (GameObject* page = keysPage.get()) page->setActive(true);
+    for (const Ref<GameObject>* page : {&switchesPage, &keysPage, &resetPage})
+        if (GameObject* p = page->get()) p->setActive(*page == shown);
+}
+
+void OptionsPanel::ShowKeys() {
+    showPage(keysPage);
     refreshKeys();
 }
 
-void OptionsPanel::ShowSwitches() {
-    capturing_.reset();
-    if (GameObject* page = keysPage.get()) page->setActive(false);
-    if (GameObject* page = switchesPage.get()) page->setActive(true);
-}
+void OptionsPanel::ShowReset() { showPage(resetPage); }
+
+void OptionsPanel::ShowSwitches() { showPage(switchesPage); }
 
 void OptionsPanel::Capture(std::size_t index) {
     if (index >= keySlots.size()) return;
@@ -59,7 +61,7 @@ bool OptionsPanel::Back(Engine& engine) {
         if (panel->capturing_) {
             panel->capturing_.reset();
             panel->refreshKeys();
-        } else if (panel->keysPage && panel->keysPage->activeSelf()) {
+        } else if (panel->switchesPage && !panel->switchesPage->activeSelf()) {
             panel->ShowSwitches();
         } else {
             panel->Close();

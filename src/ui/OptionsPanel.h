@@ -12,8 +12,9 @@ class Text;
 // The options screen over the start menu or a level's pause screen: a page of switches
 // (sound, music, vibration, colour symbols, fullscreen: each kept in the settings store
 // and applied at once) and a page of the level keys, where pressing one of an action's
-// two key buttons waits for the next key and binds it. It sits on the screen's root,
-// which is shown only while the screen is open.
+// two key buttons waits for the next key and binds it; on the level select also a page
+// that asks before the progression is reset. It sits on the screen's root, which is
+// shown only while the screen is open.
 class OptionsPanel : public Behaviour {
 public:
     struct KeySlot {
@@ -24,6 +25,8 @@ public:
 
     Ref<GameObject> switchesPage;
     Ref<GameObject> keysPage;
+    // Empty where the screen offers no reset.
+    Ref<GameObject> resetPage;
     std::vector<KeySlot> keySlots;
     // Runs once the screen has closed (the pause screen takes the back key again).
     std::function<void()> onClosed;
@@ -31,7 +34,8 @@ public:
     void Open();
     void Close();
     void ShowKeys();
-    // Back from the keys page (or out of waiting for a key) to the switches.
+    void ShowReset();
+    // Back from another page (or out of waiting for a key) to the switches.
     void ShowSwitches();
     // The next key pressed becomes keySlots[index]'s key; Escape leaves it as it was.
     void Capture(std::size_t index);
@@ -39,7 +43,7 @@ public:
     bool Capturing() const { return capturing_.has_value(); }
 
     // What the back key does while an options screen of the running scene is open: stop
-    // waiting for a key, leave the keys page, or close the screen. False when none is open
+    // waiting for a key, go back to the switches from another page, or close the screen. False when none is open
     // (the key is then the scene's).
     static bool Back(Engine& engine);
     static bool AnyOpen(Engine& engine);
@@ -50,6 +54,7 @@ public:
     void onFrame() override;
 
 private:
+    void showPage(const Ref<GameObject>& page);
     void refreshKeys();
 
     std::optional<std::size_t> capturing_;

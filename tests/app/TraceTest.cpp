@@ -42,7 +42,7 @@ TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
     TempDir dir("trace-shot");
     auto file = dir.path / "shot.jsonl";
     LevelFixture level(LevelProfile{15, 3, 3});
-    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
+    ASSERT_TRUE(level.engine.service<EventTrace>().open(file));
     level.clearBoard();
     level.place(6, 0, BallColors::Red);
     level.place(7, 0, BallColors::Red);
@@ -50,7 +50,7 @@ TEST(GameTrace, AScriptedShotShowsTheSnapTheExplosionOrderAndTheDropOrder) {
     level.place(8, 2, BallColors::Blue);
     level.place(0, 0, BallColors::Green);
     level.shoot(Vec3{225, 600, 0}, BallColors::Red);
-    EventTrace::Close();
+    level.engine.service<EventTrace>().close();
 
     auto events = readTrace(file);
     const auto* shot = firstOf(events, "shot");
@@ -93,10 +93,10 @@ TEST(GameTrace, EventsCarryTheFrameOfTheInputLineThatCausedThem) {
     auto file = dir.path / "frames.jsonl";
     LevelFixture level;
     InputScript::Parse("10 down 225 400\n26 up 225 400\n40 key escape\n", "frames.txt").attach(level.engine);
-    ASSERT_TRUE(EventTrace::Open(file, [&level] { return level.engine.time().currentFrame(); }));
+    ASSERT_TRUE(level.engine.service<EventTrace>().open(file));
     TraceSceneEntries(level.engine);
     for (int i = 0; i < 45; ++i) level.frame();
-    EventTrace::Close();
+    level.engine.service<EventTrace>().close();
 
     auto events = readTrace(file);
     const auto* shot = firstOf(events, "shot");
@@ -105,4 +105,28 @@ TEST(GameTrace, EventsCarryTheFrameOfTheInputLineThatCausedThem) {
     EXPECT_EQ((*shot)["frame"], 26);
     EXPECT_EQ((*entered)["name"], "_LevelMenu");
     EXPECT_EQ((*entered)["frame"], 40);
+}
+
+// Two engines in one process (the level report's runs, tests) each trace only their own
+// game, numbered by their own frames.
+TEST(GameTrace, EachEngineTracesOnlyItsOwnGame) {
+    struct Traced {
+        Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+        std::vector<std::string> heard;
+        Traced() {
+            engine.addScene("Menu", [](Engine&) {});
+            TraceSceneEntries(engine);
+            engine.service<EventTrace>().listen([this](const EventTrace::Fields& line) {
+                heard.push_back(line["event"].get<std::string>() + " " + std::to_string(line["frame"].get<long>()));
+            });
+        }
+    };
+    Traced quiet;
+    Traced busy;
+    for (int i = 0; i < 5; ++i) EngineDriver::runFrame(busy.engine, 1.0 / 60.0);
+    busy.engine.loadSceneNow("Menu");
+    EXPECT_EQ(busy.heard, std::vector<std::string>{"scene_entered 4"});
+    EXPECT_TRUE(quiet.heard.empty());
+    quiet.engine.loadSceneNow("Menu");
+    EXPECT_EQ(quiet.heard, std::vector<std::string>{"scene_entered 0"});
 }

@@ -84,10 +84,10 @@ TEST(AimingLineRelease, HidesThePathAndFiresOnce) {
     LevelFixture level;
     int shots = level.cues(level.audio().shoot);
     const Vec3 target{200.0f, 600.0f, 0.0f};
-    level.next([target](Input& in) { in.pointerDown(target); });
+    level.next([target](InputFeed& in) { in.pointerDown(target); });
     level.seconds(0.1);
     EXPECT_GT(shownSegments(level.aimLine()), 0);
-    level.next([target](Input& in) { in.pointerUp(target); });
+    level.next([target](InputFeed& in) { in.pointerUp(target); });
     level.frame();
     EXPECT_EQ(shownSegments(level.aimLine()), 0);
     EXPECT_FALSE(ringShown(level));

@@ -55,8 +55,8 @@ protected:
         GameObject* button = run->engine.findByName(name);
         ASSERT_NE(button, nullptr) << name;
         const Vec3 at = button->position();
-        run->input.frame([at](Input& in) { in.pointerDown(at); });
-        run->input.frame([at](Input& in) { in.pointerUp(at); });
+        run->input.frame([at](InputFeed& in) { in.pointerDown(at); });
+        run->input.frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     std::string label(const char* name) { return run->engine.findByName(name)->child(0)->getComponent<Text>()->text; }
     AudioManager& audio() { return *AudioManager::Instance(run->engine); }
@@ -91,5 +91,23 @@ TEST_F(SwitchesAcrossRuns, SurviveASceneChangeAndARestart) {
     EXPECT_EQ(label("MusicButton"), "Music: off");
     tap("MusicButton");
     EXPECT_TRUE(audio().themeGame->isPlaying()) << "turned on again, the menu tune starts";
+}
+
+// The level select plays no sound and has no audio manager; its options still show and
+// flip the player's switches.
+TEST_F(SwitchesAcrossRuns, WorkFromTheLevelSelectThatHasNoAudioManager) {
+    start("_LevelMenu");
+    tap("OptionButton");
+    EXPECT_EQ(label("OptionsSound"), "Sound: on");
+    tap("OptionsSound");
+    tap("OptionsVibrate");
+    EXPECT_EQ(label("OptionsSound"), "Sound: off");
+    EXPECT_EQ(label("OptionsMusic"), "Music: on");
+    run->engine.loadScene("Level1");
+    run->input.frame();
+    ASSERT_EQ(run->engine.activeSceneName(), "Level1");
+    EXPECT_FALSE(audio().isVolumeSound);
+    EXPECT_TRUE(audio().isVolumeMusic);
+    EXPECT_FALSE(audio().isVibrate);
 }
 }  // namespace

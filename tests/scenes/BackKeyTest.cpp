@@ -42,8 +42,8 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
         engine.loadSceneNow(c.scene);
         input.frame();
         if (c.before) c.before(engine);
-        input.frame([](Input& in) { in.keyDown(Key::Escape); });
-        input.frame([](Input& in) { in.keyUp(Key::Escape); });
+        input.frame([](InputFeed& in) { in.keyDown(Key::Escape); });
+        input.frame([](InputFeed& in) { in.keyUp(Key::Escape); });
         EXPECT_EQ(engine.activeSceneName(), c.sceneAfter);
         EXPECT_EQ(paused(engine), c.pausedAfter);
         EXPECT_EQ(engine.application().quitRequested(), c.quits);
@@ -62,7 +62,7 @@ TEST(BackKey, APressOnAnyFrameOfALevelLeavesForTheLevelSelect) {
         FrameInput input(engine);
         engine.loadSceneNow("Level1");
         for (int i = 0; i < frame; ++i) input.frame();
-        input.frame([](Input& in) { in.keyDown(Key::Escape); });
+        input.frame([](InputFeed& in) { in.keyDown(Key::Escape); });
         EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
     }
 }

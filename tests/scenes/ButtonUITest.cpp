@@ -60,7 +60,7 @@ TEST(LevelFocus, LosingTheWindowPausesAPlayedLevelUntilResumed) {
         SCOPED_TRACE(c.name);
         LevelFixture level;
         if (c.lostFirst) GameManager::instance->OnGameover();
-        level.next([](Input& in) { in.loseFocus(); });
+        level.next([](InputFeed& in) { in.loseFocus(); });
         level.frame();
         const bool paused = level.manager().PauseScreen->activeInHierarchy();
         EXPECT_EQ(paused, c.pauses);

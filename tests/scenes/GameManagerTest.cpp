@@ -196,9 +196,9 @@ TEST(LevelWin, TheLevelsControlsCannotBePressedThroughTheWinScreen) {
     level.seconds(2.5);
     ASSERT_TRUE(shown(level.manager().gameWinUI));
     Vec3 pause = LevelLayout::PauseButtonPosition;
-    level.next([pause](Input& in) { in.pointerDown(pause); });
+    level.next([pause](InputFeed& in) { in.pointerDown(pause); });
     level.frame();
-    level.next([pause](Input& in) { in.pointerUp(pause); });
+    level.next([pause](InputFeed& in) { in.pointerUp(pause); });
     level.frame();
     EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
     EXPECT_FALSE(level.manager().PauseScreen->activeInHierarchy());

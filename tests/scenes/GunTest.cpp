@@ -48,7 +48,7 @@ TEST(GunAiming, TurnsOnlyWithinSixtyDegreesOfStraightUp) {
 TEST(GunAiming, FollowsThePointerThroughTheInputController) {
     LevelFixture level;
     Vec3 target = pointerAtDegrees(level.gun(), -40.0f);
-    level.next([target](Input& in) { in.pointerDown(target); });
+    level.next([target](InputFeed& in) { in.pointerDown(target); });
     level.seconds(0.1);
     EXPECT_NEAR(degreesOf(level.gun()), -40.0f, 0.01f);
 }

@@ -21,7 +21,7 @@ TEST(InputCooldown, ReleaseTouchesOnceThenIgnoresThePointerForATenthOfASecond) {
     Recorder r;
     listen(input, r);
     const Vec3 p{200.0f, 500.0f, 0.0f};
-    level.next([p](Input& in) {
+    level.next([p](InputFeed& in) {
         in.pointerDown(p);
         in.pointerUp(p);
     });
@@ -31,7 +31,7 @@ TEST(InputCooldown, ReleaseTouchesOnceThenIgnoresThePointerForATenthOfASecond) {
     EXPECT_EQ(r.touches[0], p);
     EXPECT_EQ(r.drags, 0);
 
-    level.next([p](Input& in) {
+    level.next([p](InputFeed& in) {
         in.pointerDown(p);
         in.pointerUp(p);
     });

@@ -11,10 +11,10 @@ float headingOf(Gun& gun) {
 }
 
 void press(LevelFixture& level, Key key) {
-    level.next([key](Input& in) { in.keyDown(key); });
+    level.next([key](InputFeed& in) { in.keyDown(key); });
 }
 void release(LevelFixture& level, Key key) {
-    level.next([key](Input& in) { in.keyUp(key); });
+    level.next([key](InputFeed& in) { in.keyUp(key); });
 }
 
 // Holds `key` for `steps` fixed steps of 0.02 s (frames of exactly one step each).
@@ -54,7 +54,7 @@ TEST(KeyboardAiming, TurnKeysTurnTheGunNinetyDegreesASecondAndShiftAQuarterOfTha
     level.seconds(0.5);
     EXPECT_NEAR(headingOf(level.gun()), Gun::MaxAngleDegrees - Gun::KeyTurnMargin, 0.01f);
     // The pointer takes over again as soon as it goes down.
-    level.next([](Input& in) { in.pointerDown({225, 700, 0}); });
+    level.next([](InputFeed& in) { in.pointerDown({225, 700, 0}); });
     level.seconds(0.1);
     EXPECT_NEAR(headingOf(level.gun()), 0.0f, 0.01f);
 }
@@ -63,9 +63,9 @@ TEST(KeyboardAiming, TheStickTurnsInProportionAndTheDpadLikeTheArrows) {
     LevelFixture level;
     level.frameSeconds = 0.02;
     level.frame();
-    level.next([](Input& in) { in.setAxis(PadAxis::LeftX, -0.5f); });
+    level.next([](InputFeed& in) { in.setAxis(PadAxis::LeftX, -0.5f); });
     for (int i = 0; i < 10; ++i) level.frame();
-    level.next([](Input& in) { in.setAxis(PadAxis::LeftX, 0.0f); });
+    level.next([](InputFeed& in) { in.setAxis(PadAxis::LeftX, 0.0f); });
     level.frame();
     EXPECT_NEAR(headingOf(level.gun()), -9.0f, 0.01f);
     holdFor(level, Key::PadRight, 5);

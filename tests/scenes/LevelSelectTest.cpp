@@ -100,16 +100,16 @@ TEST_F(LevelSelectScreen, TheRowFollowsAMovingFingerOnly) {
     GameObject& row = select.gameObject();
     FrameInput input(engine);
 
-    input.frame([](Input& in) { in.pointerDown({300, 400}); });
+    input.frame([](InputFeed& in) { in.pointerDown({300, 400}); });
     input.frame();
     EXPECT_EQ(row.position().x, 0.0f) << "a touch that begins or rests moves nothing";
 
-    input.frame([](Input& in) { in.pointerMove({288, 405}); });
+    input.frame([](InputFeed& in) { in.pointerMove({288, 405}); });
     EXPECT_FLOAT_EQ(row.position().x, -12.0f);
     EXPECT_FLOAT_EQ(row.position().y, 0.0f);
 
     select.speed = 2.0f;
-    input.frame([](Input& in) { in.pointerMove({278, 400}); });
+    input.frame([](InputFeed& in) { in.pointerMove({278, 400}); });
     EXPECT_FLOAT_EQ(row.position().x, -32.0f);
 }
 
@@ -120,10 +120,10 @@ TEST_F(LevelSelectScreen, TheRowSettlesOnTheNearestPageAndStaysWithinThePages) {
     GameObject& row = select.gameObject();
     FrameInput input(engine);
     auto slide = [&](float from, float to) {
-        input.frame([from](Input& in) { in.pointerDown({from, 400}); });
-        input.frame([to](Input& in) { in.pointerMove({to, 400}); });
+        input.frame([from](InputFeed& in) { in.pointerDown({from, 400}); });
+        input.frame([to](InputFeed& in) { in.pointerMove({to, 400}); });
         const float held = row.position().x;
-        input.frame([to](Input& in) { in.pointerUp({to, 400}); });
+        input.frame([to](InputFeed& in) { in.pointerUp({to, 400}); });
         RunFrames(engine, 60);
         return held;
     };
@@ -152,10 +152,10 @@ TEST_F(LevelSelectScreen, TheRowStaysPutUnderTheOpenResetQuestion) {
     LevelSelect& select = open(1);
     select.Option();
     FrameInput input(engine);
-    input.frame([](Input& in) { in.pointerDown({400, 250}); });
-    for (float x : {350.0f, 250.0f, 150.0f}) input.frame([x](Input& in) { in.pointerMove({x, 250}); });
+    input.frame([](InputFeed& in) { in.pointerDown({400, 250}); });
+    for (float x : {350.0f, 250.0f, 150.0f}) input.frame([x](InputFeed& in) { in.pointerMove({x, 250}); });
     EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
-    input.frame([](Input& in) { in.pointerUp({150, 250}); });
+    input.frame([](InputFeed& in) { in.pointerUp({150, 250}); });
     RunFrames(engine, 60);
     EXPECT_FLOAT_EQ(select.gameObject().position().x, 0.0f);
     EXPECT_EQ(select.CurrentPage(), 0);
@@ -166,21 +166,21 @@ TEST_F(LevelSelectScreen, LettingGoAfterASlideStartsNoLevelButATapDoes) {
     const Vec3 first = select.LevelButton[0]->gameObject().position();
     FrameInput input(engine);
 
-    input.frame([&](Input& in) { in.pointerDown(first + Vec3{20, 0, 0}); });
-    input.frame([&](Input& in) { in.pointerMove(first); });
-    input.frame([&](Input& in) { in.pointerUp(first); });
+    input.frame([&](InputFeed& in) { in.pointerDown(first + Vec3{20, 0, 0}); });
+    input.frame([&](InputFeed& in) { in.pointerMove(first); });
+    input.frame([&](InputFeed& in) { in.pointerUp(first); });
     EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
 
     const Vec3 moved = select.LevelButton[0]->gameObject().position();
-    input.frame([&](Input& in) { in.pointerDown(moved); });
-    input.frame([&](Input& in) { in.pointerUp(moved); });
+    input.frame([&](InputFeed& in) { in.pointerDown(moved); });
+    input.frame([&](InputFeed& in) { in.pointerUp(moved); });
     EXPECT_EQ(engine.activeSceneName(), "Level1");
 }
 
 TEST_F(LevelSelectScreen, BackKeyAndButtonsGoWhereTheySay) {
     open(3);
     FrameInput input(engine);
-    input.frame([](Input& in) { in.keyDown(Key::Escape); });
+    input.frame([](InputFeed& in) { in.keyDown(Key::Escape); });
     EXPECT_EQ(engine.activeSceneName(), "_StartMenu");
 
     LevelSelect& select = open(3);

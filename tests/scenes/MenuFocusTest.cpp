@@ -19,8 +19,8 @@ protected:
         RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
     }
     void press(Key key) {
-        input.frame([key](Input& in) { in.keyDown(key); });
-        input.frame([key](Input& in) { in.keyUp(key); });
+        input.frame([key](InputFeed& in) { in.keyDown(key); });
+        input.frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string focused() {
         MenuFocus* focus = engine.findObjectOfType<MenuFocus>();
@@ -52,8 +52,8 @@ TEST_F(MenuKeys, ArrowsMoveAVisibleFocusAndEnterPressesIt) {
     press(Key::PadUp);
     EXPECT_EQ(focused(), "PlayButton");
     // The pointer hides it again.
-    input.frame([](Input& in) { in.pointerDown({5, 795, 0}); });
-    input.frame([](Input& in) { in.pointerUp({5, 795, 0}); });
+    input.frame([](InputFeed& in) { in.pointerDown({5, 795, 0}); });
+    input.frame([](InputFeed& in) { in.pointerUp({5, 795, 0}); });
     EXPECT_FALSE(markerShown());
     press(Key::Down);
     press(Key::PadA);

@@ -31,12 +31,12 @@ protected:
         GameObject* button = engine.findByName(name);
         ASSERT_NE(button, nullptr) << name;
         const Vec3 at = button->position();
-        input.frame([at](Input& in) { in.pointerDown(at); });
-        input.frame([at](Input& in) { in.pointerUp(at); });
+        input.frame([at](InputFeed& in) { in.pointerDown(at); });
+        input.frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     void press(Key key) {
-        input.frame([key](Input& in) { in.keyDown(key); });
-        input.frame([key](Input& in) { in.keyUp(key); });
+        input.frame([key](InputFeed& in) { in.keyDown(key); });
+        input.frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string labelOf(const char* name) { return engine.findByName(name)->child(0)->getComponent<Text>()->text; }
 
@@ -80,18 +80,39 @@ TEST_F(MenuScenes, TheMenuButtonsAndTheBackKeyGoWhereTheySay) {
     EXPECT_TRUE(engine.application().quitRequested());
 }
 
-TEST_F(MenuScenes, TheOptionsPanelResetsProgressionAndShieldsTheRowBehindIt) {
+// The level select's "Options" opens the same options screen as the start screen's, with
+// the progression reset a page of it that asks first.
+TEST_F(MenuScenes, TheLevelSelectOptionsHoldTheSwitchesAndAResetThatAsksFirst) {
     engine.settings().setInt("LevelLock", 40);
     engine.loadSceneNow("_LevelMenu");
+    auto shown = [&](const char* name) { return engine.findByName(name) != nullptr; };
     tap("OptionButton");
-    GameObject* panel = engine.findByName("OptionPanel");
-    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(shown("OptionsSymbols") && shown("OptionsKeys") && shown("OptionsReset"));
+    EXPECT_FALSE(shown("ResetButton")) << "the reset asks on a page of its own";
     tap("LevelButton_30");
-    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "the open panel lets no press through";
-    tap("CancelButton");
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "the open screen lets no press through";
+    tap("OptionsSymbols");
+    EXPECT_EQ(labelOf("OptionsSymbols"), "Colour symbols: on");
 
+    // Cancel and the back key each step back one page; nothing is reset.
+    tap("OptionsReset");
+    EXPECT_TRUE(shown("ResetButton"));
+    EXPECT_FALSE(shown("OptionsSymbols"));
+    tap("ResetCancel");
+    EXPECT_TRUE(shown("OptionsSymbols"));
+    tap("OptionsReset");
+    press(Key::Escape);
+    EXPECT_TRUE(shown("OptionsSymbols"));
+    press(Key::Escape);
+    EXPECT_FALSE(shown("OptionsScreen"));
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu") << "back closed the screen, not the level select";
+    EXPECT_EQ(engine.settings().getInt("LevelLock", 0), 40);
+    press(Key::Escape);
+    EXPECT_EQ(engine.activeSceneName(), "_StartMenu");
+
+    engine.loadSceneNow("_LevelMenu");
     tap("OptionButton");
+    tap("OptionsReset");
     tap("ResetButton");
     EXPECT_EQ(engine.activeSceneName(), "Level1");
     EXPECT_EQ(engine.settings().getInt("Level2Unlock", -1), 0);

@@ -40,12 +40,12 @@ struct Game {
         GameObject* button = engine->findByName(name);
         ASSERT_NE(button, nullptr) << name;
         Vec3 at = button->position();
-        input->frame([at](Input& in) { in.pointerDown(at); });
-        input->frame([at](Input& in) { in.pointerUp(at); });
+        input->frame([at](InputFeed& in) { in.pointerDown(at); });
+        input->frame([at](InputFeed& in) { in.pointerUp(at); });
     }
     void press(Key key) {
-        input->frame([key](Input& in) { in.keyDown(key); });
-        input->frame([key](Input& in) { in.keyUp(key); });
+        input->frame([key](InputFeed& in) { in.keyDown(key); });
+        input->frame([key](InputFeed& in) { in.keyUp(key); });
     }
     std::string label(const std::string& name) { return engine->findByName(name)->child(0)->getComponent<Text>()->text; }
 
@@ -148,9 +148,9 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(shownStep(), 1);
     // A tap moves it on and still plays: the same release fires the gun.
     Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
-    game.input->frame([](Input& in) { in.pointerDown({225, 500, 0}); });
+    game.input->frame([](InputFeed& in) { in.pointerDown({225, 500, 0}); });
     for (int i = 0; i < 6; ++i) game.input->frame();
-    game.input->frame([](Input& in) { in.pointerUp({225, 500, 0}); });
+    game.input->frame([](InputFeed& in) { in.pointerUp({225, 500, 0}); });
     for (int i = 0; i < 12; ++i) game.input->frame();
     EXPECT_EQ(shownStep(), 2);
     EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";

@@ -13,13 +13,14 @@ int layerOf(const char* name) { return GameLayer(name); }
 
 constexpr Vec3 StraightUp{225.0f, 600.0f, 0.0f};
 
-// Collects the event trace of a test without writing a file.
+// Collects the event trace of a level without writing a file.
 struct TraceLines {
     std::vector<EventTrace::Fields> lines;
-    TraceLines() {
-        EventTrace::Listen([this](const EventTrace::Fields& line) { lines.push_back(line); });
+    EventTrace& trace;
+    explicit TraceLines(LevelFixture& level) : trace(level.engine.service<EventTrace>()) {
+        trace.listen([this](const EventTrace::Fields& line) { lines.push_back(line); });
     }
-    ~TraceLines() { EventTrace::Listen(nullptr); }
+    ~TraceLines() { trace.listen(nullptr); }
     std::vector<EventTrace::Fields> of(const std::string& kind) const {
         std::vector<EventTrace::Fields> out;
         for (const auto& l : lines)
@@ -170,7 +171,7 @@ TEST(BoosterLanding, ABombKnocksDownEveryBallWithinReachOfWhereItTouched) {
             if (level.grid().IsOccupiedBall(x, y) && Vec3::Distance(level.cellOnScreen(x, y), touch) <= 100.0f)
                 within.insert({x, y});
 
-    TraceLines trace;
+    TraceLines trace(level);
     fireBomb(level);
     auto knocked = trace.of("knock_down");
     ASSERT_EQ(knocked.size(), 1u);
@@ -189,7 +190,7 @@ TEST(BoosterLanding, AShotIntoTheHoleSnapsAndKnockedDownBallsScoreOnce) {
     // Black has no bucket, so every ball that leaves the board scores exactly one point.
     fillFiveRows(level, [](int, int) { return BallColors::Black; });
     const int balls = level.board().countRemainingBalls();
-    TraceLines trace;
+    TraceLines trace(level);
     fireBomb(level);
     const auto knocked = trace.of("knock_down");
     ASSERT_EQ(knocked.size(), 1u);
@@ -235,7 +236,7 @@ TEST(AimTruth, EveryShotSettlesInTheCellTheLineForesaw) {
     };
     auto check = [](LevelFixture& level, Vec2 direction, const std::string& what) {
         const Vec3 target{level.gun().gameObject().position().xy() + direction * 240.0f};
-        TraceLines trace;
+        TraceLines trace(level);
         level.shoot(target, BallColors::Red);
         const auto shots = trace.of("shot");
         const auto snaps = trace.of("snap");

@@ -39,11 +39,11 @@ public:
         EngineDriver::addFrameHook(engine, [this](Engine& e) {
             auto pending = std::move(next_);
             next_.clear();
-            for (auto& feed : pending) feed(e.input());
+            for (auto& feed : pending) feed(EngineDriver::input(e));
         });
     }
     void tap(Vec3 at) {
-        next_.push_back([at](Input& input) {
+        next_.push_back([at](InputFeed& input) {
             input.pointerDown(at);
             input.pointerUp(at);
         });
@@ -51,14 +51,14 @@ public:
 
     // Pressed in the coming frame, let go in the one after.
     void key(Key k) {
-        next_.push_back([this, k](Input& input) {
+        next_.push_back([this, k](InputFeed& input) {
             input.keyDown(k);
-            next_.push_back([k](Input& in) { in.keyUp(k); });
+            next_.push_back([k](InputFeed& in) { in.keyUp(k); });
         });
     }
 
 private:
-    std::vector<std::function<void(Input&)>> next_;
+    std::vector<std::function<void(InputFeed&)>> next_;
 };
 
 // Writes every callback it receives as one line, e.g. "show failed Unit NOT_READY".

@@ -31,7 +31,7 @@ using Common::BallColors;
 struct LevelFixture {
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     LevelSceneSettings settings;
-    std::vector<std::function<void(Input&)>> pending;
+    std::vector<std::function<void(InputFeed&)>> pending;
     double frameSeconds = 1.0 / 60.0;
 
     explicit LevelFixture(LevelProfile profile = LevelProfile{14, 3, 3}) {
@@ -39,7 +39,7 @@ struct LevelFixture {
         for (const char* name : {"_StartMenu", "Main Menu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) { BuildLevelScene(e, settings); });
         EngineDriver::addFrameHook(engine, [this](Engine& e) {
-            for (auto& feed : pending) feed(e.input());
+            for (auto& feed : pending) feed(EngineDriver::input(e));
             pending.clear();
         });
         engine.loadSceneNow("Level1");
@@ -55,7 +55,7 @@ struct LevelFixture {
     AimingShotLine& aimLine() { return *manager().aimLine->getComponent<AimingShotLine>(); }
     int cues(const Ref<AudioSource>& source) { return source->playCount(); }
 
-    void next(std::function<void(Input&)> feed) { pending.push_back(std::move(feed)); }
+    void next(std::function<void(InputFeed&)> feed) { pending.push_back(std::move(feed)); }
     void frame() { EngineDriver::runFrame(engine, frameSeconds); }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s / frameSeconds + 0.5); i < n; ++i) frame();
@@ -77,9 +77,9 @@ struct LevelFixture {
 
     // Holds the pointer at `target` long enough for the gun to turn, then lets go there.
     void aimAndRelease(Vec3 target) {
-        next([target](Input& in) { in.pointerDown(target); });
+        next([target](InputFeed& in) { in.pointerDown(target); });
         seconds(0.1);
-        next([target](Input& in) { in.pointerUp(target); });
+        next([target](InputFeed& in) { in.pointerUp(target); });
         frame();
     }
     // Fires the current ball, already turned to `color`, toward `target` and lets it land.

@@ -14,16 +14,16 @@ public:
         EngineDriver::addFrameHook(engine, [this](Engine& e) {
             if (!next_) return;
             auto feed = std::exchange(next_, nullptr);
-            feed(e.input());
+            feed(EngineDriver::input(e));
         });
     }
 
-    void frame(std::function<void(Input&)> feed = nullptr) {
+    void frame(std::function<void(InputFeed&)> feed = nullptr) {
         next_ = std::move(feed);
         EngineDriver::runFrame(engine_, HeadlessFrame);
     }
 
 private:
     Engine& engine_;
-    std::function<void(Input&)> next_;
+    std::function<void(InputFeed&)> next_;
 };

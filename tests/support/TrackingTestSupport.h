@@ -9,16 +9,19 @@
 
 #include "support/LoopbackServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/json/EventTrace.h"
 #include "platform/net/HttpClient.h"
 #include "tracking/TrackingConfig.h"
 #include "platform/engine/EngineDriver.h"
 
 inline constexpr double HeadlessFrame = 1.0 / 60.0;
 
-// Null devices with the one service tracking reaches: the HTTP client.
+// Null devices with the services tracking reaches: the HTTP client and the event trace.
 inline EngineDevices HttpDevices() {
     EngineDevices devices;
-    devices.services.add<HttpClient>();
+    devices.services.add<HttpClient>().add<EventTrace>([](Engine& engine) {
+        return std::make_shared<EventTrace>([&engine] { return engine.time().currentFrame(); });
+    });
     return devices;
 }
 

@@ -46,7 +46,7 @@ struct Level {
 TEST(AutoplayAimPrediction, ShotsSettleInTheCellThePlayerForesaw) {
     Level level(3);
     AutoplayPointer finger;
-    EngineDriver::addFrameHook(level.engine, [&finger](Engine& e) { finger.feed(e.time().frameCount(), e.input()); });
+    EngineDriver::addFrameHook(level.engine, [&finger](Engine& e) { finger.feed(e.time().frameCount(), EngineDriver::input(e)); });
     for (float degrees : {0.0f, -12.0f, 25.0f, -40.0f, 52.0f, -57.0f, 8.0f}) {
         const float radians = degrees * 3.14159265f / 180.0f;
         const Vec2 direction{std::sin(radians), std::cos(radians)};

@@ -74,9 +74,9 @@ TEST_F(PictureSets, NextAndBackWrapAround) {
 TEST_F(PictureSets, ArrowKeysStepAndBothInOneFrameApplyTheSameSetAgain) {
     open(1);
     FrameInput input(engine);
-    input.frame([](Input& in) { in.keyDown(Key::Right); });
+    input.frame([](InputFeed& in) { in.keyDown(Key::Right); });
     EXPECT_EQ(control->backgroundNum, 2);
-    input.frame([](Input& in) {
+    input.frame([](InputFeed& in) {
         in.keyUp(Key::Right);
         in.keyDown(Key::Left);
     });
@@ -84,7 +84,7 @@ TEST_F(PictureSets, ArrowKeysStepAndBothInOneFrameApplyTheSameSetAgain) {
 
     // A picture changed behind the control's back is put right again by the double apply.
     engine.findByName("Layer_3")->getComponent<Image>()->picture = Picture{"stray"};
-    input.frame([](Input& in) {
+    input.frame([](InputFeed& in) {
         in.keyUp(Key::Left);
         in.keyDown(Key::Right);
         in.keyDown(Key::Left);

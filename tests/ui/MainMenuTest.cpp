@@ -32,7 +32,7 @@ TEST_F(MenuScreen, QuitsWhileTheBackKeyIsHeld) {
     EXPECT_FALSE(engine.application().quitRequested());
 
     // Down since before this frame: held, though it did not go down now.
-    engine.input().keyDown(Key::Escape);
+    EngineDriver::input(engine).keyDown(Key::Escape);
     EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_FALSE(engine.input().keyWentDown(Key::Escape));
     EXPECT_TRUE(engine.application().quitRequested());

@@ -3,25 +3,25 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/json/EventTrace.h"
+#include "platform/engine/EngineDriver.h"
 
 namespace {
-void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) {
-    if (!EventTrace::Enabled()) return;
-    EventTrace::Fields fields{{"callback", callback}};
-    if (!unit.empty()) fields["unit"] = std::string(unit);
-    if (!detail.empty()) fields["detail"] = std::string(detail);
-    EventTrace::Emit("advert_callback", fields);
-}
-
-void traceRequest(const char* operation, std::string_view unit) {
-    EventTrace::Emit("advert_request", {{"operation", operation}, {"unit", std::string(unit)}});
-}
-
 std::string secondsLeft(double total, double elapsed) {
     return std::to_string(static_cast<int>(std::ceil(total - elapsed)));
 }
 }  // namespace
+
+void AdService::traceCallback(const char* callback, std::string_view unit, std::string_view detail) const {
+    if (!trace_) return;
+    std::vector<TraceField> fields{{"callback", callback}};
+    if (!unit.empty()) fields.emplace_back("unit", unit);
+    if (!detail.empty()) fields.emplace_back("detail", detail);
+    trace_("advert_callback", fields);
+}
+
+void AdService::traceRequest(const char* operation, std::string_view unit) const {
+    if (trace_) trace_("advert_request", {{"operation", operation}, {"unit", std::string(unit)}});
+}
 
 void AdService::initialize(std::string gameId, bool testMode, AdInitializationListener& listener) {
     traceRequest("initialize", "");
@@ -101,7 +101,7 @@ void AdService::startShow(const std::string& unit, Slot<AdShowListener> listener
 }
 
 void AdService::afterInput() {
-    Input& input = engine_.input();
+    InputFeed& input = EngineDriver::input(engine_);
     bool covered = showing_.has_value();
     if (showing_) advanceShow(engine_.time().unscaledDeltaTime());
     handleRequests();

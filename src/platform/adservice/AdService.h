@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/adservice/AdListeners.h"
@@ -35,7 +36,11 @@ public:
     static constexpr double InterstitialWaitSeconds = 5.0;
     static constexpr double RewardedLengthSeconds = 15.0;
 
-    explicit AdService(Engine& engine) : engine_(engine) {}
+    // Where the service's trace lines go: the event and its text fields, in order.
+    using TraceField = std::pair<std::string_view, std::string>;
+    using Trace = std::function<void(std::string_view event, const std::vector<TraceField>& fields)>;
+
+    explicit AdService(Engine& engine, Trace trace = nullptr) : engine_(engine), trace_(std::move(trace)) {}
     AdService(const AdService&) = delete;
     AdService& operator=(const AdService&) = delete;
 
@@ -89,7 +94,11 @@ private:
     UnitKind kindOf(std::string_view unit) const;
     std::optional<std::pair<AdError, std::string>> refusal(std::string_view unit) const;
 
+    void traceCallback(const char* callback, std::string_view unit = {}, std::string_view detail = {}) const;
+    void traceRequest(const char* operation, std::string_view unit) const;
+
     Engine& engine_;
+    Trace trace_;
     AdServiceSettings settings_;
     bool initialized_ = false;
     bool testMode_ = true;

@@ -18,7 +18,8 @@ struct Touch {
 
 // Input as seen by one frame: the primary pointer (left mouse button or first finger),
 // the touches (a mouse drag counts as one) and the keys. The platform (or scripted
-// input) feeds events between frames; the engine calls beginFrame() before feeding them.
+// input) feeds events between frames through an InputFeed, which starts each frame
+// before feeding it; what reads input has no way to feed it.
 // Positions are screen pixels of the 450 x 800 screen, origin bottom-left, y up, z 0;
 // the last position stays when no pointer is down.
 class Input {
@@ -38,21 +39,17 @@ public:
     // The window lost the focus or was minimised in this frame: the player has turned away.
     bool focusLost() const { return focusLost_; }
 
-    // Hides this frame's pointer from the game (an advert over it has used it).
+private:
+    friend class InputFeed;
+
+    // The feeding side, reached through an InputFeed.
     void swallowPointer() { wentDown_ = held_ = released_ = false; touches_.clear(); }
-    // Hides every key, button and stick from the game until pressed or moved anew (an
-    // advert on screen keeps them).
     void swallowKeys() {
         keyDown_.fill(false);
         keyHeld_.fill(false);
         axes_.fill(0.0f);
     }
-
-    // Sees every pointer press, move and release, key press and release and stick move as
-    // it is fed (recording).
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
-
-    // Feeding side.
     void beginFrame();
     void pointerDown(Vec3 position);
     void pointerMove(Vec3 position);
@@ -60,11 +57,9 @@ public:
     void keyDown(Key k);
     void keyUp(Key k);
     void setAxis(PadAxis a, float value);
-    // Any of the above by its event (a Tap presses the key; its feeder lets go of it).
     void feed(const InputEvent& event);
     void loseFocus();
 
-private:
     static constexpr int index(Key k) { return static_cast<int>(k); }
 
     bool wentDown_ = false;

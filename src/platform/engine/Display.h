@@ -7,7 +7,7 @@
 #include "platform/base/Screen.h"
 
 class Engine;
-class Input;
+class InputFeed;
 class Application;
 
 // The window (or an offscreen surface) and everything drawn on it: a 450 x 800 logical
@@ -18,7 +18,7 @@ public:
 
     // Step 1 of a frame: window, pointer, touch and key events into `input`; a closed
     // window asks the application to quit.
-    virtual void pumpEvents(Input& input, Application& application) = 0;
+    virtual void pumpEvents(InputFeed& input, Application& application) = 0;
     // Step 7: draws the scene and presents it.
     virtual void render(Engine& engine) = 0;
     // Writes the last drawn screen (450 x 800) as PNG; false with a log line on failure.

@@ -395,11 +395,11 @@ void Engine::buildScene(int index) {
 // --- Running ---------------------------------------------------------------------------
 
 void Engine::runFrame(double realSeconds) {
-    input_.beginFrame();
+    inputFeed_.beginFrame();
     // A replay keeps the live pointer and keys out of the game; closing the window still
     // quits.
-    Input& target = options_.platformInput ? input_ : ignoredInput_;
-    if (!options_.platformInput) ignoredInput_.beginFrame();
+    InputFeed& target = options_.platformInput ? inputFeed_ : ignoredFeed_;
+    if (!options_.platformInput) ignoredFeed_.beginFrame();
     display_->pumpEvents(target, application_);
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
     services_.afterInput();

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
 #include "platform/engine/Services.h"
@@ -138,7 +139,8 @@ public:
     // --- Services ------------------------------------------------------------------
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
+    // The frame's input; feeding it is for the engine's drivers (EngineDriver::input).
+    const Input& input() const { return input_; }
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
     Application& application() { return application_; }
@@ -242,6 +244,8 @@ private:
     std::vector<FrameHook> frameHooks_;
     FrameClock frameClock_;
     Input ignoredInput_;
+    InputFeed inputFeed_{input_};
+    InputFeed ignoredFeed_{ignoredInput_};
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
     int exitCode_ = 0;

@@ -16,6 +16,9 @@ struct EngineDriver {
     // Decides each frame's real duration from the frame number and the measured one
     // (1/60 s headless): a recording notes them, a replay gives them back.
     static void setFrameClock(Engine& engine, Engine::FrameClock clock) { engine.setFrameClock(std::move(clock)); }
+    // The engine's input, fed in step 1 by frame hooks (scripted input, the built-in
+    // player, tests) and by the services that filter it (an advert on screen).
+    static InputFeed& input(Engine& engine) { return engine.inputFeed_; }
     // One physics step outside a frame (physics tests).
     static std::vector<PhysicsEvent> stepPhysics(Physics& physics, float seconds) { return physics.step(seconds); }
 };

@@ -5,7 +5,7 @@
 // of it fails with a log line.
 class NullDisplay : public Display {
 public:
-    void pumpEvents(Input&, Application&) override {}
+    void pumpEvents(InputFeed&, Application&) override {}
     void render(Engine&) override {}
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool) override {}

@@ -6,16 +6,16 @@
 #include <string>
 #include <unordered_map>
 
-#include <box2d/b2_distance.h>
-#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
+#include "platform/engine/Box2DUnits.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/StillCasts.h"
 
 namespace {
 constexpr int VelocityIterations = 8;
@@ -23,10 +23,6 @@ constexpr int PositionIterations = 3;
 constexpr std::uint32_t EveryLayer = 0xFFFFFFFFu;
 // Earth's pull in pixels: a falling ball's gravity scale turns it into a game-sized fall.
 constexpr Vec2 DefaultGravity{0.0f, -9.81f};
-
-b2Vec2 toMetres(Vec2 pixels) { return {pixels.x / Physics::PixelsPerMetre, pixels.y / Physics::PixelsPerMetre}; }
-
-Vec2 toPixels(b2Vec2 metres) { return Vec2{metres.x, metres.y} * Physics::PixelsPerMetre; }
 
 // Re-parenting that keeps the world scale can still change it in the last bit; rebuilding
 // fixtures for that would report every overlap anew.
@@ -36,10 +32,6 @@ bool sameScale(Vec3 a, Vec3 b) {
 }
 
 bool validLayer(int layer) { return layer >= 0 && layer < Layers::Count; }
-
-Collider& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
-
-GameObject& objectOf(b2Fixture& fixture) { return colliderOf(fixture).gameObject(); }
 
 // Triggers have no manifold; the middle of where their bounds overlap stands in for it.
 Vec2 overlapCentre(const b2Fixture& a, const b2Fixture& b) {
@@ -309,8 +301,7 @@ bool Physics::layersCollide(int a, int b) const { return impl_->layersCollide(a,
 
 std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const {
     // Whatever game code placed since the last step is where the ray must find it.
-    impl_->createPending();
-    impl_->syncFromObjects();
+    queryWorld();
     Vec2 unit = direction.normalized();
     if (unit == Vec2{} || !(distance > 0.0f)) return std::nullopt;
 
@@ -334,84 +325,13 @@ std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distan
 
 std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
                                              const std::function<bool(const GameObject&)>& counts) const {
+    return StillCasts(*this).circleCast(origin, direction, distance, radius, counts);
+}
+
+const b2World& Physics::queryWorld() const {
     impl_->createPending();
     impl_->syncFromObjects();
-    Vec2 unit = direction.normalized();
-    if (unit == Vec2{} || !(distance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
-
-    const b2Vec2 start = toMetres(origin);
-    const b2Vec2 travel = toMetres(unit * distance);
-    b2CircleShape circle;
-    circle.m_radius = radius / PixelsPerMetre;
-    const b2Vec2 margin(circle.m_radius, circle.m_radius);
-    b2AABB sweep;
-    sweep.lowerBound = b2Min(start, start + travel) - margin;
-    sweep.upperBound = b2Max(start, start + travel) + margin;
-    struct Found : b2QueryCallback {
-        std::vector<b2Fixture*> fixtures;
-        bool ReportFixture(b2Fixture* fixture) override {
-            fixtures.push_back(fixture);
-            return true;
-        }
-    } found;
-    impl_->world.QueryAABB(&found, sweep);
-
-    b2DistanceProxy moving;
-    moving.Set(&circle, 0);
-    b2Sweep flight;
-    flight.localCenter.SetZero();
-    flight.c0 = start;
-    flight.c = start + travel;
-    flight.a0 = flight.a = 0.0f;
-    flight.alpha0 = 0.0f;
-    std::optional<CircleHit> best;
-    float bestFraction = 2.0f;
-    for (b2Fixture* fixture : found.fixtures) {
-        GameObject& object = objectOf(*fixture);
-        if (fixture->IsSensor() || object.destroyRequested() || !counts(object)) continue;
-        const b2Shape& shape = *fixture->GetShape();
-        const b2Body& body = *fixture->GetBody();
-        b2Sweep still;
-        still.localCenter = body.GetLocalCenter();
-        still.c0 = still.c = body.GetWorldCenter();
-        still.a0 = still.a = body.GetAngle();
-        still.alpha0 = 0.0f;
-        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-            b2TOIInput input;
-            input.proxyA.Set(&shape, child);
-            input.proxyB = moving;
-            input.sweepA = still;
-            input.sweepB = flight;
-            input.tMax = 1.0f;
-            b2TOIOutput output;
-            b2TimeOfImpact(&output, &input);
-            // The same test a bullet's continuous collision makes, so the touch found here is
-            // the touch the physics reports: one already overlapping is met where it starts.
-            float fraction = 0.0f;
-            if (output.state == b2TOIOutput::e_touching)
-                fraction = output.t;
-            else if (output.state != b2TOIOutput::e_overlapped)
-                continue;
-            if (fraction >= bestFraction) continue;
-            bestFraction = fraction;
-            const b2Vec2 centre = start + fraction * travel;
-            b2DistanceInput between;
-            between.proxyA = input.proxyA;
-            between.proxyB = moving;
-            between.transformA = body.GetTransform();
-            between.transformB.Set(centre, 0.0f);
-            between.useRadii = true;
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput gap;
-            b2Distance(&gap, &cache, &between);
-            b2Vec2 normal = centre - gap.pointA;
-            if (normal.Normalize() < b2_epsilon) normal = -toMetres(unit);
-            best = CircleHit{origin + unit * (fraction * distance), toPixels(gap.pointA), Vec2{normal.x, normal.y},
-                             fraction * distance, &object};
-        }
-    }
-    return best;
+    return impl_->world;
 }
 
 std::vector<PhysicsEvent> Physics::step(float seconds) {

@@ -13,6 +13,7 @@ class Engine;
 class GameObject;
 class RigidBody;
 class Collider;
+class b2World;
 
 // Where a swept circle first touches a collider: its centre then, the touching point on
 // the collider, the collider's outward normal there and how far the centre travelled.
@@ -84,6 +85,7 @@ private:
     friend class RigidBody;
     friend class Collider;
     friend struct EngineDriver;
+    friend class StillCasts;
 
     // Syncs bodies from their objects, one Box2D step, writes dynamic bodies back, and
     // returns the contacts and trigger entries that began, in the order found.
@@ -92,6 +94,8 @@ private:
     void remove(RigidBody& body);
     void add(Collider& collider);
     void remove(Collider& collider);
+    // The world with bodies and fixtures brought up to date with their objects, for casts.
+    const b2World& queryWorld() const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,23 +1,35 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-// The game event trace: one JSON object per line, {"frame": N, "event": KIND, ...fields},
-// written when a trace file is open and skipped at no cost otherwise. Fields keep the
-// order they are given in, so the same run gives the same file byte for byte.
+// A game event trace: one JSON object per line, {"frame": N, "event": KIND, ...fields},
+// written while a trace file is open and skipped at no cost otherwise. Fields keep the
+// order they are given in, so the same run gives the same file byte for byte. Each
+// engine has its own, listed among its services and reached as
+// engine.service<EventTrace>().
 class EventTrace {
 public:
     using Fields = nlohmann::ordered_json;
 
-    // Opens (truncates) the trace file; `frame` tells the current frame number.
-    static bool Open(const std::filesystem::path& file, std::function<long()> frame);
-    static void Close();
+    // `frame` tells the number of the frame running, which every line carries.
+    explicit EventTrace(std::function<long()> frame) : frame_(std::move(frame)) {}
+
+    // Opens (truncates) the trace file.
+    bool open(const std::filesystem::path& file);
+    void close() { out_.reset(); }
     // While set, every event also goes to `listener` (an in-process reader such as the
     // level report), with or without a file; an empty function stops it.
-    static void Listen(std::function<void(const Fields& line)> listener);
-    static bool Enabled();
-    static void Emit(std::string_view event, const Fields& fields = Fields::object());
+    void listen(std::function<void(const Fields& line)> listener) { listener_ = std::move(listener); }
+    bool enabled() const { return out_ != nullptr || listener_ != nullptr; }
+    void emit(std::string_view event, const Fields& fields = Fields::object());
+
+private:
+    std::function<long()> frame_;
+    std::unique_ptr<std::ofstream> out_;
+    std::function<void(const Fields&)> listener_;
 };

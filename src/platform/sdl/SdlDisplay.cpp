@@ -10,7 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FrameWait.h"
-#include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
 #include "platform/engine/Engine.h"
@@ -143,7 +143,7 @@ Vec3 SdlDisplay::windowPointToGame(float x, float y) const {
     return Vec3(WindowToGame({x, y}, static_cast<float>(w), static_cast<float>(h)));
 }
 
-void SdlDisplay::pumpEvents(Input& input, Application& application) {
+void SdlDisplay::pumpEvents(InputFeed& input, Application& application) {
     // Offscreen there is no window and so no events: scripted input is all there is.
     if (!window_) return;
     presentTimes_.frameBegan(SecondsSinceProcessStart());
@@ -152,7 +152,7 @@ void SdlDisplay::pumpEvents(Input& input, Application& application) {
         if (!gamepads_->handle(event, input)) handle(event, input, application);
 }
 
-void SdlDisplay::handle(const SDL_Event& event, Input& input, Application& application) {
+void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& application) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     auto fingerPoint = [&](float nx, float ny) { return windowPointToGame(nx * static_cast<float>(w), ny * static_cast<float>(h)); };

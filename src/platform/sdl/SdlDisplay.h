@@ -29,7 +29,7 @@ public:
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    void pumpEvents(Input& input, Application& application) override;
+    void pumpEvents(InputFeed& input, Application& application) override;
     void render(Engine& engine) override;
     bool saveScreenshot(const std::filesystem::path& file) override;
     void setFullscreen(bool fullscreen) override;
@@ -42,7 +42,7 @@ private:
     void clearScreen();
     void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
-    void handle(const SDL_Event& event, Input& input, Application& application);
+    void handle(const SDL_Event& event, InputFeed& input, Application& application);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/base/Input.h"
+#include "platform/base/InputFeed.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -68,7 +68,7 @@ void SdlGamepads::open(int deviceIndex) {
     }
 }
 
-bool SdlGamepads::handle(const SDL_Event& event, Input& input) {
+bool SdlGamepads::handle(const SDL_Event& event, InputFeed& input) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             open(event.cdevice.which);

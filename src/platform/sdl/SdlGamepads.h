@@ -3,7 +3,7 @@
 
 #include <map>
 
-class Input;
+class InputFeed;
 
 // The game controllers plugged in, through SDL's game controller API: opened as they
 // arrive (and at start-up), closed as they leave. Buttons become the Pad keys of the
@@ -16,7 +16,7 @@ public:
     SdlGamepads& operator=(const SdlGamepads&) = delete;
 
     // True when the event was a gamepad's (and has been fed to `input`).
-    bool handle(const SDL_Event& event, Input& input);
+    bool handle(const SDL_Event& event, InputFeed& input);
 
 private:
     void open(int deviceIndex);

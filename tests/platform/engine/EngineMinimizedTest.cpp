@@ -13,7 +13,7 @@ public:
     int waits = 0;
     int renders = 0;
 
-    void pumpEvents(Input&, Application&) override {}
+    void pumpEvents(InputFeed&, Application&) override {}
     void render(Engine&) override { ++renders; }
     bool saveScreenshot(const std::filesystem::path&) override { return true; }
     void setFullscreen(bool) override {}

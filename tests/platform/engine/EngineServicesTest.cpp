@@ -58,7 +58,7 @@ TEST(EngineServices, MadeOnceInListedOrderCalledAtTheirPlacesAndGoneAfterTheScen
         EXPECT_EQ(*log, Log{"made with plain ready"});
         EXPECT_EQ(engine.service<Recorder>().log, log);
         engine.createObject("caller").addComponent<Caller>().log = log;
-        EngineDriver::addFrameHook(engine, [](Engine& e) { e.input().pointerDown({10, 10, 0}); });
+        EngineDriver::addFrameHook(engine, [](Engine& e) { EngineDriver::input(e).pointerDown({10, 10, 0}); });
         log->clear();
 
         EngineDriver::runFrame(engine, HeadlessFrame);

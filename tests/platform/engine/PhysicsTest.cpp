@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/StillCasts.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -315,6 +319,87 @@ TEST_F(PhysicsRayCast, ASweptCircleMeetsWhatItsWidthTouches) {
     ASSERT_TRUE(overlapping);
     EXPECT_EQ(overlapping->object, &beside);
     EXPECT_EQ(overlapping->distance, 0.0f);
+}
+
+// Casts against a held-still scene walk an index of it; they must answer as Box2D's own
+// world query does: the same collider, distance, point and normal for rays on each layer,
+// and for swept circles the ball whose outline the sweep meets first, on a board with walls,
+// a sensor and a ball the caller rejects, from inside and outside the board, along the axes
+// and past its edge.
+TEST_F(PhysicsRayCast, StillCastsAnswerAsTheWorldDoes) {
+    constexpr float R = 15.0f;
+    constexpr int Wall = 4;
+    std::vector<GameObject*> balls;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 10; ++column) {
+            if ((row * 7 + column * 3) % 5 == 0) continue;  // holes to shoot through
+            const Vec2 at{column * 2.0f * BallRadius + (row % 2) * BallRadius, 300.0f + row * 1.8f * BallRadius};
+            balls.push_back(&ball("ball", at, BodyType::Static));
+        }
+    balls.back()->setTag("Skipped");
+    for (float x : {-60.0f, 400.0f}) {
+        GameObject& wall = engine.createObject("wall");
+        wall.setPosition(Vec3{Vec2{x, 300.0f}});
+        wall.setLayer(Wall);
+        wall.addComponent<Collider>().setBox({20.0f, 1200.0f});
+    }
+    sensorBox("sensor", {150.0f, 200.0f}, {300.0f, 20.0f}, BodyType::Static);
+    auto counts = [](const GameObject& o) { return !o.compareTag("Skipped"); };
+    const StillCasts still(physics());
+
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> x(-100.0f, 450.0f), y(-100.0f, 700.0f), turn(-3.14159f, 3.14159f);
+    int compared = 0, hits = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const Vec2 origin{x(random), y(random)};
+        const float angle = i % 10 == 0 ? 1.5707963f * static_cast<float>(i % 4) : turn(random);
+        const Vec2 direction{std::cos(angle), std::sin(angle)};
+        const float reach = i % 3 == 0 ? 10000.0f : 300.0f;
+        SCOPED_TRACE("cast " + std::to_string(i));
+        for (int layer : {0, Wall}) {
+            std::optional<RayHit> expected = physics().rayCast(origin, direction, reach, layer);
+            std::optional<RayHit> got = still.rayCast(origin, direction, reach, layer);
+            ASSERT_EQ(got.has_value(), expected.has_value());
+            if (!got) continue;
+            EXPECT_EQ(got->object, expected->object);
+            EXPECT_EQ(got->distance, expected->distance);
+            EXPECT_EQ(got->point, expected->point);
+            EXPECT_EQ(got->normal, expected->normal);
+        }
+        // The first ball the sweep meets, and the next. Box2D touches a little inside the
+        // two radii, so sweeps that come that close to a ball, and near ties, are left out.
+        constexpr float Touch = BallRadius + R - 0.75f;
+        std::vector<std::pair<float, GameObject*>> meets;
+        bool unclear = false;
+        for (GameObject* b : balls) {
+            if (!counts(*b)) continue;
+            const Vec2 f = origin - b->position().xy();
+            const float along = f.x * direction.x + f.y * direction.y;
+            const float nearest = along < 0.0f ? std::sqrt(std::max(0.0f, f.x * f.x + f.y * f.y - along * along))
+                                               : f.length();
+            unclear = unclear || std::abs(nearest - Touch) < 1.0f || std::abs(f.length() - Touch) < 1.0f;
+            const float apart = f.x * f.x + f.y * f.y - Touch * Touch;
+            if (apart <= 0.0f) meets.emplace_back(0.0f, b);
+            else if (along < 0.0f && along * along > apart)
+                meets.emplace_back(-along - std::sqrt(along * along - apart), b);
+        }
+        if (unclear) continue;
+        std::sort(meets.begin(), meets.end());
+        std::optional<CircleHit> hit = still.circleCast(origin, direction, reach, R, counts);
+        if (meets.empty() || meets.front().first > reach - 2.0f) {
+            EXPECT_TRUE(!hit || hit->object->layer() == Wall) << "only a wall is left to meet";
+            continue;
+        }
+        if (meets.size() > 1 && meets[1].first - meets.front().first < 2.0f) continue;
+        ASSERT_TRUE(hit);
+        ++compared;
+        if (hit->object->layer() == Wall) continue;
+        ++hits;
+        EXPECT_EQ(hit->object, meets.front().second);
+        EXPECT_NEAR(hit->distance, meets.front().first, 0.5f);
+    }
+    EXPECT_GT(hits, 100) << "many casts meet a ball";
+    EXPECT_GT(compared, hits - 1);
 }
 
 TEST_F(PhysicsRayCast, CollidersFollowTheirObjectsWorldScaleAndPlace) {

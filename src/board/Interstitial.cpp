@@ -1,0 +1,3 @@
+#include "board/Interstitial.h"
+
+Ref<Interstitial> Interstitial::instance;
