@@ -50,18 +50,20 @@ ratio_autoplay() { timed "$1" --headless --autoplay --frames "$FRAMES" | awk -v 
 startup() { timed "$1" --headless --frames 1 | awk '{ printf "%.1f\n", $1 * 1000 }'; }
 report() { timed "$1" --report "$WORK/report.md" --levels "$REPORT_LEVELS" | awk '{ printf "%.1f\n", $1 }'; }
 
-# The window's share of one core while it runs from frame 300 to frame 900: the difference
+# The window's share of one core while it runs from frame $3 to frame $4: the difference
 # of two runs, so start-up does not count. $2 is an input script or "".
 window_share() {
     local bin=$1 input=$2 short long
     local args=(--scene Level100)
     [ -n "$input" ] && args+=(--input "$input")
-    short=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 300)
-    long=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames 900)
-    echo "$short $long" | awk '{ printf "%.1f\n", 100 * ($4 - $2) / ($3 - $1) }'
+    short=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames "$3")
+    long=$(DISPLAY=$XDISPLAY timed "$bin" "${args[@]}" --frames "$4")
+    echo "$short $long" | awk '{ printf "%.2f\n", 100 * ($4 - $2) / ($3 - $1) }'
 }
-window_idle() { window_share "$1" ""; }
-window_paused() { window_share "$1" "$WORK/pause.txt"; }
+window_idle() { window_share "$1" "" 300 900; }
+# A paused window whose picture stands still sleeps between frames, a few a second: fewer
+# frames make the same span of time.
+window_paused() { window_share "$1" "$WORK/pause.txt" 120 360; }
 first_frame() { DISPLAY=$XDISPLAY timed "$1" --scene "$2" --frames 1 | awk '{ printf "%.0f\n", $1 * 1000 }'; }
 first_menu() { first_frame "$1" _StartMenu; }
 first_select() { first_frame "$1" _LevelMenu; }

@@ -34,7 +34,7 @@ float rotatedEllipse(float x, float y, float cx, float cy, float rx, float ry, f
 }
 
 // Lighter at the top, darker at the bottom, for faces and panels.
-ArtPixels::Shader verticalGradient(Color top, Color bottom, float y0, float y1) {
+auto verticalGradient(Color top, Color bottom, float y0, float y1) {
     return [=](float, float y) { return mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
 

@@ -7,7 +7,7 @@
 
 // Every sound the game can play, by name: its length, known without any sound device so
 // that a silent game times its one-shot clips as a heard one would, and the maker of its
-// samples, which a sound device calls when it opens. The game fills the book before it
+// samples, which a sound device calls the first time it plays the clip. The game fills the book before it
 // hands it to the engine and the sound device; nothing adds clips after that.
 class ClipBook {
 public:

@@ -17,7 +17,7 @@ struct PictureImage {
 
 // Every picture the game can draw, by name: its natural size, known without any renderer
 // so that a headless game lays things out by it, and its painters, which the display calls
-// the first time it draws the picture. The game fills the book before it hands it to the
+// once, ahead in spare time or the first time it draws the picture. The game fills the book before it hands it to the
 // engine and the display; nothing adds pages after that.
 class PictureBook {
 public:

@@ -26,6 +26,15 @@ constexpr SDL_Color Backdrop{22, 26, 38, 255};
 constexpr SDL_Color Bars{0, 0, 0, 255};
 // When vsync is not honoured, presenting waits so an idle game does not spin a core.
 constexpr double MinFrameSeconds = 1.0 / 60.0;
+// The part of a frame left unused that paints the next picture ahead: more than painting
+// the largest one (a 450 x 800 background) takes.
+constexpr double PaintAheadRoom = 0.010;
+// Once the picture has stood still for this many frames (a paused level, say), the window
+// sleeps between frames until an event comes or StillWaitMilliseconds pass: its frames
+// drop to a few a second and a press still wakes it at once. Work of the game that waits
+// in real time, not on screen (a network answer), is taken up that much later.
+constexpr int StillFramesBeforeSleep = 30;
+constexpr std::uint32_t StillWaitMilliseconds = 100;
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
@@ -60,11 +69,14 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
             if (surface_) SDL_FreeSurface(surface_);
             throw std::runtime_error(std::string("cannot make the offscreen screen: ") + SDL_GetError());
         }
+        pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     } else {
-        openWindow(fullscreen, icon);
+        // Painting starts at once, beside setting up the window and the first scene.
+        auto painter = std::make_unique<PicturePainter>(*book_, icon);
+        openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
+        pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
     }
-    pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     try {
         texts_ = std::make_unique<SdlTextCache>(renderer_, font);
     } catch (...) {
@@ -80,7 +92,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -109,7 +121,8 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon) {
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
     if (!book_->contains(icon)) return;
-    PictureImage image = book_->paint(icon);
+    std::optional<PictureImage> painted = painter.take(icon);
+    PictureImage image = painted ? std::move(*painted) : book_->paint(icon);
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(window_, s);
@@ -264,9 +277,11 @@ void SdlDisplay::render(Engine& engine) {
     std::uint64_t look = drawer_->look(engine, fit.scale) ^ (static_cast<std::uint64_t>(outW) << 32) ^
                          static_cast<std::uint64_t>(outH);
     if (shown_ && look == shownLook_) {
-        capFrameRate();
+        ++stillFrames_;
+        capFrameRate(engine);
         return;
     }
+    stillFrames_ = 0;
     shown_ = true;
     shownLook_ = look;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -289,14 +304,24 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);
-    capFrameRate();
+    capFrameRate(engine);
 }
 
-void SdlDisplay::capFrameRate() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastPresent_ != 0 && elapsed < MinFrameSeconds)
-        WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - elapsed) * 1000.0));
+void SdlDisplay::capFrameRate(const Engine& engine) {
+    auto elapsed = [this] {
+        Uint64 now = SDL_GetPerformanceCounter();
+        return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    // A frame that asked for a new scene does not wait: the scene is built at its end, and
+    // the first frame of it, what the player waits for, follows at once.
+    if (lastPresent_ != 0 && !engine.sceneLoadPending()) {
+        // A frame with room to spare paints a picture ahead, so the first draw of a screen
+        // yet to come finds it ready.
+        if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();
+        if (double spent = elapsed(); spent < MinFrameSeconds)
+            WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
+        if (stillFrames_ >= StillFramesBeforeSleep) SleepUntilEvent(StillWaitMilliseconds);
+    }
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
 
+class PicturePainter;
 class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
@@ -19,7 +20,8 @@ class SdlSceneDrawer;
 
 // The display on SDL2: a resizable, HiDPI-aware window whose 450 x 800 screen is scaled to
 // fit with bars around it, or, offscreen, SDL's software renderer on a 450 x 800 surface
-// that needs no video driver at all. Pictures are painted from the book on first use; the
+// that needs no video driver at all. Pictures are painted from the book on first use, and
+// in a window also ahead, one per frame that has time to spare; the
 // window shows the book's picture `icon` (none if the book has no such picture).
 // Throws std::runtime_error with a clear message (no usable font, no video).
 class SdlDisplay : public Display {
@@ -38,9 +40,10 @@ public:
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon);
+    void openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter);
     void clearScreen();
-    void capFrameRate();
+    // Waits out the frame's time (painting a picture ahead first when there is room).
+    void capFrameRate(const Engine& engine);
     Vec3 windowPointToGame(float x, float y) const;
     void handle(const SDL_Event& event, InputFeed& input, Application& application);
 
@@ -59,6 +62,8 @@ private:
     // Whether the window shows a drawn frame, and that frame's look.
     bool shown_ = false;
     std::uint64_t shownLook_ = 0;
+    // Frames in a row that looked like the one on screen.
+    int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
     // The first finger down drives the pointer until it lifts; other fingers are ignored.

@@ -42,7 +42,12 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
         Log::Write(std::string("cannot start SDL audio: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixing at the clips' own rate spares converting each clip's rate as it is loaded;
+    // SDL matches the device to it as it plays.
+    int rate = 44100;
+    for (const std::string& name : clips->names())
+        if (int own = clips->find(name)->sampleRate; own > 0) rate = own;
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Write(std::string("cannot open a sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -53,20 +58,24 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
 SdlMixerAudio::SdlMixerAudio(std::shared_ptr<const ClipBook> clips)
     : clips_(std::move(clips)), channelOwners_(Channels, nullptr) {
     Mix_AllocateChannels(Channels);
-    for (const std::string& name : clips_->names()) {
-        std::vector<unsigned char> file = wav(*clips_->find(name));
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-        if (chunk)
-            chunks_[name] = chunk;
-        else
-            Log::Write("cannot load clip \"" + name + "\": " + Mix_GetError());
-    }
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
+    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+    const ClipBook::Clip* clip = clips_->find(name);
+    if (!clip) return nullptr;
+    std::vector<unsigned char> file = wav(*clip);
+    Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    if (!made) Log::Write("cannot load clip \"" + name + "\": " + Mix_GetError());
+    chunks_[name] = made;
+    return made;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [name, made] : chunks_)
+        if (made) Mix_FreeChunk(made);
     Mix_CloseAudio();
     if (controller_) SDL_GameControllerClose(controller_);
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -85,9 +94,9 @@ void SdlMixerAudio::setVolume(const AudioSource& source) const {
 
 void SdlMixerAudio::play(AudioSource& source) {
     stop(source);
-    auto it = chunks_.find(source.clip);
-    int channel = it == chunks_.end() ? -1 : Mix_PlayChannel(-1, it->second, source.loop ? -1 : 0);
-    if (it == chunks_.end()) Log::Write("no clip named \"" + source.clip + "\"");
+    Mix_Chunk* made = chunk(source.clip);
+    int channel = made ? Mix_PlayChannel(-1, made, source.loop ? -1 : 0) : -1;
+    if (!clips_->find(source.clip)) Log::Write("no clip named \"" + source.clip + "\"");
     markStarted(source, channel);
     if (channel < 0) {
         // Counted as played, but nothing sounds (all channels busy, or no such clip).

@@ -9,8 +9,9 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/ClipBook.h"
 
-// The sound device through SDL_mixer: each clip of the book is made once when the device
-// opens, and each play takes a free mixing channel.
+// The sound device through SDL_mixer: each clip of the book is made the first time it
+// plays (so opening the device waits for none of them, and a clip never played costs
+// nothing), and each play takes a free mixing channel.
 class SdlMixerAudio : public Audio {
 public:
     // Null (with SDL's reason in the log) when no sound device opens.
@@ -32,6 +33,9 @@ private:
     // Whether `source` still holds its channel (a finished channel may have gone to another).
     bool owns(const AudioSource& source) const;
     void setVolume(const AudioSource& source) const;
+    // The clip made for the mixer; null for a clip the book does not have or the mixer
+    // could not load (logged once).
+    Mix_Chunk* chunk(const std::string& name);
 
     std::shared_ptr<const ClipBook> clips_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

@@ -41,9 +41,18 @@ const PictureImage* SdlPictureCache::pixels(const std::string& name, bool ring) 
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    PictureImage art = ring ? book_.paintOutline(name) : book_.paint(name);
-    auto painted = std::make_unique<PictureImage>(std::move(art));
-    return (painted_[key] = std::move(painted)).get();
+    return keep(key, paint(name, ring));
+}
+
+PictureImage SdlPictureCache::paint(const std::string& name, bool ring) {
+    if (ring) return book_.paintOutline(name);
+    if (painter_)
+        if (std::optional<PictureImage> painted = painter_->take(name)) return std::move(*painted);
+    return book_.paint(name);
+}
+
+const PictureImage* SdlPictureCache::keep(const std::string& key, PictureImage painted) {
+    return (painted_[key] = std::make_unique<PictureImage>(std::move(painted))).get();
 }
 
 SDL_Texture* SdlPictureCache::picture(const std::string& name) { return find(pictures_, name, false); }
@@ -56,7 +65,18 @@ SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, c
         if (unknown_.insert(name).second) Log::Write("no picture named \"" + name + "\": drawn as nothing");
         return nullptr;
     }
-    PictureImage pixels = ring ? book_.paintOutline(name) : book_.paint(name);
+    // A small picture keeps its pixels for the sprite bakes, so it is painted only once; a
+    // large one (a background) is only ever drawn as its texture.
+    std::string key = ring ? name + "#" : name;
+    PictureImage scratch;
+    const PictureImage* image = nullptr;
+    if (auto it = painted_.find(key); it != painted_.end()) {
+        image = it->second.get();
+    } else {
+        scratch = paint(name, ring);
+        image = scratch.width * scratch.height <= KeptPixels ? keep(key, std::move(scratch)) : &scratch;
+    }
+    const PictureImage& pixels = *image;
     const std::vector<std::uint8_t>& bytes = pixels.rgba;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -71,7 +91,17 @@ SDL_Texture* SdlPictureCache::find(std::map<std::string, SDL_Texture*>& cache, c
     return texture;
 }
 
+bool SdlPictureCache::paintAhead() {
+    for (; ahead_ < order_.size(); ++ahead_)
+        if (!pictures_.count(order_[ahead_])) {
+            picture(order_[ahead_++]);
+            return true;
+        }
+    return false;
+}
+
 void SdlPictureCache::clear() {
+    ahead_ = 0;
     for (auto* cache : {&pictures_, &outlines_}) {
         for (auto& [name, texture] : *cache)
             if (texture) SDL_DestroyTexture(texture);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "platform/engine/AudioSource.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -40,4 +42,27 @@ TEST(AudioMixerDevice, PlaysAndStopsOnTheDummyDriver) {
     mixer->play(cue);
     EXPECT_FALSE(mixer->isPlaying(cue));
     EXPECT_EQ(cue.playCount(), 2);
+}
+
+// Opening the device makes no clip: each is made the first time it plays, and only once.
+TEST(AudioMixerDevice, MakesEachClipOnItsFirstPlayAndNoOtherClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto made = std::make_shared<std::map<std::string, int>>();
+    auto book = std::make_shared<ClipBook>();
+    for (const char* name : {"click", "theme"})
+        book->add(name, {0.25f, 8000, [made, name] {
+                             ++(*made)[name];
+                             return std::vector<float>(2000, 0.1f);
+                         }});
+    std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Open(book);
+    if (!mixer) GTEST_SKIP() << "no SDL sound driver here";
+    EXPECT_TRUE(made->empty()) << "nothing made before a play";
+    Engine engine(EngineOptions::Headless(), {.clips = book});
+    AudioSource& cue = engine.createObject("player").addComponent<AudioSource>();
+    cue.clip = "click";
+    for (int i = 0; i < 3; ++i) {
+        mixer->play(cue);
+        EXPECT_TRUE(mixer->isPlaying(cue)) << "play " << i;
+    }
+    EXPECT_EQ(*made, (std::map<std::string, int>{{"click", 1}})) << "one clip, made once";
 }
