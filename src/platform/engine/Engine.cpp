@@ -405,6 +405,7 @@ void Engine::buildScene(int index) {
 // --- Running ---------------------------------------------------------------------------
 
 void Engine::runFrame(double realSeconds) {
+    time_.enterFrame();
     inputFeed_.beginFrame();
     // A replay keeps the live pointer and keys out of the game; closing the window still
     // quits.
