@@ -21,7 +21,7 @@ void AimingShotLine::onFrame() {
         hideTrajectory();
         fireGun();
     }
-    const InputController* controller = engine().findObjectOfType<InputController>();
+    const InputController* controller = controller_.find(engine());
     if (!controller) return;
     if (aims && input.pointerWentDown()) keyPathShown_ = false;
     if (controller->turning()) keyPathShown_ = true;
@@ -48,7 +48,7 @@ void AimingShotLine::fireGun() {
 ShotPath AimingShotLine::path() const {
     const GameObject* gunNode = gun.get();
     if (!gunNode) return {};
-    return ShotPath::Trace(StillCasts(engine().physics()), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
+    return ShotPath::Trace(ShotPath::Scene(engine().physics()), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
 }
 
 std::optional<ShotGuide> AimingShotLine::guide() const {

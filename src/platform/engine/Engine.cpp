@@ -111,7 +111,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 
 GameObject* Engine::findByName(std::string_view name) const {
     for (auto& o : objects_)
-        if (live(*o) && o->name_ == name) return o.get();
+        if (o->name_ == name && live(*o)) return o.get();  // the name first: it is the cheaper test
     return nullptr;
 }
 
