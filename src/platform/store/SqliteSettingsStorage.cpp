@@ -172,6 +172,8 @@ SqliteSettingsStorage::~SqliteSettingsStorage() {
 void SqliteSettingsStorage::startCheckpointer() {
     checkpointer_ = StoreCheckpointer::Start(path_);
     if (!checkpointer_) return;
+    // Before the first frame: its commit then appends to a log that is already there.
+    StoreCheckpointer::StartLog(db_);
     // Replaces SQLite's own checkpoint inside a commit.
     sqlite3_wal_hook(
         db_,

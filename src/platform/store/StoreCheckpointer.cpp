@@ -5,10 +5,6 @@
 #include <string>
 
 namespace {
-// How long the checkpointer's own short write may wait for another process's lock. It
-// runs on its own thread, so a wait here holds up no frame (commits are put off meanwhile).
-constexpr int WriteLockWaitMs = 100;
-
 int userVersion(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
     int version = 0;
@@ -18,7 +14,21 @@ int userVersion(sqlite3* db) {
     sqlite3_finalize(statement);
     return version;
 }
+
+// Copies what it can of the log into the file (a sync of each); true when all of it is.
+bool copyLog(sqlite3* db) {
+    int logged = 0, copied = 0;
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
+           logged >= 0 && copied == logged;
+}
 }  // namespace
+
+void StoreCheckpointer::StartLog(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    std::string same = "PRAGMA user_version = " + std::to_string(userVersion(db));
+    int code = sqlite3_exec(db, same.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, code == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesystem::path& path) {
     sqlite3* db = nullptr;
@@ -26,7 +36,9 @@ std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesyste
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, WriteLockWaitMs);
+    // Another process's write lock is not waited for: the log then starts over at a later
+    // checkpoint.
+    sqlite3_busy_timeout(db, 0);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // This connection only checkpoints by hand.
     sqlite3_wal_autocheckpoint(db, 0);
@@ -81,18 +93,12 @@ void StoreCheckpointer::run() {
 }
 
 void StoreCheckpointer::checkpoint() {
+    // The bulk of the copy while commits go on beside it.
+    if (!copyLog(db_)) return;
     checkpointWaiting_.store(true);
     std::lock_guard writing(writer_);
     checkpointWaiting_.store(false);
-    int logged = 0, copied = 0;
-    // Copies the log into the file: a sync of the log before, of the file after.
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK) return;
-    if (logged < 0 || copied < logged) return;
-    // All of it is in the file (or there is no log yet): the next write starts the log
-    // over and syncs its new header. Writing the file's own user version back makes that
-    // write this one.
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
-    std::string same = "PRAGMA user_version = " + std::to_string(userVersion(db_));
-    int code = sqlite3_exec(db_, same.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db_, code == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    // With no commit in between, what they added since is copied too, and the log can
+    // start over with this thread's write.
+    if (copyLog(db_)) StartLog(db_);
 }

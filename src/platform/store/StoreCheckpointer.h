@@ -11,9 +11,10 @@ struct sqlite3;
 // Keeps a settings file's write-ahead log short, on a thread of its own, so that no frame
 // waits on a sync. The frame thread's commits only append to the log (synchronous=NORMAL:
 // no sync, and a kill loses nothing committed). Copying the log into the file syncs both,
-// and so does the first commit after the log starts over; both happen here, over a
-// connection of this thread's own, while the frame thread's commits stand aside (see
-// tryHoldWriter) for that one frame and come in the next.
+// and so does the first write after the log starts over; both happen here, over a
+// connection of this thread's own. The copy runs beside the commits; for the last frames
+// of it and the write that starts the log over, the frame thread's commits stand aside
+// (see holdWriter) and come in with the next frame.
 class StoreCheckpointer {
 public:
     // Log pages past which a checkpoint is asked for.
@@ -38,6 +39,11 @@ public:
     // Checkpoints finished so far (for tests and measurements).
     long checkpoints() const;
 
+    // Starts the log over with a one-page write of `db`'s connection (the file's user
+    // version written back as it is), so that the sync of the log's new header is made
+    // here: by the store at opening, before any frame, and by the checkpointer's thread.
+    static void StartLog(sqlite3* db);
+
 private:
     explicit StoreCheckpointer(sqlite3* db);
     void run();
@@ -48,8 +54,7 @@ private:
     std::atomic<bool> checkpointWaiting_{false};
     mutable std::mutex state_;
     std::condition_variable wake_;
-    // The first round starts the log, so that the first commit of a run syncs nothing.
-    bool asked_ = true;
+    bool asked_ = false;
     bool stopping_ = false;
     long checkpoints_ = 0;
     std::thread thread_;

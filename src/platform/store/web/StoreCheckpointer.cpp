@@ -17,3 +17,5 @@ long StoreCheckpointer::checkpoints() const { return 0; }
 void StoreCheckpointer::run() {}
 
 void StoreCheckpointer::checkpoint() {}
+
+void StoreCheckpointer::StartLog(sqlite3*) {}
