@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -71,8 +72,12 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         }
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     } else {
-        // Painting starts at once, beside setting up the window and the first scene.
-        auto painter = std::make_unique<PicturePainter>(*book_, icon);
+        // Painting starts at once, beside setting up the window and the first scene, with
+        // the window's icon first and then in the book's order.
+        std::vector<std::string> order = book_->names();
+        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
+        auto painter = std::make_unique<SdlPictureCache::Painter>(
+            std::move(order), [book = book_](const std::string& name) { return book->paint(name); });
         openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
@@ -92,7 +97,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/engine/Display.h"
+#include "platform/base/MadeAhead.h"
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
 
-class PicturePainter;
 class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
@@ -40,7 +40,7 @@ public:
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter);
+    void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
     void capFrameRate(const Engine& engine);
