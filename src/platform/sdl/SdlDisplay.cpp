@@ -274,6 +274,9 @@ void SdlDisplay::render(Engine& engine) {
         SDL_RenderPresent(renderer_);
         return;
     }
+    // A frame that asked for a new scene is neither drawn nor waited out: the scene goes at
+    // its end, and the first frame of the new one, what the player waits for, follows at once.
+    if (engine.sceneLoadPending()) return;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
@@ -283,7 +286,7 @@ void SdlDisplay::render(Engine& engine) {
                          static_cast<std::uint64_t>(outH);
     if (shown_ && look == shownLook_) {
         ++stillFrames_;
-        capFrameRate(engine);
+        capFrameRate();
         return;
     }
     stillFrames_ = 0;
@@ -309,17 +312,15 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);
-    capFrameRate(engine);
+    capFrameRate();
 }
 
-void SdlDisplay::capFrameRate(const Engine& engine) {
+void SdlDisplay::capFrameRate() {
     auto elapsed = [this] {
         Uint64 now = SDL_GetPerformanceCounter();
         return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     };
-    // A frame that asked for a new scene does not wait: the scene is built at its end, and
-    // the first frame of it, what the player waits for, follows at once.
-    if (lastPresent_ != 0 && !engine.sceneLoadPending()) {
+    if (lastPresent_ != 0) {
         // A frame with room to spare paints a picture ahead, so the first draw of a screen
         // yet to come finds it ready.
         if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();

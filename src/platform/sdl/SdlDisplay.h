@@ -43,7 +43,7 @@ private:
     void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
-    void capFrameRate(const Engine& engine);
+    void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
     void handle(const SDL_Event& event, InputFeed& input, Application& application);
 
