@@ -19,8 +19,13 @@ public:
     // reference behind, and that reference reads empty.
     bool IsOccupied() const { return Ball.get() != nullptr; }
 
-    int X;
-    int Y;
+    int X = 0;
+    int Y = 0;
     Vec3 Position;
     Ref<::Ball> Ball;
+
+private:
+    // Only the grid makes cells in bulk, all in one block, and then names each.
+    friend class GridManager;
+    GridCell() = default;
 };

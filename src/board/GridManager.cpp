@@ -15,11 +15,16 @@ GridManager::GridManager(int gridSizeX, int gridSizeY, int cellSizeX, int cellSi
       _cellSizeX(cellSizeX),
       _cellSizeY(cellSizeY),
       board_(gridSizeX, gridSizeY) {
-    generatedGridWithBalls.reserve(static_cast<std::size_t>(gridSizeX) * gridSizeY);
+    const std::size_t cells = static_cast<std::size_t>(gridSizeX) * gridSizeY;
+    generatedGridWithBalls.reset(new GridCell[cells]);
     for (int x = 0; x < gridSizeX; ++x)
-        for (int y = 0; y < gridSizeY; ++y)
-            generatedGridWithBalls.push_back(std::make_unique<GridCell>(x, y, transformGridToVectorPosition(x, y)));
-    taken_.reserve(generatedGridWithBalls.size());
+        for (int y = 0; y < gridSizeY; ++y) {
+            GridCell& cell = generatedGridWithBalls[index(x, y)];
+            cell.X = x;
+            cell.Y = y;
+            cell.Position = transformGridToVectorPosition(x, y);
+        }
+    taken_.reserve(cells);
 }
 
 Vec3 GridManager::transformGridToVectorPosition(int x, int y) const {

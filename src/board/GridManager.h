@@ -33,7 +33,7 @@ public:
     Vec3 transformGridToVectorPosition(int x, int y) const;
     bool IsValidGridPosition(int x, int y) const { return HexGrid(_gridSizeX, _gridSizeY).valid(x, y); }
     // The cell at [x][y] without a validity test; x and y must lie inside the array.
-    GridCell* GetGridCell(int x, int y) const { return generatedGridWithBalls[index(x, y)].get(); }
+    GridCell* GetGridCell(int x, int y) const { return &generatedGridWithBalls[index(x, y)]; }
     // Puts `ball` into cell (x, y), overwriting whatever was there; callers pass only
     // valid, free positions.
     GridCell* RegisterBall(int x, int y, Ref<Ball> ball);
@@ -87,11 +87,11 @@ private:
     CellPair occupiedOf(const std::array<HexCell, 2>& candidates) const;
     bool hasOccupiedParent(int x, int y) const;
     static std::vector<GridCell*> toList(const CellPair& pair);
-    // Writes every valid cell of `board`, which has the grid's size; without `colours`
-    // every ball reads as one without colour.
-    void readInto(HexBoard& board, bool colours) const;
+    // Writes which cells of `board` (of the grid's size) hold a live ball, each without colour.
+    void readOccupancy(HexBoard& board) const;
 
-    std::vector<std::unique_ptr<GridCell>> generatedGridWithBalls;
+    // [x][y] in one block, column after column: the support check reads every cell in turn.
+    std::unique_ptr<GridCell[]> generatedGridWithBalls;
     int _gridSizeX;
     int _gridSizeY;
     int _cellSizeX;

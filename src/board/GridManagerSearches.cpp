@@ -1,4 +1,6 @@
 // The same-colour search and the support check of GridManager.
+#include <bit>
+
 #include "board/GridManager.h"
 #include "play/Ball.h"
 
@@ -67,20 +69,24 @@ std::vector<Ball*> GridManager::getListBallsFromListCells(const std::vector<Grid
 
 // --- The board as a value ---------------------------------------------------------------
 
-void GridManager::readInto(HexBoard& board, bool colours) const {
+// In the order the cells lie in memory, into one word per row: this read is most of
+// what the support check costs.
+void GridManager::readOccupancy(HexBoard& board) const {
+    std::array<HexBoard::Row, HexBoard::MaxRows> rows{};
     for (int x = 0; x < _gridSizeX; ++x)
-        for (int y = 0; y < _gridSizeY; ++y) {
-            if (!IsValidGridPosition(x, y)) continue;
-            const Ball* ball = GetGridCell(x, y)->Ball.get();
-            int colour = HexBoard::Empty;
-            if (ball) colour = colours ? static_cast<int>(ball->GetBallColor()) : HexBoard::NoColour;
-            board.set(x, y, colour);
-        }
+        for (int y = 0; y < _gridSizeY; ++y)
+            rows[y] |= static_cast<HexBoard::Row>(GetGridCell(x, y)->IsOccupied()) << x;
+    for (int y = 0; y < _gridSizeY; ++y) board.setRow(y, rows[y]);
 }
 
 HexBoard GridManager::ReadBoard() const {
     HexBoard board(_gridSizeX, _gridSizeY);
-    readInto(board, true);
+    readOccupancy(board);
+    for (int y = 0; y < _gridSizeY; ++y)
+        for (HexBoard::Row row = board.row(y); row != 0; row &= row - 1) {
+            const int x = std::countr_zero(row);
+            board.set(x, y, static_cast<int>(GetGridCell(x, y)->Ball->GetBallColor()));
+        }
     return board;
 }
 
@@ -90,7 +96,7 @@ HexBoard GridManager::ReadBoard() const {
 // that takes nothing out allocates nothing. The row rule needs no colours, and reading
 // them would add half again to the check.
 std::vector<Ball*> GridManager::GetListUnHoldBallsAndUnHoldFromGridRecursive() {
-    readInto(board_, false);
+    readOccupancy(board_);
     taken_.clear();
     board_.dropUnheld(&taken_);
     std::vector<Ball*> dropped;

@@ -1,5 +1,6 @@
 #include "board/HexBoard.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,12 @@ HexBoard::HexBoard(int columns, int rows) : columns_(columns), rows_(rows) {
         throw std::invalid_argument("a board of " + std::to_string(columns) + " x " + std::to_string(rows) +
                                     " cells: at most " + std::to_string(MaxColumns) + " x " +
                                     std::to_string(MaxRows));
+}
+
+void HexBoard::setRow(int y, Row occupied) {
+    const int width = std::max(0, HexGrid::OddRow(y) ? columns_ - 1 : columns_);
+    occupancy_[y] = occupied & Below(width);
+    std::fill_n(colours_.begin() + static_cast<std::ptrdiff_t>(index(0, y)), width, std::int8_t{NoColour});
 }
 
 int HexBoard::ballCount() const {

@@ -58,6 +58,9 @@ public:
     int ballCount() const;
     // The occupancy of row y, bit x for column x.
     Row row(int y) const { return occupancy_[y]; }
+    // Fills row y (0 <= y < rows) with balls without colour where `occupied` has a bit
+    // for a valid cell, and frees its other cells.
+    void setRow(int y, Row occupied);
 
     // The valid neighbours in the board's order: below, above, right, left, the other
     // below, the other above.

@@ -13,15 +13,17 @@
 
 void AimingShotLine::onFrame() {
     const Input& input = engine().input();
-    if (input.pointerWentDown()) calculateLineBasedPhysics();
-    if (input.pointerHeld()) calculateLineBasedPhysics();
-    if (input.pointerReleased()) {
+    // A press on a button is the button's: it neither shows the line nor fires.
+    const bool aims = !engine().pointerPressOnButton();
+    if (aims && input.pointerWentDown()) calculateLineBasedPhysics();
+    if (aims && input.pointerHeld()) calculateLineBasedPhysics();
+    if (aims && input.pointerReleased()) {
         hideTrajectory();
         fireGun();
     }
-    const InputController* controller = engine().findObjectOfType<InputController>();
+    const InputController* controller = controller_.find(engine());
     if (!controller) return;
-    if (input.pointerWentDown()) keyPathShown_ = false;
+    if (aims && input.pointerWentDown()) keyPathShown_ = false;
     if (controller->turning()) keyPathShown_ = true;
     if (keyPathShown_) calculateLineBasedPhysics();
     if (controller->fireWentDown() && !input.pointerHeld()) {
@@ -46,7 +48,7 @@ void AimingShotLine::fireGun() {
 ShotPath AimingShotLine::path() const {
     const GameObject* gunNode = gun.get();
     if (!gunNode) return {};
-    return ShotPath::Trace(StillCasts(engine().physics()), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
+    return ShotPath::Trace(ShotPath::Scene(engine().physics()), gunNode->position().xy(), gunNode->up().xy(), shotRadius);
 }
 
 std::optional<ShotGuide> AimingShotLine::guide() const {

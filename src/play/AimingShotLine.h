@@ -5,11 +5,13 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/SoleComponent.h"
 #include "platform/engine/Template.h"
 #include "play/ShotGuide.h"
 #include "play/ShotPath.h"
 
 class BallManager;
+class InputController;
 
 // While the pointer is held, draws the path the shot will take: dotted segments along
 // the shot's centre from the gun, mirrored at the side walls, up to where the ball
@@ -54,4 +56,6 @@ private:
     void showRing(const std::optional<ShotGuide>& shown);
 
     bool keyPathShown_ = false;
+    // The keys and pad, read every frame.
+    SoleComponent<InputController> controller_;
 };

@@ -73,7 +73,7 @@ bool InputController::fireWentDown() const { return bindings_.wentDown(engine().
 
 void InputController::turnByKeys() {
     const Input& input = engine().input();
-    if (input.pointerWentDown()) keysAim_ = false;
+    if (input.pointerWentDown() && !engine().pointerPressOnButton()) keysAim_ = false;
     float turn = bindings_.turn(input);
     if (turn == 0.0f) return;
     keysAim_ = true;
@@ -101,6 +101,9 @@ void InputController::onFrame() {
 }
 
 void InputController::onReceiveController() {
+    // A press that began on a button, and the place it left the pointer at, are the
+    // button's until the next press: the gun stays as it was.
+    if (engine().pointerPressOnButton()) return;
     Counter* cooldown = counter.get();
     if (cooldown && cooldown->CurrentState() != CounterState::STOP) return;
     const Input& input = engine().input();

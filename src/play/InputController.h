@@ -12,7 +12,8 @@ class Counter;
 // Turns the primary pointer into two lists of callbacks, once per fixed step: touch
 // callbacks at a release, drag callbacks at every other step. After a release the pointer
 // is ignored for a tenth of a second, so the release that fires a shot cannot also turn
-// the gun. The level's back key is the buttons' (ButtonUI), since it must work while paused.
+// the gun. A press that begins on a screen button is the button's: it calls nothing here.
+// The level's back key is the buttons' (ButtonUI), since it must work while paused.
 //
 // Keys and the gamepad play too (see KeyBindings): at every fixed step the turn keys or
 // the left stick turn the gun through the turn callbacks, 90 degrees a second (a quarter

@@ -14,22 +14,25 @@ constexpr float RayLength = 10000.0f;
 constexpr float OffTheWall = 1.0f;
 }  // namespace
 
-ShotPath ShotPath::Trace(const StillCasts& casts, Vec2 origin, Vec2 direction, float radius) {
-    const int aimWalls = GameLayer(Common::LAYER_WALL_LINE);
+StillCasts ShotPath::Scene(const Physics& physics) {
     const int shotLayer = GameLayer(Common::LAYER_BULLET);
-    auto stopsAShot = [&](const GameObject& o) {
+    return StillCasts(physics, [&](const GameObject& o) {
         return (o.compareTag(Common::TAG_BALL) || o.compareTag(Common::TAG_WALL)) &&
-               casts.layersCollide(shotLayer, o.layer());
-    };
+               physics.layersCollide(shotLayer, o.layer());
+    });
+}
+
+ShotPath ShotPath::Trace(const StillCasts& scene, Vec2 origin, Vec2 direction, float radius) {
+    const int aimWalls = GameLayer(Common::LAYER_WALL_LINE);
     ShotPath path;
     path.points.push_back(origin);
     Vec2 d = direction.normalized();
     if (d == Vec2{}) return path;
     float lead = 0.0f;  // how far behind the wall ray's start the circle's sweep begins
     for (int segment = 0; segment < MaxSegments; ++segment) {
-        std::optional<RayHit> wall = casts.rayCast(origin + d * lead, d, RayLength, aimWalls);
+        std::optional<RayHit> wall = scene.rayCast(origin + d * lead, d, RayLength, aimWalls);
         const float reach = lead + (wall ? wall->distance : RayLength);
-        if (std::optional<CircleHit> hit = casts.circleCast(origin, d, reach, radius, stopsAShot)) {
+        if (std::optional<CircleHit> hit = scene.circleCast(origin, d, reach, radius)) {
             path.points.push_back(hit->centre);
             path.touched = hit->object;
             return path;

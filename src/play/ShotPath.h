@@ -6,6 +6,7 @@
 
 class BallManager;
 class GameObject;
+class Physics;
 class StillCasts;
 
 // Where a shot goes: its centre runs straight from the gun, turns at the aiming walls
@@ -23,7 +24,9 @@ struct ShotPath {
     // What stopped it; null when nothing did.
     GameObject* touched = nullptr;
 
-    static ShotPath Trace(const StillCasts& casts, Vec2 origin, Vec2 direction, float radius);
+    // The scene as a shot meets it, for tracing paths while nothing moves.
+    static StillCasts Scene(const Physics& physics);
+    static ShotPath Trace(const StillCasts& scene, Vec2 origin, Vec2 direction, float radius);
     bool ceiling() const;
     // What the path says of the landing, by the board's own snap rule.
     ShotGuide guide(const BallManager& board) const;

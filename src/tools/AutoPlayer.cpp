@@ -63,6 +63,7 @@ float ballRadius(const GridManager& grid) {
             }
     return 0.0f;
 }
+
 }  // namespace
 
 void AutoPlayer::attach(Engine& engine) {
@@ -149,9 +150,9 @@ void AutoPlayer::endLevel(Engine& engine, long frame, bool won) {
 }
 
 void AutoPlayer::takeShot(Engine& engine, long frame) {
-    Gun* gun = engine.findObjectOfType<Gun>();
-    BallManager* board = engine.findObjectOfType<BallManager>();
-    Deadline* deadline = engine.findObjectOfType<Deadline>();
+    Gun* gun = gun_.find(engine);
+    BallManager* board = board_.find(engine);
+    Deadline* deadline = deadline_.find(engine);
     const GameObject* ball = gun ? loadedBall(*gun) : nullptr;
     if (!ball || !board || !deadline || inFlight(gun->BulletsRoot.get())) {
         readyFrames_ = 0;
@@ -180,11 +181,11 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
 }
 
 void AutoPlayer::watchPushes(Engine& engine, long frame) {
-    const BallManager* board = engine.findObjectOfType<BallManager>();
+    const BallManager* board = board_.find(engine);
     const GameObject* pivot = board ? board->PivotGrid.get() : nullptr;
     if (!pivot) return;
     // Until the first push-down shows the rhythm, the level's stated pace stands for it.
-    if (const Pusher* pusher = engine.findObjectOfType<Pusher>(); pusher && pushInterval_ == 0)
+    if (const Pusher* pusher = pusher_.find(engine); pusher && pushInterval_ == 0)
         pushInterval_ = std::lround(pusher->SecondsBetweenPushes() * FramesPerSecond);
     const float y = pivot->position().y;
     if (pivotY_ && y < *pivotY_) {

@@ -5,9 +5,14 @@
 
 #include "tools/AutoplayPointer.h"
 #include "platform/base/Ref.h"
+#include "platform/engine/SoleComponent.h"
 
+class BallManager;
+class Deadline;
 class Engine;
 class GameObject;
+class Gun;
+class Pusher;
 
 // Plays hexpop the way a person does, through the pointer alone: presses "Play" on the
 // start screen, picks the highest open level on the level select (sliding the row when
@@ -85,4 +90,9 @@ private:
     std::optional<float> pivotY_;
     long lastPush_ = 0;
     long pushInterval_ = 0;
+    // The level's gun, board, deadline and pusher, read every frame.
+    SoleComponent<Gun> gun_;
+    SoleComponent<BallManager> board_;
+    SoleComponent<Deadline> deadline_;
+    SoleComponent<Pusher> pusher_;
 };

@@ -30,7 +30,7 @@ struct Weights {
 }  // namespace
 
 AutoplayAim::AutoplayAim(const Physics& physics, const View& view)
-    : casts_(physics),
+    : casts_(ShotPath::Scene(physics)),
       view_(view),
       board_(view.grid ? AutoplayBoard::Read(*view.grid) : AutoplayBoard(0, 0)) {
     if (!view.grid) return;

@@ -7,7 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AdsTestSupport.h"
 #include "support/AppRunSupport.h"
+#include "content/GameContent.h"
+#include "platform/adservice/AdService.h"
+#include "platform/engine/EngineDriver.h"
 #include "tools/InputScript.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/EventTrace.h"
@@ -129,4 +133,32 @@ TEST(GameTrace, EachEngineTracesOnlyItsOwnGame) {
     EXPECT_TRUE(quiet.heard.empty());
     quiet.engine.loadSceneNow("Menu");
     EXPECT_EQ(quiet.heard, std::vector<std::string>{"scene_entered 0"});
+}
+
+// The advert service answers in step 1, before the frame's game calls: its lines, and what
+// its listeners trace in answer, carry the frame they happen in, as input lines number it.
+TEST(GameTrace, AdvertLinesCarryTheFrameTheyHappenIn) {
+    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
+    std::vector<std::string> heard;
+    engine.service<EventTrace>().listen([&heard](const EventTrace::Fields& line) {
+        std::string callback = line.value("callback", line.value("operation", ""));
+        heard.push_back(callback + " " + std::to_string(line["frame"].get<long>()));
+    });
+    // The close control, pressed at frame 10, once the interstitial may be closed.
+    InputScript::Parse("10 down 405 755\n10 up 405 755\n", "close.txt").attach(engine);
+    AdService& ads = engine.service<AdService>();
+    AdServiceSettings units;
+    units.interstitialUnits = {"Inter"};
+    ads.configure(units);
+    std::vector<std::string> calls;
+    RecordingListener listener(calls);
+    ads.initialize("1234567", true, listener);
+    ads.load("Inter", listener);
+    for (int i = 0; i < 3; ++i) EngineDriver::runFrame(engine, 1.0);
+    ads.show("Inter", listener);
+    while (engine.time().frameCount() <= 10) EngineDriver::runFrame(engine, 1.0);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"initialize 0", "load 0", "initialization_complete 0", "loaded 0",
+                                               "show 2", "show_started 3", "show_completed 10"}));
+    EXPECT_EQ(calls.back(), "completed Inter COMPLETED");
 }

@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "support/BoardScene.h"
+#include "support/RowRuleCases.h"
 
 TEST(SupportCheck, RowRuleCases) {
-    struct Case {
-        const char* what;
-        Coords balls;
-        Coords dropped;
-    };
-    const Case cases[] = {
-        {"a top-row ball is always held", {{7, 0}}, {}},
-        {"a hanging column falls top first", {{5, 1}, {5, 2}, {5, 3}}, {{5, 1}, {5, 2}, {5, 3}}},
-        {"held from the row above", {{3, 0}, {3, 1}}, {}},
-        {"two unheld neighbours fall together", {{4, 2}, {5, 2}}, {{5, 2}, {4, 2}}},
-        {"the right ball is held from above", {{6, 0}, {6, 1}, {4, 2}, {5, 2}, {6, 2}}, {{5, 2}, {4, 2}}},
-        {"the pair falls though it touches a held ball",
-         {{3, 0}, {3, 1}, {4, 2}, {5, 2}, {6, 2}},
-         {{6, 2}, {5, 2}}},
-        {"held by two held side balls", {{3, 0}, {3, 1}, {4, 2}, {6, 0}, {6, 1}, {6, 2}, {5, 2}}, {}},
-        {"nothing above and nothing beside", {{5, 3}}, {{5, 3}}},
-    };
-    for (const Case& c : cases) {
+    for (const RowRuleCase& c : RowRuleCases()) {
         BoardScene scene;
         GridManager& grid = scene.emptyGrid();
-        for (auto [x, y] : c.balls) scene.place(x, y, BallColors::Red);
+        for (const HexCell& b : c.balls) scene.place(b.x, b.y, BallColors::Red);
+        Coords expected;
+        for (const HexCell& t : c.taken) expected.emplace_back(t.x, t.y);
         std::vector<Ball*> dropped = grid.GetListUnHoldBallsAndUnHoldFromGridRecursive();
-        EXPECT_EQ(coordsOf(dropped), c.dropped) << c.what;
-        for (auto [x, y] : c.dropped) EXPECT_FALSE(grid.IsOccupiedBall(x, y)) << c.what;
-        EXPECT_EQ(scene.ballsOnBoard().size(), c.balls.size() - c.dropped.size()) << c.what;
-        EXPECT_TRUE(grid.GetListUnHoldBallsAndUnHoldFromGridRecursive().empty()) << c.what;
+        EXPECT_EQ(coordsOf(dropped), expected) << c.layout;
+        for (const HexCell& t : c.taken) EXPECT_FALSE(grid.IsOccupiedBall(t.x, t.y)) << c.layout;
+        EXPECT_EQ(scene.ballsOnBoard().size(), c.balls.size() - c.taken.size()) << c.layout;
+        EXPECT_TRUE(grid.GetListUnHoldBallsAndUnHoldFromGridRecursive().empty()) << c.layout;
     }
 }
 

@@ -93,3 +93,44 @@ TEST(AimingLineRelease, HidesThePathAndFiresOnce) {
     EXPECT_FALSE(ringShown(level));
     EXPECT_EQ(level.cues(level.audio().shoot), shots + 1);
 }
+
+// A press belongs to where it began: one that begins on the pause button neither turns
+// the gun, shows the line nor fires, held or slid off; one that begins in play fires
+// where it is let go, over the pause button too.
+TEST(AimingLineRelease, APressBelongsToTheButtonOrThePlayWhereItBegan) {
+    const Vec3 pause = LevelLayout::PauseButtonPosition;
+    const Vec3 play{150.0f, 600.0f, 0.0f};
+    struct Case {
+        const char* name;
+        Vec3 down;
+        Vec3 up;
+        bool plays;   // turns the gun, shows the line while held, fires at the release
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"held on the button", pause, pause, false, true},
+        {"slid off the button", pause, play, false, false},
+        {"slid from play onto the button", play, pause, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelFixture level;
+        level.frame();
+        const Vec3 heading = level.gun().gameObject().up();
+        const int shots = level.cues(level.audio().shoot);
+        level.next([&](InputFeed& in) { in.pointerDown(c.down); });
+        level.seconds(0.1);
+        level.next([&](InputFeed& in) { in.pointerMove(c.up); });
+        level.seconds(0.2);
+        EXPECT_EQ(shownSegments(level.aimLine()) > 0, c.plays);
+        EXPECT_EQ((level.gun().gameObject().up() - heading).length() > 1e-3f, c.plays);
+        level.next([&](InputFeed& in) { in.pointerUp(c.up); });
+        level.frame();
+        EXPECT_EQ(level.cues(level.audio().shoot), shots + (c.plays ? 1 : 0));
+        EXPECT_EQ(level.engine.time().timeScale() == 0.0f, c.pauses);
+        level.seconds(0.3);
+        if (!c.plays) {
+            EXPECT_LT((level.gun().gameObject().up() - heading).length(), 1e-3f) << "nor after the release";
+        }
+    }
+}

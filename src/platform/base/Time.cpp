@@ -15,6 +15,6 @@ int Time::beginFrame(double realSeconds) {
     accumulatorTicks_ += ticks;
     int steps = static_cast<int>(accumulatorTicks_ / TicksPerStep);
     accumulatorTicks_ -= static_cast<long long>(steps) * TicksPerStep;
-    currentFrame_ = frameCount_++;
+    ++frameCount_;
     return steps;
 }

@@ -28,14 +28,18 @@ public:
     // frame about to run.
     long frameCount() const { return frameCount_; }
     // The number of the frame running, counted from 0, as scripted input numbers frames:
-    // what input for frame N does carries N. Before the first frame, 0.
+    // what input for frame N does carries N, from the frame's very start (its input, and
+    // what reads it, included). Before the first frame, 0.
     long currentFrame() const { return currentFrame_; }
     // How far game time has run into the next fixed step (0..1): what drawing
     // interpolates moving bodies by.
     float stepFraction() const { return static_cast<float>(accumulatorTicks_) / static_cast<float>(TicksPerStep); }
     long fixedStepCount() const { return fixedStepCount_; }
 
-    // Engine side: start a frame of `realSeconds`; returns how many fixed steps it runs.
+    // Engine side: the next frame starts, before its input is fed.
+    void enterFrame() { currentFrame_ = frameCount_; }
+    // Engine side: once its input is in, the frame runs `realSeconds`; returns how many
+    // fixed steps it runs.
     int beginFrame(double realSeconds);
     void countFixedStep() { ++fixedStepCount_; }
 

@@ -111,7 +111,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 
 GameObject* Engine::findByName(std::string_view name) const {
     for (auto& o : objects_)
-        if (live(*o) && o->name_ == name) return o.get();
+        if (o->name_ == name && live(*o)) return o.get();  // the name first: it is the cheaper test
     return nullptr;
 }
 
@@ -247,26 +247,36 @@ void collectButtons(GameObject& o, std::vector<std::pair<GameObject*, Button*>>&
 }
 }  // namespace
 
+Button* Engine::buttonUnderPointer() {
+    std::vector<std::pair<GameObject*, Button*>> buttons;
+    for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
+    Vec3 p = input_.pointerPosition();
+    Vec3 cam = camera_->position();
+    // The topmost pressable button under the pointer wins: the last one drawn.
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        auto [object, button] = *it;
+        if (!button->interactable) continue;
+        Vec3 centre = screenPosition(*object, cam);
+        Vec3 scale = object->lossyScale();
+        float halfW = button->size.x * std::abs(scale.x) * 0.5f;
+        float halfH = button->size.y * std::abs(scale.y) * 0.5f;
+        if (std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH) return button;
+    }
+    return nullptr;
+}
+
+void Engine::notePointerPress() {
+    if (!input_.pointerWentDown()) return;
+    Button* button = buttonUnderPointer();
+    pressedButton_ = button ? button->gameObject().getRef<Button>() : Ref<Button>{};
+    pressOnButton_ = button != nullptr;
+}
+
 void Engine::frameCalls() {
     runPendingStarts();
     if (input_.pointerReleased()) {
-        std::vector<std::pair<GameObject*, Button*>> buttons;
-        for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
-        Vec3 p = input_.pointerPosition();
-        Vec3 cam = camera_->position();
-        // The topmost pressable button under the pointer wins: the last one drawn.
-        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-            auto [object, button] = *it;
-            if (!button->interactable) continue;
-            Vec3 centre = screenPosition(*object, cam);
-            Vec3 scale = object->lossyScale();
-            float halfW = button->size.x * std::abs(scale.x) * 0.5f;
-            float halfH = button->size.y * std::abs(scale.y) * 0.5f;
-            if (std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH) {
-                button->press();
-                break;
-            }
-        }
+        Button* button = buttonUnderPointer();
+        if (button && button == pressedButton_.get()) button->press();
     }
     frameCalls_.callAll(nextObjectOrder_, live);
 }
@@ -395,6 +405,7 @@ void Engine::buildScene(int index) {
 // --- Running ---------------------------------------------------------------------------
 
 void Engine::runFrame(double realSeconds) {
+    time_.enterFrame();
     inputFeed_.beginFrame();
     // A replay keeps the live pointer and keys out of the game; closing the window still
     // quits.
@@ -403,6 +414,7 @@ void Engine::runFrame(double realSeconds) {
     display_->pumpEvents(target, application_);
     for (std::size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](*this);
     services_.afterInput();
+    notePointerPress();
     int steps = time_.beginFrame(realSeconds);
     for (int i = 0; i < steps; ++i) fixedStep();
     frameCalls();

@@ -23,6 +23,7 @@
 #include "platform/engine/Template.h"
 #include "platform/base/Time.h"
 
+class Button;
 class Physics;
 class Display;
 class Audio;
@@ -33,7 +34,8 @@ class Audio;
 //  2. fixed steps from the accumulator: behaviours' onFixedStep in scene order, then one
 //     physics step, then the contacts and trigger entries it found; destroys asked for
 //     during a step take effect at its end;
-//  3. buttons released this frame, then behaviours' onFrame;
+//  3. buttons released this frame (on the button the press began on), then behaviours'
+//     onFrame;
 //  4. routines whose wait is over, each resumed once;
 //  5. delayed calls and delayed destroys whose game time has come;
 //  6. destroys asked for during the frame take effect (their Refs read empty);
@@ -143,6 +145,10 @@ public:
     const Time& time() const { return time_; }
     // The frame's input; feeding it is for the engine's drivers (EngineDriver::input).
     const Input& input() const { return input_; }
+    // The pointer's latest press began on a pressable button: until the next press, that
+    // press and the place it left the pointer at are the button's, not play's (the gun
+    // does not turn toward a held button, nor fire when it is let go).
+    bool pointerPressOnButton() const { return pressOnButton_; }
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
     Application& application() { return application_; }
@@ -193,6 +199,10 @@ private:
     void runPendingStarts();
     void fixedStep();
     void frameCalls();
+    // Taken as the pointer goes down, before the frame's fixed steps, over the screen the
+    // player saw: which button the press began on.
+    void notePointerPress();
+    Button* buttonUnderPointer();
     void stepRoutines();
     void runTimedCalls();
     void flushDestroys();
@@ -235,6 +245,8 @@ private:
     long timedCallOrder_ = 0;
     std::vector<RunningRoutine> routines_;
     GameObject* camera_ = nullptr;
+    Ref<Button> pressedButton_;
+    bool pressOnButton_ = false;
 
     struct SceneEntry {
         std::string name;

@@ -325,7 +325,7 @@ std::optional<RayHit> Physics::rayCast(Vec2 origin, Vec2 direction, float distan
 
 std::optional<CircleHit> Physics::circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
                                              const std::function<bool(const GameObject&)>& counts) const {
-    return StillCasts(*this).circleCast(origin, direction, distance, radius, counts);
+    return StillCasts(*this, counts).circleCast(origin, direction, distance, radius);
 }
 
 const b2World& Physics::queryWorld() const {

@@ -54,26 +54,30 @@ struct StillCasts::Index {
         }
     };
 
-    explicit Index(const b2World& world) {
+    Index(const b2World& world, const std::function<bool(const GameObject&)>& stops) {
         const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
         Collect collect{&broadPhase, &entries};
         b2AABB all;
         all.lowerBound.Set(-Everywhere, -Everywhere);
         all.upperBound.Set(Everywhere, Everywhere);
         broadPhase.Query(&collect, all);
-        for (std::uint32_t i = 0; i < entries.size(); ++i)
-            if (!entries[i].fixture->IsSensor()) byLayer.emplace_back(entries[i].object->layer(), i);
+        for (std::uint32_t i = 0; i < entries.size(); ++i) {
+            const Entry& entry = entries[i];
+            if (entry.fixture->IsSensor()) continue;
+            byLayer.emplace_back(entry.object->layer(), i);
+            if (!entry.object->destroyRequested() && stops(*entry.object)) stopping.push_back(i);
+        }
         std::stable_sort(byLayer.begin(), byLayer.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         buildGrid();
         seenAt.assign(entries.size(), 0);
     }
 
-    // Every non-sensor entry in each cell its outline's bounds overlap.
+    // Every entry a circle stops at, in each cell its outline's bounds overlap.
     void buildGrid() {
-        if (byLayer.empty()) return;
-        b2AABB span = entries[byLayer.front().second].outline.bounds;
-        for (const auto& [layer, i] : byLayer) span.Combine(entries[i].outline.bounds);
+        if (stopping.empty()) return;
+        b2AABB span = entries[stopping.front()].outline.bounds;
+        for (std::uint32_t i : stopping) span.Combine(entries[i].outline.bounds);
         lowX = span.lowerBound.x;
         lowY = span.lowerBound.y;
         for (cell = CellMetres;; cell *= 2.0) {
@@ -83,19 +87,17 @@ struct StillCasts::Index {
         }
         perCell = 1.0 / cell;
         auto eachCell = [&](std::uint32_t i, auto&& visit) {
-            if (entries[i].fixture->IsSensor()) return;
             const b2AABB& box = entries[i].outline.bounds;
             for (long y = row(box.lowerBound.y); y <= row(box.upperBound.y); ++y)
                 for (long x = column(box.lowerBound.x); x <= column(box.upperBound.x); ++x)
                     visit(static_cast<std::size_t>(y * columns + x));
         };
         cellStart.assign(static_cast<std::size_t>(columns * rows + 1), 0);
-        for (std::uint32_t i = 0; i < entries.size(); ++i) eachCell(i, [&](std::size_t c) { ++cellStart[c + 1]; });
+        for (std::uint32_t i : stopping) eachCell(i, [&](std::size_t c) { ++cellStart[c + 1]; });
         for (std::size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
         cellEntries.resize(cellStart.back());
         std::vector<std::uint32_t> filled(cellStart.begin(), cellStart.end() - 1);
-        for (std::uint32_t i = 0; i < entries.size(); ++i)
-            eachCell(i, [&](std::size_t c) { cellEntries[filled[c]++] = i; });
+        for (std::uint32_t i : stopping) eachCell(i, [&](std::size_t c) { cellEntries[filled[c]++] = i; });
         below.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), 0);
         for (long y = 0; y < rows; ++y)
             for (long x = 0; x < columns; ++x) {
@@ -120,6 +122,9 @@ struct StillCasts::Index {
     std::vector<Entry> entries;  // in the broad phase's query order
     // (layer, entry) of every non-sensor entry, by layer and then in entry order.
     std::vector<std::pair<int, std::uint32_t>> byLayer;
+    // The entries a circle stops at (not sensors, not being destroyed, accepted by the
+    // caller), in entry order.
+    std::vector<std::uint32_t> stopping;
     // The grid: `columns` x `rows` cells `cell` metres square from (lowX, lowY); the entries
     // of cell c are cellEntries[cellStart[c] .. cellStart[c + 1]).
     double lowX = 0.0, lowY = 0.0, cell = CellMetres, perCell = 1.0 / CellMetres;
@@ -135,10 +140,12 @@ struct StillCasts::Index {
     std::vector<Candidate> pending;
 };
 
-StillCasts::StillCasts(const Physics& physics)
-    : physics_(physics), index_(std::make_unique<Index>(physics.queryWorld())) {}
+StillCasts::StillCasts(const Physics& physics, const std::function<bool(const GameObject&)>& stops)
+    : index_(std::make_unique<Index>(physics.queryWorld(), stops)) {}
 
 StillCasts::~StillCasts() = default;
+StillCasts::StillCasts(StillCasts&&) noexcept = default;
+StillCasts& StillCasts::operator=(StillCasts&&) noexcept = default;
 
 std::optional<RayHit> StillCasts::rayCast(Vec2 origin, Vec2 direction, float distance, int layer) const {
     Vec2 unit = direction.normalized();
@@ -168,8 +175,7 @@ std::optional<RayHit> StillCasts::rayCast(Vec2 origin, Vec2 direction, float dis
     return hit;
 }
 
-std::optional<CircleHit> StillCasts::circleCast(Vec2 origin, Vec2 direction, float distance, float radius,
-                                                const std::function<bool(const GameObject&)>& counts) const {
+std::optional<CircleHit> StillCasts::circleCast(Vec2 origin, Vec2 direction, float distance, float radius) const {
     Vec2 unit = direction.normalized();
     if (unit == Vec2{} || !(distance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
     Index& index = *index_;
@@ -196,7 +202,6 @@ std::optional<CircleHit> StillCasts::circleCast(Vec2 origin, Vec2 direction, flo
     // continuous collision makes, so the touch found here is the touch the physics reports;
     // one already overlapping is met where it starts.
     auto touch = [&](const Index::Entry& entry) -> std::optional<float> {
-        if (entry.object->destroyRequested() || !counts(*entry.object)) return std::nullopt;
         const b2Body& body = *entry.fixture->GetBody();
         b2TOIInput input;
         input.proxyA.Set(entry.fixture->GetShape(), entry.child);

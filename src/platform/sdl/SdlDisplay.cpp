@@ -107,8 +107,9 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
         fit = std::min(1.0f, std::min(usable.w * 0.9f / Screen::Width, usable.h * 0.9f / Screen::Height));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit), flags);
+    windowedSize_ = {static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit)};
+    window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedSize_.first,
+                               windowedSize_.second, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -149,10 +150,22 @@ SdlDisplay::~SdlDisplay() {
 
 void SdlDisplay::setFullscreen(bool fullscreen) {
     if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullscreen_ = fullscreen;
-    else
+    if (fullscreen && !fullscreen_) SDL_GetWindowSize(window_, &windowedSize_.first, &windowedSize_.second);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Write(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    // Where no window manager puts the window back (a bare X server, the offscreen
+    // driver), SDL keeps the desktop's size after fullscreen and the screen would be
+    // drawn for that size, cut off in the window: give the window its size back.
+    if (!fullscreen && fullscreen_) SDL_SetWindowSize(window_, windowedSize_.first, windowedSize_.second);
+    fullscreen_ = fullscreen;
+}
+
+void SdlDisplay::toggleFullscreen() {
+    const bool was = fullscreen_;
+    setFullscreen(!was);
+    if (fullscreen_ != was) reportFullscreenToggled(fullscreen_);
 }
 
 Vec3 SdlDisplay::windowPointToGame(float x, float y) const {
@@ -232,7 +245,7 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             if (event.key.repeat) break;
             if (auto key = keyOf(event.key.keysym.sym)) {
                 input.keyDown(*key);
-                if (*key == Key::F11) setFullscreen(!fullscreen_);
+                if (*key == Key::F11) toggleFullscreen();
             }
             break;
         case SDL_KEYUP:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Display.h"
 #include "platform/base/MadeAhead.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
+    // F11: the other mode, told to the display's listener.
+    void toggleFullscreen();
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
     void capFrameRate();
@@ -58,6 +61,8 @@ private:
     // The engine drawn last: a screenshot in a window draws its scene again, offscreen.
     Engine* lastDrawn_ = nullptr;
     bool fullscreen_ = false;
+    // The window's size before it went fullscreen, to go back to.
+    std::pair<int, int> windowedSize_{Screen::Width, Screen::Height};
     bool minimized_ = false;
     // Whether the window shows a drawn frame, and that frame's look.
     bool shown_ = false;

@@ -345,7 +345,7 @@ TEST_F(PhysicsRayCast, StillCastsAnswerAsTheWorldDoes) {
     }
     sensorBox("sensor", {150.0f, 200.0f}, {300.0f, 20.0f}, BodyType::Static);
     auto counts = [](const GameObject& o) { return !o.compareTag("Skipped"); };
-    const StillCasts still(physics());
+    const StillCasts still(physics(), counts);
 
     std::mt19937 random(3);
     std::uniform_real_distribution<float> x(-100.0f, 450.0f), y(-100.0f, 700.0f), turn(-3.14159f, 3.14159f);
@@ -385,7 +385,7 @@ TEST_F(PhysicsRayCast, StillCastsAnswerAsTheWorldDoes) {
         }
         if (unclear) continue;
         std::sort(meets.begin(), meets.end());
-        std::optional<CircleHit> hit = still.circleCast(origin, direction, reach, R, counts);
+        std::optional<CircleHit> hit = still.circleCast(origin, direction, reach, R);
         if (meets.empty() || meets.front().first > reach - 2.0f) {
             EXPECT_TRUE(!hit || hit->object->layer() == Wall) << "only a wall is left to meet";
             continue;
