@@ -16,7 +16,6 @@
 #include "app/CommandLine.h"
 #include "app/Devices.h"
 #include "tools/InputScript.h"
-#include "board/OptionKeys.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
@@ -28,6 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/StopSignals.h"
 #include "platform/store/SqliteSettingsStorage.h"
+#include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
@@ -156,9 +156,9 @@ int RunGame(const std::vector<std::string>& args) {
         AutoPlayer& player = session->player;
         session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
-        // The options screen's fullscreen switch, unless the command line said otherwise.
-        if (!launch.windowModeChosen && engine.settings().getInt(OptionKeys::Fullscreen, 0) == 1)
-            engine.display().setFullscreen(true);
+        // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
+        if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
+        FullscreenChoice::KeepDisplayToggles(engine);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);

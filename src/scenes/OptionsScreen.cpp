@@ -14,6 +14,7 @@
 #include "platform/engine/Text.h"
 #include "play/ColorSymbols.h"
 #include "scenes/AudioSwitches.h"
+#include "scenes/FullscreenChoice.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/FirstRunGuide.h"
 #include "board/OptionKeys.h"
@@ -62,12 +63,8 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
         [e] { ColorSymbols::SetEnabled(*e, !ColorSymbols::Enabled(e->settings())); });
     W::AddSwitch(
         engine, page, "OptionsFullscreen", "Fullscreen", {Centre.x, rowY(row++), 0}, SwitchSize,
-        [e] { return e->settings().getInt(OptionKeys::Fullscreen, 0) == 1; },
-        [e] {
-            bool on = e->settings().getInt(OptionKeys::Fullscreen, 0) != 1;
-            e->settings().setInt(OptionKeys::Fullscreen, on ? 1 : 0);
-            e->display().setFullscreen(on);
-        });
+        [e] { return FullscreenChoice::Stored(e->settings()); },
+        [e] { FullscreenChoice::Choose(*e, !FullscreenChoice::Stored(e->settings())); });
     OptionsPanel* p = &panel;
     addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, "Keys", [p] { p->ShowKeys(); });
     // On: the guide shows (at once in a level, else when the first level opens).

@@ -7,6 +7,7 @@
 
 #include "content/GameContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/NullDisplay.h"
 #include "platform/store/SqliteSettingsStorage.h"
 #include "platform/engine/Text.h"
 #include "play/Ball.h"
@@ -14,6 +15,7 @@
 #include "play/Gun.h"
 #include "play/InputController.h"
 #include "board/KeyBindings.h"
+#include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
@@ -26,11 +28,12 @@ namespace {
 // A game on a settings file in its own folder, so a second one is the same player's
 // next start.
 struct Game {
-    explicit Game(const std::filesystem::path& dir) {
+    explicit Game(const std::filesystem::path& dir, std::unique_ptr<Display> display = nullptr) {
         EngineOptions options = EngineOptions::Headless();
         options.dataDir = dir;
         EngineDevices devices = HeadlessGameDevices();
         devices.settings = OpenSqliteSettings(dir / "settings.db");
+        if (display) devices.display = std::move(display);
         engine = std::make_unique<Engine>(options, std::move(devices));
         engine->application().setBrowserEnabled(false);
         RegisterGameScenes(*engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
@@ -51,6 +54,20 @@ struct Game {
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<FrameInput> input;
+};
+
+// A window's display whose player presses F11: it switches by itself and says so.
+class F11Display : public NullDisplay {
+public:
+    void setFullscreen(bool on) override { on_ = on; }
+    bool fullscreen() const override { return on_; }
+    void pressF11() {
+        on_ = !on_;
+        reportFullscreenToggled(on_);
+    }
+
+private:
+    bool on_ = false;
 };
 
 struct TempFolder {
@@ -108,6 +125,33 @@ TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
     again.tap("OptionsButton");
     EXPECT_EQ(again.label("OptionsSymbols"), "Colour symbols: on");
     EXPECT_EQ(again.label("OptionsMusic"), "Music: off");
+}
+
+// F11 and the options switch are one choice: the switch shows what F11 did, and the next
+// start finds what either chose.
+TEST(OptionsScreen, TheFullscreenSwitchShowsAndKeepsWhatF11Chose) {
+    TempFolder dir;
+    {
+        auto display = std::make_unique<F11Display>();
+        F11Display& window = *display;
+        Game game(dir.path, std::move(display));
+        FullscreenChoice::KeepDisplayToggles(*game.engine);
+        game.engine->loadSceneNow("_StartMenu");
+        game.input->frame();
+        game.tap("OptionsButton");
+        window.pressF11();
+        game.input->frame();
+        EXPECT_EQ(game.label("OptionsFullscreen"), "Fullscreen: on");
+        window.pressF11();
+        game.input->frame();
+        EXPECT_EQ(game.label("OptionsFullscreen"), "Fullscreen: off");
+        game.tap("OptionsFullscreen");
+        EXPECT_TRUE(window.fullscreen()) << "the switch switches the display";
+        game.tap("OptionsFullscreen");
+        window.pressF11();
+    }
+    Game again(dir.path);
+    EXPECT_TRUE(FullscreenChoice::Stored(again.engine->settings())) << "F11's last switch is kept";
 }
 
 TEST(OptionsScreen, FromThePauseScreenANewKeyPlaysAtOnce) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/base/Vec2.h"
 #include "platform/base/Screen.h"
@@ -25,6 +27,10 @@ public:
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
     virtual bool fullscreen() const { return false; }
+    // `listener` hears of every switch the display makes by itself (the player's F11 in a
+    // window), with the new state, during pumpEvents; not of setFullscreen calls. The game
+    // keeps the choice: the display knows no settings.
+    void onFullscreenToggled(std::function<void(bool fullscreen)> listener) { fullscreenToggled_ = std::move(listener); }
     // A minimised window shows nothing: the engine draws nothing and sleeps in
     // waitForEvent (up to `seconds`) between frames instead of running them flat out.
     virtual bool minimized() const { return false; }
@@ -41,4 +47,12 @@ public:
     // A window point (origin top-left, y down) to screen pixels of the game (origin
     // bottom-left, y up). Points on the bars land outside 0..450 x 0..800.
     static Vec2 WindowToGame(Vec2 windowPoint, float windowWidth, float windowHeight);
+
+protected:
+    void reportFullscreenToggled(bool fullscreen) {
+        if (fullscreenToggled_) fullscreenToggled_(fullscreen);
+    }
+
+private:
+    std::function<void(bool)> fullscreenToggled_;
 };

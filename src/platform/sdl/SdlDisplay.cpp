@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -71,8 +72,12 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         }
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     } else {
-        // Painting starts at once, beside setting up the window and the first scene.
-        auto painter = std::make_unique<PicturePainter>(*book_, icon);
+        // Painting starts at once, beside setting up the window and the first scene, with
+        // the window's icon first and then in the book's order.
+        std::vector<std::string> order = book_->names();
+        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
+        auto painter = std::make_unique<SdlPictureCache::Painter>(
+            std::move(order), [book = book_](const std::string& name) { return book->paint(name); });
         openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
@@ -92,7 +97,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -102,8 +107,9 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePai
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
         fit = std::min(1.0f, std::min(usable.w * 0.9f / Screen::Width, usable.h * 0.9f / Screen::Height));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit), flags);
+    windowedSize_ = {static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit)};
+    window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedSize_.first,
+                               windowedSize_.second, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -144,10 +150,22 @@ SdlDisplay::~SdlDisplay() {
 
 void SdlDisplay::setFullscreen(bool fullscreen) {
     if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullscreen_ = fullscreen;
-    else
+    if (fullscreen && !fullscreen_) SDL_GetWindowSize(window_, &windowedSize_.first, &windowedSize_.second);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Write(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    // Where no window manager puts the window back (a bare X server, the offscreen
+    // driver), SDL keeps the desktop's size after fullscreen and the screen would be
+    // drawn for that size, cut off in the window: give the window its size back.
+    if (!fullscreen && fullscreen_) SDL_SetWindowSize(window_, windowedSize_.first, windowedSize_.second);
+    fullscreen_ = fullscreen;
+}
+
+void SdlDisplay::toggleFullscreen() {
+    const bool was = fullscreen_;
+    setFullscreen(!was);
+    if (fullscreen_ != was) reportFullscreenToggled(fullscreen_);
 }
 
 Vec3 SdlDisplay::windowPointToGame(float x, float y) const {
@@ -227,7 +245,7 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             if (event.key.repeat) break;
             if (auto key = keyOf(event.key.keysym.sym)) {
                 input.keyDown(*key);
-                if (*key == Key::F11) setFullscreen(!fullscreen_);
+                if (*key == Key::F11) toggleFullscreen();
             }
             break;
         case SDL_KEYUP:
@@ -269,6 +287,9 @@ void SdlDisplay::render(Engine& engine) {
         SDL_RenderPresent(renderer_);
         return;
     }
+    // A frame that asked for a new scene is neither drawn nor waited out: the scene goes at
+    // its end, and the first frame of the new one, what the player waits for, follows at once.
+    if (engine.sceneLoadPending()) return;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
@@ -278,7 +299,7 @@ void SdlDisplay::render(Engine& engine) {
                          static_cast<std::uint64_t>(outH);
     if (shown_ && look == shownLook_) {
         ++stillFrames_;
-        capFrameRate(engine);
+        capFrameRate();
         return;
     }
     stillFrames_ = 0;
@@ -304,17 +325,15 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);
-    capFrameRate(engine);
+    capFrameRate();
 }
 
-void SdlDisplay::capFrameRate(const Engine& engine) {
+void SdlDisplay::capFrameRate() {
     auto elapsed = [this] {
         Uint64 now = SDL_GetPerformanceCounter();
         return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     };
-    // A frame that asked for a new scene does not wait: the scene is built at its end, and
-    // the first frame of it, what the player waits for, follows at once.
-    if (lastPresent_ != 0 && !engine.sceneLoadPending()) {
+    if (lastPresent_ != 0) {
         // A frame with room to spare paints a picture ahead, so the first draw of a screen
         // yet to come finds it ready.
         if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();

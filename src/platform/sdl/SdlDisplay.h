@@ -6,13 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Display.h"
+#include "platform/base/MadeAhead.h"
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
 
-class PicturePainter;
 class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
@@ -40,10 +41,12 @@ public:
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter);
+    void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
+    // F11: the other mode, told to the display's listener.
+    void toggleFullscreen();
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
-    void capFrameRate(const Engine& engine);
+    void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
     void handle(const SDL_Event& event, InputFeed& input, Application& application);
 
@@ -58,6 +61,8 @@ private:
     // The engine drawn last: a screenshot in a window draws its scene again, offscreen.
     Engine* lastDrawn_ = nullptr;
     bool fullscreen_ = false;
+    // The window's size before it went fullscreen, to go back to.
+    std::pair<int, int> windowedSize_{Screen::Width, Screen::Height};
     bool minimized_ = false;
     // Whether the window shows a drawn frame, and that frame's look.
     bool shown_ = false;
