@@ -66,6 +66,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     ref.order_ = nextObjectOrder_++;
     tags_.add(ref, ref.order_, ref.tag_);
+    names_.add(ref, ref.order_, ref.name_);
     objects_.push_back(std::move(object));
     if (parent) ref.setParent(parent, false);
     pendingStart_.push_back(&ref);
@@ -113,8 +114,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* Engine::findByName(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->name_ == name && live(*o)) return o.get();  // the name first: it is the cheaper test
+    for (GameObject* o : names_.tagged(name))
+        if (live(*o)) return o;
     return nullptr;
 }
 
@@ -137,6 +138,8 @@ void Engine::behaviourAttached(GameObject& object, Behaviour& behaviour, std::si
 }
 
 void Engine::tagChanged(GameObject& object, std::string_view old) { tags_.move(object, object.order_, old, object.tag_); }
+
+void Engine::nameChanged(GameObject& object, std::string_view old) { names_.move(object, object.order_, old, object.name_); }
 
 std::vector<GameObject*> Engine::allObjects() const {
     std::vector<GameObject*> out;
@@ -181,6 +184,7 @@ void Engine::flushDestroys() {
     fixedStepCalls_.dropDestroyed();
     frameCalls_.dropDestroyed();
     tags_.dropDestroyed();
+    names_.dropDestroyed();
     std::erase_if(pendingStart_, [](GameObject* o) { return o->destroyRequested_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested_; });
 }

@@ -219,6 +219,7 @@ private:
     // Called by objects: a behaviour attached, a tag changed, a transform or active flag changed.
     void behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot);
     void tagChanged(GameObject& object, std::string_view old);
+    void nameChanged(GameObject& object, std::string_view old);
     unsigned noteSceneChange() { return ++sceneVersion_; }
 
     EngineOptions options_;
@@ -242,6 +243,8 @@ private:
     BehaviourCalls fixedStepCalls_{&Behaviour::onFixedStep, Behaviour::UnusedFixedStep};
     BehaviourCalls frameCalls_{&Behaviour::onFrame, Behaviour::UnusedFrame};
     TagIndex tags_;
+    // The same index by name, for findByName.
+    TagIndex names_;
     std::vector<GameObject*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<GameObject*> doomedScratch_;

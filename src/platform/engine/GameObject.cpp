@@ -37,6 +37,12 @@ void GameObject::setLayer(int layer) {
     engine_.physics().layerChanged(*this);
 }
 
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    engine_.nameChanged(*this, old);
+}
+
 void GameObject::setTag(std::string tag) {
     if (tag == tag_) return;
     std::string old = std::exchange(tag_, std::move(tag));

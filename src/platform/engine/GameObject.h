@@ -29,7 +29,7 @@ public:
     Ref<GameObject> ref() { return Ref<GameObject>(weak_from_this(), this); }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     // The engine's tag index follows the change at once.
     void setTag(std::string tag);

@@ -4,20 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 
-const TagIndex::Entry* TagIndex::find(std::string_view tag) const {
-    if (last_ && last_->tag == tag) return last_;
-    for (const Entry& entry : entries_)
-        if (entry.tag == tag) return last_ = &entry;
-    return nullptr;
-}
-
 void TagIndex::add(GameObject& object, long order, std::string_view tag) {
-    Entry* found = find(tag);
-    if (!found) {
-        found = &entries_.emplace_back(Entry{std::string(tag), {}, {}});
-        last_ = found;
-    }
-    Entry& entry = *found;
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) it = byTag_.emplace(std::string(tag), Entry{}).first;
+    Entry& entry = it->second;
     // Usually the newest object: the end of the list.
     auto at = entry.orders.empty() || entry.orders.back() < order
                   ? entry.orders.end()
@@ -28,8 +18,8 @@ void TagIndex::add(GameObject& object, long order, std::string_view tag) {
 }
 
 void TagIndex::move(GameObject& object, long order, std::string_view from, std::string_view to) {
-    if (Entry* found = find(from)) {
-        Entry& entry = *found;
+    if (auto it = byTag_.find(from); it != byTag_.end()) {
+        Entry& entry = it->second;
         auto at = std::lower_bound(entry.orders.begin(), entry.orders.end(), order);
         if (at != entry.orders.end() && *at == order) {
             entry.objects.erase(entry.objects.begin() + (at - entry.orders.begin()));
@@ -40,7 +30,7 @@ void TagIndex::move(GameObject& object, long order, std::string_view from, std::
 }
 
 void TagIndex::dropDestroyed() {
-    for (Entry& entry : entries_) {
+    for (auto& [tag, entry] : byTag_) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entry.objects.size(); ++i) {
             if (entry.objects[i]->destroyRequested()) continue;
@@ -51,10 +41,12 @@ void TagIndex::dropDestroyed() {
         entry.objects.resize(kept);
         entry.orders.resize(kept);
     }
+    // Keys come and go with their objects (balls are named by their cell), so none is kept empty.
+    std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
 }
 
 const std::vector<GameObject*>& TagIndex::tagged(std::string_view tag) const {
     static const std::vector<GameObject*> none;
-    const Entry* entry = find(tag);
-    return entry ? entry->objects : none;
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? none : it->second.objects;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -71,8 +72,12 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         }
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_);
     } else {
-        // Painting starts at once, beside setting up the window and the first scene.
-        auto painter = std::make_unique<PicturePainter>(*book_, icon);
+        // Painting starts at once, beside setting up the window and the first scene, with
+        // the window's icon first and then in the book's order.
+        std::vector<std::string> order = book_->names();
+        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
+        auto painter = std::make_unique<SdlPictureCache::Painter>(
+            std::move(order), [book = book_](const std::string& name) { return book->paint(name); });
         openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
@@ -92,7 +97,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter) {
+void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
                                  "); run with --headless");
@@ -282,6 +287,9 @@ void SdlDisplay::render(Engine& engine) {
         SDL_RenderPresent(renderer_);
         return;
     }
+    // A frame that asked for a new scene is neither drawn nor waited out: the scene goes at
+    // its end, and the first frame of the new one, what the player waits for, follows at once.
+    if (engine.sceneLoadPending()) return;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
@@ -291,7 +299,7 @@ void SdlDisplay::render(Engine& engine) {
                          static_cast<std::uint64_t>(outH);
     if (shown_ && look == shownLook_) {
         ++stillFrames_;
-        capFrameRate(engine);
+        capFrameRate();
         return;
     }
     stillFrames_ = 0;
@@ -317,17 +325,15 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);
-    capFrameRate(engine);
+    capFrameRate();
 }
 
-void SdlDisplay::capFrameRate(const Engine& engine) {
+void SdlDisplay::capFrameRate() {
     auto elapsed = [this] {
         Uint64 now = SDL_GetPerformanceCounter();
         return static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     };
-    // A frame that asked for a new scene does not wait: the scene is built at its end, and
-    // the first frame of it, what the player waits for, follows at once.
-    if (lastPresent_ != 0 && !engine.sceneLoadPending()) {
+    if (lastPresent_ != 0) {
         // A frame with room to spare paints a picture ahead, so the first draw of a screen
         // yet to come finds it ready.
         if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();

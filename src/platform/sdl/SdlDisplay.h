@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "platform/engine/Display.h"
+#include "platform/base/MadeAhead.h"
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
 
-class PicturePainter;
 class SdlGamepads;
 class SdlPictureCache;
 class SdlTextCache;
@@ -41,12 +41,12 @@ public:
     void waitForEvent(double seconds) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon, PicturePainter& painter);
+    void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
     // F11: the other mode, told to the display's listener.
     void toggleFullscreen();
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
-    void capFrameRate(const Engine& engine);
+    void capFrameRate();
     Vec3 windowPointToGame(float x, float y) const;
     void handle(const SDL_Event& event, InputFeed& input, Application& application);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/AudioSource.h"
 #include "platform/base/Log.h"
@@ -58,6 +59,12 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
 SdlMixerAudio::SdlMixerAudio(std::shared_ptr<const ClipBook> clips)
     : clips_(std::move(clips)), channelOwners_(Channels, nullptr) {
     Mix_AllocateChannels(Channels);
+    // The longest first: they take the longest to make, and a scene's theme starts with it.
+    std::vector<std::string> order = clips_->names();
+    std::stable_sort(order.begin(), order.end(),
+                     [this](const std::string& a, const std::string& b) { return clips_->length(a) > clips_->length(b); });
+    ahead_ = std::make_unique<MadeAhead<std::vector<unsigned char>>>(
+        std::move(order), [clips = clips_](const std::string& name) { return wav(*clips->find(name)); });
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -65,7 +72,8 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
     const ClipBook::Clip* clip = clips_->find(name);
     if (!clip) return nullptr;
-    std::vector<unsigned char> file = wav(*clip);
+    std::optional<std::vector<unsigned char>> madeAhead = ahead_->take(name);
+    std::vector<unsigned char> file = madeAhead ? std::move(*madeAhead) : wav(*clip);
     Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!made) Log::Write("cannot load clip \"" + name + "\": " + Mix_GetError());
     chunks_[name] = made;
@@ -73,6 +81,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    ahead_.reset();
     Mix_HaltChannel(-1);
     for (auto& [name, made] : chunks_)
         if (made) Mix_FreeChunk(made);

@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/MadeAhead.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ClipBook.h"
 
-// The sound device through SDL_mixer: each clip of the book is made the first time it
-// plays (so opening the device waits for none of them, and a clip never played costs
-// nothing), and each play takes a free mixing channel.
+// The sound device through SDL_mixer: the clips of the book are made ahead on a thread
+// of their own from the device's opening (so opening waits for none of them), each loaded
+// into the mixer the first time it plays, and each play takes a free mixing channel.
 class SdlMixerAudio : public Audio {
 public:
     // Null (with SDL's reason in the log) when no sound device opens.
@@ -38,6 +39,8 @@ private:
     Mix_Chunk* chunk(const std::string& name);
 
     std::shared_ptr<const ClipBook> clips_;
+    // Each clip as a WAV file in memory, made ahead.
+    std::unique_ptr<MadeAhead<std::vector<unsigned char>>> ahead_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<const AudioSource*> channelOwners_;
     SDL_GameController* controller_ = nullptr;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/PictureBook.h"
-#include "platform/sdl/PicturePainter.h"
+#include "platform/base/MadeAhead.h"
 #include "platform/sdl/SpriteBake.h"
 
 // The textures of the book's pictures on one renderer, painted ahead in spare time or at
@@ -16,8 +16,10 @@
 // name the book does not know is logged once and drawn as nothing. The book outlives it.
 class SdlPictureCache {
 public:
+    // Pictures painted ahead on another thread.
+    using Painter = MadeAhead<PictureImage>;
     // With a painter, the pictures it has painted are taken from it rather than painted here.
-    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book, std::unique_ptr<PicturePainter> painter = nullptr)
+    SdlPictureCache(SDL_Renderer* renderer, const PictureBook& book, std::unique_ptr<Painter> painter = nullptr)
         : renderer_(renderer), book_(book), painter_(std::move(painter)), order_(book.names()) {}
     ~SdlPictureCache() { clear(); }
     SdlPictureCache(const SdlPictureCache&) = delete;
@@ -51,7 +53,7 @@ private:
 
     SDL_Renderer* renderer_;
     const PictureBook& book_;
-    std::unique_ptr<PicturePainter> painter_;
+    std::unique_ptr<Painter> painter_;
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, SDL_Texture*> outlines_;
     std::set<std::string> unknown_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/engine/AudioSource.h"
@@ -44,25 +45,31 @@ TEST(AudioMixerDevice, PlaysAndStopsOnTheDummyDriver) {
     EXPECT_EQ(cue.playCount(), 2);
 }
 
-// Opening the device makes no clip: each is made the first time it plays, and only once.
-TEST(AudioMixerDevice, MakesEachClipOnItsFirstPlayAndNoOtherClip) {
+// Clips are made ahead on another thread from the device's opening, or at their first
+// play when it has not reached them: either way each is made once, however often it plays.
+TEST(AudioMixerDevice, MakesEachClipOnceAheadOrAtItsFirstPlay) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto made = std::make_shared<std::map<std::string, int>>();
+    auto mutex = std::make_shared<std::mutex>();
     auto book = std::make_shared<ClipBook>();
     for (const char* name : {"click", "theme"})
-        book->add(name, {0.25f, 8000, [made, name] {
+        book->add(name, {0.25f, 8000, [made, mutex, name] {
+                             std::lock_guard lock(*mutex);
                              ++(*made)[name];
                              return std::vector<float>(2000, 0.1f);
                          }});
-    std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Open(book);
-    if (!mixer) GTEST_SKIP() << "no SDL sound driver here";
-    EXPECT_TRUE(made->empty()) << "nothing made before a play";
-    Engine engine(EngineOptions::Headless(), {.clips = book});
-    AudioSource& cue = engine.createObject("player").addComponent<AudioSource>();
-    cue.clip = "click";
-    for (int i = 0; i < 3; ++i) {
-        mixer->play(cue);
-        EXPECT_TRUE(mixer->isPlaying(cue)) << "play " << i;
+    {
+        std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Open(book);
+        if (!mixer) GTEST_SKIP() << "no SDL sound driver here";
+        Engine engine(EngineOptions::Headless(), {.clips = book});
+        AudioSource& cue = engine.createObject("player").addComponent<AudioSource>();
+        cue.clip = "click";
+        for (int i = 0; i < 3; ++i) {
+            mixer->play(cue);
+            EXPECT_TRUE(mixer->isPlaying(cue)) << "play " << i;
+        }
     }
-    EXPECT_EQ(*made, (std::map<std::string, int>{{"click", 1}})) << "one clip, made once";
+    std::lock_guard lock(*mutex);
+    EXPECT_EQ((*made)["click"], 1);
+    EXPECT_LE((*made)["theme"], 1);
 }

@@ -1,17 +1,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/PicturePainter.h"
 #include "platform/sdl/SdlPictureCache.h"
 
 namespace {
@@ -72,50 +66,3 @@ TEST_F(PictureCacheAhead, ASmallPictureIsPaintedOnceForItsTextureAndItsPixels) {
     EXPECT_EQ(painted_, (std::map<std::string, int>{{"a", 1}, {"b", 1}}));
 }
 
-// Whatever the painting thread has reached when a picture is asked for, each picture comes
-// out painted exactly once: from the thread, or by the caller for one it had not reached.
-TEST(PicturePainterThread, HandsOutEachPictureOnceOrLeavesItToTheCaller) {
-    auto painted = std::make_shared<std::map<std::string, int>>();
-    auto mutex = std::make_shared<std::mutex>();
-    PictureBook book;
-    std::vector<std::string> names;
-    for (int i = 0; i < 12; ++i) names.push_back("p" + std::to_string(10 + i));
-    for (const std::string& name : names)
-        book.add(name, {4, 4, [painted, mutex, name] {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                            std::lock_guard lock(*mutex);
-                            ++(*painted)[name];
-                            return PictureImage{1, 1, {1, 2, 3, 4}};
-                        },
-                        [] { return PictureImage{}; }});
-    {
-        PicturePainter painter(book, "p20");
-        for (auto it = names.rbegin(); it != names.rend(); ++it) {
-            std::optional<PictureImage> image = painter.take(*it);
-            if (!image) {
-                std::lock_guard lock(*mutex);
-                ++(*painted)[*it];
-            } else {
-                EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4})) << *it;
-            }
-            EXPECT_FALSE(painter.take(*it)) << *it << " is handed out once";
-        }
-        EXPECT_FALSE(painter.take("nope"));
-    }
-    for (const std::string& name : names) EXPECT_EQ((*painted)[name], 1) << name;
-}
-
-// Made and dropped at once, the painter stops after the picture in hand.
-TEST(PicturePainterThread, StopsWhenDroppedMidway) {
-    std::atomic<int> painted{0};
-    PictureBook book;
-    for (int i = 0; i < 50; ++i)
-        book.add("p" + std::to_string(i), {4, 4, [&painted] {
-                                               std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                                               ++painted;
-                                               return PictureImage{};
-                                           },
-                                           [] { return PictureImage{}; }});
-    { PicturePainter painter(book, ""); }
-    EXPECT_LT(painted.load(), 50);
-}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/MadeAhead.h"
+
+// Whatever the thread has reached when a thing is asked for, each comes out made exactly
+// once: from the thread (with what it made), or by the caller for one it had not reached.
+TEST(MadeAheadThread, HandsOutEachThingOnceOrLeavesItToTheCaller) {
+    std::map<std::string, int> made;
+    std::mutex mutex;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("p" + std::to_string(10 + i));
+    {
+        MadeAhead<int> ahead(names, [&](const std::string& name) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::lock_guard lock(mutex);
+            ++made[name];
+            return std::stoi(name.substr(1));
+        });
+        // Asked for last to first: the thread is met coming the other way.
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            if (std::optional<int> value = ahead.take(*it)) {
+                EXPECT_EQ(*value, std::stoi(it->substr(1))) << *it;
+            } else {
+                std::lock_guard lock(mutex);
+                ++made[*it];
+            }
+            EXPECT_FALSE(ahead.take(*it)) << *it << " is handed out once";
+        }
+        EXPECT_FALSE(ahead.take("nope"));
+    }
+    for (const std::string& name : names) EXPECT_EQ(made[name], 1) << name;
+}
+
+// A thing asked for while it is being made is waited for, not made twice.
+TEST(MadeAheadThread, WaitsForTheThingInHand) {
+    std::atomic<int> calls{0};
+    MadeAhead<std::string> ahead({"slow"}, [&](const std::string& name) {
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return name + " made";
+    });
+    while (calls.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::optional<std::string> value = ahead.take("slow");
+    ASSERT_TRUE(value) << "begun before the take, so waited for";
+    EXPECT_EQ(*value, "slow made");
+    EXPECT_EQ(calls.load(), 1);
+}
+
+// Dropped at once, it stops after the thing in hand instead of making everything.
+TEST(MadeAheadThread, StopsWhenDroppedMidway) {
+    std::atomic<int> calls{0};
+    std::vector<std::string> names;
+    for (int i = 0; i < 50; ++i) names.push_back(std::to_string(i));
+    {
+        MadeAhead<int> ahead(names, [&](const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return ++calls;
+        });
+    }
+    EXPECT_LT(calls.load(), 50);
+}
