@@ -45,8 +45,8 @@ void TagIndex::dropDestroyed() {
     std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
 }
 
-const std::vector<GameObject*>& TagIndex::tagged(std::string_view tag) const {
-    static const std::vector<GameObject*> none;
+const TagIndex::List<GameObject*>& TagIndex::tagged(std::string_view tag) const {
+    static const List<GameObject*> none;
     auto it = byTag_.find(tag);
     return it == byTag_.end() ? none : it->second.objects;
 }

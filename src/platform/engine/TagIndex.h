@@ -1,8 +1,11 @@
 #pragma once
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/ScenePool.h"
 
 class GameObject;
 
@@ -16,13 +19,24 @@ public:
     void move(GameObject& object, long order, std::string_view from, std::string_view to);
     // Forgets every object marked for destruction (before they are freed).
     void dropDestroyed();
+    template <class T>
+    using List = std::vector<T, ScenePool::Allocator<T>>;
     // The objects that carry `tag` (an empty list for an unknown tag).
-    const std::vector<GameObject*>& tagged(std::string_view tag) const;
+    const List<GameObject*>& tagged(std::string_view tag) const;
 
 private:
     struct Entry {
-        std::vector<GameObject*> objects;
-        std::vector<long> orders;
+        List<GameObject*> objects;
+        List<long> orders;
     };
-    std::map<std::string, Entry, std::less<>> byTag_;
+    // Names are nearly one per object (balls are named by their cell): keys are hashed,
+    // and entries with their lists come from the scene pool, so a scene start's few
+    // hundred names cost no search through a tree and no trip to the general heap.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>,
+                       ScenePool::Allocator<std::pair<const std::string, Entry>>>
+        byTag_;
 };
