@@ -7,10 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <iostream>
 #include <vector>
 
+#include "FrameProfile.h"
 #include "app/Devices.h"
 #include "board/BallManager.h"
 #include "board/GridManager.h"
@@ -51,7 +51,9 @@ struct Level {
     std::unique_ptr<Engine> engine;
     std::string scene;
 
-    explicit Level(int number, EngineOptions options = EngineOptions::Headless()) : scene(GameSceneNames::Level(number)) {
+    explicit Level(int number, EngineOptions options = EngineOptions::Headless())
+        : Level(GameSceneNames::Level(number), std::move(options)) {}
+    Level(std::string name, EngineOptions options) : scene(std::move(name)) {
         EngineDevices devices = OpenDevices(options);
         engine = std::make_unique<Engine>(std::move(options), std::move(devices));
         RegisterGameScenes(*engine, config);
@@ -88,6 +90,17 @@ void IdleLevel100Frame(benchmark::State& state) {
     }
 }
 BENCHMARK(IdleLevel100Frame);
+
+// What a scene start costs in its frame: the scene before it torn down, then every object,
+// component and body of the new one made, their creation and start-up calls included.
+void SceneStart(benchmark::State& state, const char* scene) {
+    Level level(scene, EngineOptions::Headless());
+    for (auto _ : state) level.engine->loadSceneNow(level.scene);
+    state.counters["objects"] = static_cast<double>(level.engine->allObjects().size());
+}
+BENCHMARK_CAPTURE(SceneStart, LevelMenu, "_LevelMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneStart, Level1, "Level1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneStart, Level100, "Level100")->Unit(benchmark::kMicrosecond);
 
 // The fixed step in which the top row of Level100 goes and every ball under it falls.
 void CascadeFrameLevel100(benchmark::State& state) {
@@ -165,13 +178,15 @@ void SoftwareDrawLevel100(benchmark::State& state) {
 BENCHMARK(SoftwareDrawLevel100)->Unit(benchmark::kMillisecond);
 
 // Ten minutes of the built-in player going through the menus and levels, with the real
-// settings file: the slowest frame (level starts and wins write progress) and the 99th
-// percentile. One pass; the counters are the figures.
+// settings file: the slowest frame, the 99th percentile and the median as counters, and
+// the slowest frames listed on stderr with what they did (scene builds, settings commits,
+// shot choices, waits on the system, preemption by other processes). One pass; the
+// counters are the figures. "worst_calm_us" leaves out the frames another process
+// preempted, which on a shared machine are noise rather than the game's own cost.
 void AutoplayWorstFrame(benchmark::State& state) {
     Quiet quiet;
     const auto dir = std::filesystem::temp_directory_path() / ("hexpop-bench-autoplay-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::vector<double> micros;
     for (auto _ : state) {
         EngineOptions options = EngineOptions::Headless();
         options.dataDir = dir;
@@ -181,19 +196,18 @@ void AutoplayWorstFrame(benchmark::State& state) {
         RegisterGameScenes(engine, config);
         player.attach(engine);
         engine.loadSceneNow("_StartMenu");
-        micros.reserve(static_cast<std::size_t>(state.range(0)));
-        for (long frame = 0; frame < state.range(0); ++frame) {
-            auto start = std::chrono::steady_clock::now();
-            EngineDriver::runFrame(engine, FrameSeconds);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        }
+        FrameProfile profile(engine, player);
+        for (long frame = 0; frame < state.range(0); ++frame) profile.runFrame(FrameSeconds);
+        state.counters["worst_us"] = profile.percentile(1.0);
+        state.counters["worst_calm_us"] = profile.percentile(1.0, true);
+        state.counters["p99_us"] = profile.percentile(0.99);
+        state.counters["median_us"] = profile.percentile(0.5);
+        std::cerr << "AutoplayWorstFrame: the slowest frames\n";
+        profile.printWorst(std::cerr, 12);
+        profile.printKinds(std::cerr);
         engine.quit();
     }
     std::filesystem::remove_all(dir);
-    std::sort(micros.begin(), micros.end());
-    state.counters["worst_us"] = micros.back();
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["median_us"] = micros[micros.size() / 2];
 }
 BENCHMARK(AutoplayWorstFrame)->Arg(36000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/base/Ref.h"
 #include "platform/base/Vec3.h"
+#include "platform/engine/ScenePool.h"
 
 class Ball;
 
@@ -14,6 +17,9 @@ public:
     GridCell(int gridX, int gridY);
     GridCell(const GridCell&) = delete;
     GridCell& operator=(const GridCell&) = delete;
+    // Every level start makes a whole grid of cells: they come from the scene pool.
+    static void* operator new(std::size_t size) { return ScenePool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ScenePool::release(block, size); }
 
     // Occupied while Ball reads a live ball: a ball destroyed elsewhere leaves its
     // reference behind, and that reference reads empty.

@@ -206,7 +206,10 @@ void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColor
 void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallColors::White, &Ball::FrozenBall); }
 
 void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
-    if (count < 1) return;
+    if (count < 1) {
+        if (onBoosterEmpty) onBoosterEmpty(color);
+        return;
+    }
     GunBlocker();
     GameObject* holder = engine().findWithTag(Common::TAG_CURRENT_BALL);
     GameObject* held = holder ? holder->child(0) : nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "board/Common.h"
 #include "board/LevelProfile.h"
 #include "platform/engine/Behaviour.h"
@@ -45,6 +47,9 @@ public:
     Ref<LevelStars> levelStars;
     // The ball the last booster went to.
     Ref<GameObject> Currentball;
+    // Told of a booster press with none of that booster left (its colour: black for the
+    // bomb, white for the freeze), so the press gets an answer.
+    std::function<void(Common::BallColors)> onBoosterEmpty;
 
     // Scene data: the numbers of this level.
     void SetLevelProfile(const LevelProfile& level) { _level = level; }

@@ -19,11 +19,10 @@
 namespace {
 constexpr Vec2 PlusSize{36, 36};
 constexpr int PlusFontSize = 28;
-// Just above the deadline: the gun's barrel reaches almost up to it.
-constexpr Vec3 NotePlace{225, LevelLayout::DeadlinePosition.y + 40, 0};
-constexpr Vec2 NoteSize{240, 36};
-constexpr int NoteFontSize = 20;
-constexpr Color NoteBacking{0.05f, 0.05f, 0.12f, 0.85f};
+using LevelLayout::NoteBacking;
+using LevelLayout::NoteFontSize;
+using LevelLayout::NotePosition;
+using LevelLayout::NoteSize;
 
 template <class Rewarded>
 Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config) {
@@ -59,13 +58,13 @@ void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 pl
     refill.mark = label.getRef<Text>();
 
     GameObject& note = engine.createObject(std::string(name) + " Note", &o);
-    note.setPosition(NotePlace);
+    note.setPosition(NotePosition);
     auto& backing = note.addComponent<Image>();
     backing.picture = ArtBook::picture(ArtNames::White);
     backing.size = NoteSize;
     backing.color = NoteBacking;
     GameObject& noteLine = engine.createObject(std::string(name) + " Note Text", &note);
-    noteLine.setPosition(NotePlace);
+    noteLine.setPosition(NotePosition);
     auto& line = noteLine.addComponent<Text>();
     line.text = "No advert available";
     line.fontSize = NoteFontSize;

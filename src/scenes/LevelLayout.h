@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
 #include "platform/base/Screen.h"
@@ -77,6 +78,13 @@ inline constexpr Vec3 FreezeButtonPosition{410.0f, 125.0f, 0.0f};
 inline constexpr Vec3 FreezeCountPosition{362.0f, 140.0f, 0.0f};
 inline constexpr Vec3 FreezeRefillRoom{362.0f, 105.0f, 0.0f};
 inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
+
+// A press that can do nothing now ("+" with no advert, a booster with none left) answers
+// with a note just above the deadline: the gun's barrel reaches almost up to it.
+inline constexpr Vec3 NotePosition{225.0f, DeadlinePosition.y + 40.0f, 0.0f};
+inline constexpr Vec2 NoteSize{240.0f, 36.0f};
+inline constexpr int NoteFontSize = 20;
+inline constexpr Color NoteBacking{0.05f, 0.05f, 0.12f, 0.85f};
 
 // The pause, win and game-over panels: the title at the top, what the level scored
 // under it, and the controls in rows from the bottom up, so no part of a panel is empty.

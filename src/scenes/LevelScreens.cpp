@@ -19,6 +19,7 @@
 #include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/OptionsPanel.h"
+#include "ui/BriefNote.h"
 #include "ui/ButtonUI.h"
 #include "ui/TextMirror.h"
 
@@ -105,6 +106,17 @@ std::function<void()> boosterPress(GameManager& manager, void (GameManager::*spe
         (target->*spend)();
     };
 }
+// A booster pressed (or its key) with none of it left says so, rather than do nothing.
+void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
+    GameObject& note = W::AddPicture(engine, &hud, "BoosterNote", L::NotePosition, ArtBook::picture(ArtNames::White),
+                                     L::NoteSize, L::NoteBacking);
+    BriefNote& brief = note.addComponent<BriefNote>();
+    brief.line = W::AddText(engine, note, "BoosterNoteText", Vec3{}, "", L::NoteFontSize, L::NoteSize).getRef<Text>();
+    note.setActive(false);
+    manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](Common::BallColors booster) {
+        if (BriefNote* n = shown.get()) n->Show(booster == Common::BallColors::Black ? "No bombs left" : "No freezes left");
+    };
+}
 }  // namespace
 
 LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
@@ -134,6 +146,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                  LabelSize, FreezeTint);
     parts.freezes =
         W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
+    addBoosterNote(engine, hud, manager);
 
     AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
 

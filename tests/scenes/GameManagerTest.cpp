@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/LevelFixture.h"
+#include "ui/BriefNote.h"
 #include "ads/InterstitialAds.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Text.h"
@@ -157,24 +158,33 @@ TEST(LevelBoosters, ButtonsSpendACountOnTheBallInTheGun) {
         BallColors color;
         bool Ball::*flag;
         Ref<Text> GameManager::*text;
+        const char* empty;  // the note a press with none left shows
     };
     const Case cases[] = {
         {"bomb", &GameManager::OnBombButtonClick, &GameManager::bombButtonChance, BallColors::Black, &Ball::BombBall,
-         &GameManager::bombTxt},
+         &GameManager::bombTxt, "No bombs left"},
         {"freeze", &GameManager::OnFrozenButtonClick, &GameManager::freezeButtonChance, BallColors::White,
-         &Ball::FrozenBall, &GameManager::freezeTxt},
+         &Ball::FrozenBall, &GameManager::freezeTxt, "No freezes left"},
     };
     for (const Case& c : cases) {
         LevelFixture level;
         GameManager& gm = level.manager();
         Ball& ball = *level.gun().CurrentBullet();
+        auto note = [&]() -> std::string {
+            GameObject* text = level.engine.findByName("BoosterNoteText");
+            return text ? text->getComponent<Text>()->text : "";
+        };
         *c.count = 0;
         (gm.*c.press)();
-        EXPECT_FALSE(level.gun().IsBlocked()) << c.name << ": nothing at all without a booster";
+        EXPECT_FALSE(level.gun().IsBlocked()) << c.name << ": nothing spent without a booster";
         EXPECT_FALSE(ball.*c.flag) << c.name;
+        EXPECT_EQ(note(), c.empty) << c.name << ": but the press is answered";
+        level.seconds(BriefNote::Seconds + 0.1);
+        EXPECT_EQ(note(), "") << c.name << ": for a moment";
 
         *c.count = 2;
         (gm.*c.press)();
+        EXPECT_EQ(note(), "") << c.name;
         EXPECT_TRUE(level.gun().IsBlocked()) << c.name;
         EXPECT_EQ(ball.GetBallColor(), c.color) << c.name;
         EXPECT_TRUE(ball.*c.flag) << c.name;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+
+#include "platform/engine/ScenePool.h"
 
 class Engine;
 class GameObject;
@@ -13,6 +16,10 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;
+
+    // Components live in the scene pool: a scene start reuses the last scene's memory.
+    static void* operator new(std::size_t size) { return ScenePool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ScenePool::release(block, size); }
 
 protected:
     Component() = default;

@@ -14,6 +14,7 @@
 #include "platform/engine/NullDisplay.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/ScenePool.h"
 #include "platform/base/Screen.h"
 
 namespace {
@@ -60,10 +61,12 @@ Engine::~Engine() {
 // --- Objects -------------------------------------------------------------------------
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    // Object and control block in one block of the scene pool.
+    auto object = std::allocate_shared<GameObject>(ScenePool::Allocator<GameObject>{}, *this, std::move(name));
     GameObject& ref = *object;
     ref.order_ = nextObjectOrder_++;
     tags_.add(ref, ref.order_, ref.tag_);
+    names_.add(ref, ref.order_, ref.name_);
     objects_.push_back(std::move(object));
     if (parent) ref.setParent(parent, false);
     pendingStart_.push_back(&ref);
@@ -75,9 +78,7 @@ GameObject& Engine::instantiate(const Template& recipe, GameObject* parent) {
     GameObject& object = createObject(recipe.name);
     if (recipe.build) recipe.build(object);
     if (parent) object.setParent(parent, false);
-    std::vector<GameObject*> made;
-    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
-    for (GameObject* o : made) createCalls(*o);
+    createCallsFrom(first);
     return object;
 }
 
@@ -86,11 +87,14 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     for (GameObject* c : root.children_) collectSubtree(*c, out);
 }
 
+void Engine::markDestroyed(GameObject& root) {
+    root.destroyRequested_ = true;
+    for (GameObject* c : root.children_) markDestroyed(*c);
+}
+
 void Engine::destroy(GameObject& object) {
     if (object.destroyRequested_) return;
-    std::vector<GameObject*> subtree;
-    collectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    markDestroyed(object);
     pendingDestroy_.push_back(object.ref());
 }
 
@@ -110,8 +114,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* Engine::findByName(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->name_ == name && live(*o)) return o.get();  // the name first: it is the cheaper test
+    for (GameObject* o : names_.tagged(name))
+        if (live(*o)) return o;
     return nullptr;
 }
 
@@ -134,6 +138,8 @@ void Engine::behaviourAttached(GameObject& object, Behaviour& behaviour, std::si
 }
 
 void Engine::tagChanged(GameObject& object, std::string_view old) { tags_.move(object, object.order_, old, object.tag_); }
+
+void Engine::nameChanged(GameObject& object, std::string_view old) { names_.move(object, object.order_, old, object.name_); }
 
 std::vector<GameObject*> Engine::allObjects() const {
     std::vector<GameObject*> out;
@@ -168,7 +174,9 @@ void Engine::flushDestroys() {
     if (pendingDestroy_.empty()) return;
     std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
-    std::vector<GameObject*> doomed;
+    // Kept between flushes, so a scene's teardown does not regrow it object by object.
+    std::vector<GameObject*>& doomed = doomedScratch_;
+    doomed.clear();
     for (auto& ref : batch)
         if (GameObject* o = ref.get()) collectSubtree(*o, doomed);
     for (GameObject* o : doomed) o->destroyRequested_ = true;
@@ -176,11 +184,19 @@ void Engine::flushDestroys() {
     fixedStepCalls_.dropDestroyed();
     frameCalls_.dropDestroyed();
     tags_.dropDestroyed();
+    names_.dropDestroyed();
     std::erase_if(pendingStart_, [](GameObject* o) { return o->destroyRequested_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested_; });
 }
 
 // --- Lifecycle -----------------------------------------------------------------------
+
+void Engine::createCallsFrom(std::size_t first) {
+    // Objects the creation calls make get theirs at their own instantiate; nothing is
+    // removed from the list before the end of the step or frame, so indices hold.
+    std::size_t end = objects_.size();
+    for (std::size_t i = first; i < end; ++i) createCalls(*objects_[i]);
+}
 
 void Engine::createCalls(GameObject& object) {
     forEachBehaviour(object, [&](Behaviour& b) {
@@ -395,9 +411,7 @@ void Engine::buildScene(int index) {
     activeScene_ = index;
     std::size_t first = objects_.size();
     scenes_[index].build(*this);
-    std::vector<GameObject*> made;
-    for (std::size_t i = first; i < objects_.size(); ++i) made.push_back(objects_[i].get());
-    for (GameObject* o : made) createCalls(*o);
+    createCallsFrom(first);
     runPendingStarts();
     if (sceneLoadedHook_) sceneLoadedHook_(*this);
 }

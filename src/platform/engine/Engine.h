@@ -196,6 +196,9 @@ private:
 
     static bool live(const GameObject& o) { return !o.destroyRequested_ && o.activeInHierarchy(); }
     void createCalls(GameObject& root);
+    // Creation calls for the objects from position `first` to the end of the list.
+    void createCallsFrom(std::size_t first);
+    void markDestroyed(GameObject& root);
     void runPendingStarts();
     void fixedStep();
     void frameCalls();
@@ -216,6 +219,7 @@ private:
     // Called by objects: a behaviour attached, a tag changed, a transform or active flag changed.
     void behaviourAttached(GameObject& object, Behaviour& behaviour, std::size_t slot);
     void tagChanged(GameObject& object, std::string_view old);
+    void nameChanged(GameObject& object, std::string_view old);
     unsigned noteSceneChange() { return ++sceneVersion_; }
 
     EngineOptions options_;
@@ -239,8 +243,11 @@ private:
     BehaviourCalls fixedStepCalls_{&Behaviour::onFixedStep, Behaviour::UnusedFixedStep};
     BehaviourCalls frameCalls_{&Behaviour::onFrame, Behaviour::UnusedFrame};
     TagIndex tags_;
+    // The same index by name, for findByName.
+    TagIndex names_;
     std::vector<GameObject*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<GameObject*> doomedScratch_;
     std::vector<TimedCall> timedCalls_;
     long timedCallOrder_ = 0;
     std::vector<RunningRoutine> routines_;

@@ -8,6 +8,8 @@
 #include "platform/engine/Physics.h"
 
 namespace {
+constexpr std::size_t ComponentsReserved = 6;
+
 Vec3 rotate(Vec3 v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -33,6 +35,12 @@ void GameObject::setLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
     engine_.physics().layerChanged(*this);
+}
+
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    engine_.nameChanged(*this, old);
 }
 
 void GameObject::setTag(std::string tag) {
@@ -145,9 +153,12 @@ void GameObject::touchTransform() { ownVersion_ = engine_.noteSceneChange(); }
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& attached = *component;
+    // Room for an ordinary object's components at once, not regrown one by one.
+    if (components_.empty()) components_.reserve(ComponentsReserved);
     components_.push_back(std::move(component));
     // The one type test a behaviour ever needs: the engine files it by call kind here.
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    if (auto* behaviour = ComponentCast<Behaviour>(&attached)) {
+        if (behaviours_.empty()) behaviours_.reserve(ComponentsReserved);
         behaviours_.push_back(behaviour);
         engine_.behaviourAttached(*this, *behaviour, components_.size() - 1);
     }

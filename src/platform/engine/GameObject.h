@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
+#include "platform/engine/ScenePool.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec3.h"
 
@@ -27,7 +29,7 @@ public:
     Ref<GameObject> ref() { return Ref<GameObject>(weak_from_this(), this); }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     // The engine's tag index follows the change at once.
     void setTag(std::string tag);
@@ -89,7 +91,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -105,12 +107,16 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Lists an object keeps for its life; their memory comes from the scene pool.
+    template <class T>
+    using List = std::vector<T, ScenePool::Allocator<T>>;
+
+    const List<std::unique_ptr<Component>>& components() const { return components_; }
     // The behaviours among the components, in the same order.
-    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const List<Behaviour*>& behaviours() const { return behaviours_; }
 
 private:
     friend class Engine;
@@ -139,6 +145,6 @@ private:
     mutable Vec3 worldPosition_;
     mutable float worldRotation_ = 0.0f;
     mutable Vec3 worldScale_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Behaviour*> behaviours_;
+    List<std::unique_ptr<Component>> components_;
+    List<Behaviour*> behaviours_;
 };

@@ -15,6 +15,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/engine/ScenePool.h"
 #include "platform/engine/StillCasts.h"
 
 namespace {
@@ -53,10 +54,15 @@ Vec2 contactPoint(b2Contact& contact) {
 struct Physics::Impl : b2ContactFilter, b2ContactListener {
     // One Box2D body per object with physics: its RigidBody's, or a static one that only
     // carries the object's colliders.
+    // Hosts come and go with their objects, a scene's worth at a time: their memory, and
+    // that of their lists and index entries, comes from the scene pool.
     struct Host {
+        static void* operator new(std::size_t size) { return ScenePool::allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { ScenePool::release(block, size); }
+
         GameObject* object = nullptr;
         RigidBody* rigid = nullptr;
-        std::vector<Collider*> colliders;
+        std::vector<Collider*, ScenePool::Allocator<Collider*>> colliders;
         b2Body* body = nullptr;
         // What the body and the object last agreed on, to tell who moved since.
         unsigned version = 0;
@@ -100,11 +106,18 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return *host;
     }
 
+    // A host left with nothing is marked gone (its object cleared) and the list is
+    // compacted once half of it is gone: a scene's teardown drops every host in one
+    // pass over the list, not one pass per host.
     void dropIfEmpty(Host& host) {
         if (host.rigid || !host.colliders.empty()) return;
         destroyBody(host);
         byObject.erase(host.object);
-        std::erase_if(hosts, [&](const std::unique_ptr<Host>& h) { return h.get() == &host; });
+        host.object = nullptr;
+        if (++goneHosts * 2 > hosts.size()) {
+            std::erase_if(hosts, [](const std::unique_ptr<Host>& h) { return !h->object; });
+            goneHosts = 0;
+        }
     }
 
     void createBody(Host& host) {
@@ -163,6 +176,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         if (!pending) return;
         pending = false;
         for (auto& host : hosts) {
+            if (!host->object) continue;
             if (!host->body) createBody(*host);
             buildDirtyFixtures(*host);
         }
@@ -262,8 +276,13 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     Vec2 gravity = DefaultGravity;
     std::array<std::uint32_t, Layers::Count> masks{};
     // In creation order, so every run steps and reports the same way.
+    // Gone hosts (no object) stay in place until the next compaction; they have no body,
+    // no rigid body and no colliders, so every walk over the list passes them by.
     std::vector<std::unique_ptr<Host>> hosts;
-    std::unordered_map<const GameObject*, Host*> byObject;
+    std::size_t goneHosts = 0;
+    std::unordered_map<const GameObject*, Host*, std::hash<const GameObject*>, std::equal_to<>,
+                       ScenePool::Allocator<std::pair<const GameObject* const, Host*>>>
+        byObject;
     bool pending = false;
     std::vector<PhysicsEvent> events;
 };

@@ -45,11 +45,14 @@ bool Settings::commit(bool patient) {
     if (failure == SettingsStorage::Failure::None) {
         pending_.clear();
         retryIn_ = 0;
+        ++batchesKept_;
         if (lastFailure_ != SettingsStorage::Failure::None)
             Log::Write("settings store " + storage_->name() + ": changes written again");
         lastFailure_ = failure;
         return true;
     }
+    // Put off, not refused: the next frame's commit carries it, nothing to tell.
+    if (failure == SettingsStorage::Failure::Deferred) return false;
     retryIn_ = RetryEveryCommits;
     lastFailure_ = failure;
     if (loggedFailures_.insert(failure).second)

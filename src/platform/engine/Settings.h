@@ -50,6 +50,9 @@ public:
     bool commit(bool patient = false);
     // Changes not yet kept by the storage.
     std::size_t pendingCount() const { return pending_.size(); }
+    // Batches the storage has kept so far (a frame that wrote and committed is one): what
+    // a frame profile reads to tell the frames that wrote from the others.
+    std::uint64_t batchesKept() const { return batchesKept_; }
 
 private:
     void put(std::string_view key, std::int32_t value);
@@ -58,6 +61,7 @@ private:
     Values values_;
     Values pending_;
     int retryIn_ = 0;
+    std::uint64_t batchesKept_ = 0;
     SettingsStorage::Failure lastFailure_ = SettingsStorage::Failure::None;
     std::set<SettingsStorage::Failure> loggedFailures_;
 };

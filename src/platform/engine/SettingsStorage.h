@@ -12,8 +12,9 @@ class SettingsStorage {
 public:
     using Values = std::map<std::string, std::int32_t, std::less<>>;
 
-    // Why a batch was not kept; the store logs each kind once per run.
-    enum class Failure { None, Locked, ReadOnly, Full, Io };
+    // Why a batch was not kept; the store logs each kind once per run, except Deferred: the
+    // storage was busy with its own upkeep, and the batch goes in with the next commit.
+    enum class Failure { None, Deferred, Locked, ReadOnly, Full, Io };
 
     virtual ~SettingsStorage() = default;
 

@@ -41,6 +41,8 @@ void TagIndex::dropDestroyed() {
         entry.objects.resize(kept);
         entry.orders.resize(kept);
     }
+    // Keys come and go with their objects (balls are named by their cell), so none is kept empty.
+    std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
 }
 
 const std::vector<GameObject*>& TagIndex::tagged(std::string_view tag) const {

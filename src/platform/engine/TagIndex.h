@@ -6,8 +6,9 @@
 
 class GameObject;
 
-// The scene's objects by tag, each list in scene order (creation numbers rising), so the
-// game's every-frame questions ("any ball left?") read one short list instead of the scene.
+// The scene's objects by tag (or by name: the engine keeps one of each), each list in scene
+// order (creation numbers rising), so the game's every-frame questions ("any ball left?",
+// "is the win screen up?") read one short list instead of the scene.
 // Holds objects marked for destruction until the engine drops them.
 class TagIndex {
 public:

@@ -144,6 +144,7 @@ SqliteSettingsStorage::Opened SqliteSettingsStorage::Open(const fs::path& path, 
         opened.values = std::move(a.values);
         opened.storage.reset(new SqliteSettingsStorage(path, a.db));
         if (!opened.storage->prepare()) throw SettingsStoreError("settings store " + path.string() + ": cannot prepare");
+        opened.storage->startCheckpointer();
         return opened;
     }
     closeDb(a.db);
@@ -162,8 +163,25 @@ SqliteSettingsStorage::SqliteSettingsStorage(fs::path path, sqlite3* db) : path_
 }
 
 SqliteSettingsStorage::~SqliteSettingsStorage() {
+    // Its connection closes first, so closing this last one checkpoints the rest.
+    checkpointer_.reset();
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
+}
+
+void SqliteSettingsStorage::startCheckpointer() {
+    checkpointer_ = StoreCheckpointer::Start(path_);
+    if (!checkpointer_) return;
+    // Before the first frame: its commit then appends to a log that is already there.
+    StoreCheckpointer::StartLog(db_);
+    // Replaces SQLite's own checkpoint inside a commit.
+    sqlite3_wal_hook(
+        db_,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<StoreCheckpointer*>(checkpointer)->logGrew(pages);
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 bool SqliteSettingsStorage::prepare() {
@@ -175,6 +193,11 @@ bool SqliteSettingsStorage::prepare() {
 
 SettingsStorage::Failure SqliteSettingsStorage::commit(const Values& changes, bool patient) {
     if (changes.empty()) return Failure::None;
+    std::unique_lock<std::mutex> writing;
+    if (checkpointer_) {
+        writing = checkpointer_->holdWriter(patient);
+        if (!writing.owns_lock()) return Failure::Deferred;
+    }
     sqlite3_busy_timeout(db_, patient ? 1000 : 0);
     int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = changes.begin(); code == SQLITE_OK && it != changes.end(); ++it) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Settings.h"
 #include "platform/engine/SettingsStorage.h"
+#include "platform/store/StoreCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,8 +22,10 @@ public:
 // The settings in an SQLite file ("key" TEXT, "value" INTEGER), in WAL mode with
 // synchronous=NORMAL: a committed batch survives the process being killed at any point
 // (it is in the write-ahead log before commit returns); only a power cut can lose the
-// last batches before a checkpoint. The file and its -wal and -shm companions are made
-// readable by their owner only.
+// last batches before a checkpoint. Checkpoints, and with them every sync, happen on a
+// thread of their own (StoreCheckpointer); a commit that finds one under way is put off
+// to the next frame, whole. The file and its -wal and -shm companions are made readable
+// by their owner only.
 class SqliteSettingsStorage : public SettingsStorage {
 public:
     // How long opening waits for a store locked by another process.
@@ -48,14 +51,19 @@ public:
 
     Failure commit(const Values& changes, bool patient) override;
     std::string name() const override { return path_.string(); }
+    // Checkpoints the checkpointer's thread has finished (for tests and measurements).
+    long checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
 
 private:
     SqliteSettingsStorage(std::filesystem::path path, sqlite3* db);
     bool prepare();
+    // Hands checkpoints to a thread of their own when the file can be opened twice.
+    void startCheckpointer();
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    std::unique_ptr<StoreCheckpointer> checkpointer_;
 };
 
 // The settings store over the SQLite file at `path` (see SqliteSettingsStorage::Open);

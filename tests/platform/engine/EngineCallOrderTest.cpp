@@ -106,3 +106,29 @@ TEST_F(EngineCallOrder, TagLookupsFollowRetaggingDestroyAndActiveFlagsInSceneOrd
     EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&three}));
     EXPECT_EQ(e.findAllWithTag("Nothing"), (std::vector<GameObject*>{}));
 }
+
+// Names are looked up through an index kept like the tags': the first live object of a name
+// in scene order, whenever it took the name, and nothing once the last one is gone.
+TEST_F(EngineCallOrder, NameLookupsFollowRenamingDestroyAndActiveFlagsInSceneOrder) {
+    auto& one = e.createObject("one");
+    auto& two = e.createObject("Screen");
+    auto& three = e.createObject("three");
+    three.setName("Screen");
+    one.setName("Screen");  // renamed last, still first in scene order
+    EXPECT_EQ(e.findByName("Screen"), &one);
+    EXPECT_EQ(e.findByName("one"), nullptr);
+    one.setActive(false);
+    EXPECT_EQ(e.findByName("Screen"), &two);
+    two.setName("two");
+    EXPECT_EQ(e.findByName("Screen"), &three);
+    EXPECT_EQ(e.findByName("two"), &two);
+    e.destroy(three);
+    EXPECT_EQ(e.findByName("Screen"), nullptr) << "a doomed object is not found";
+    EngineDriver::runFrame(e, HeadlessFrame);
+    one.setActive(true);
+    EXPECT_EQ(e.findByName("Screen"), &one);
+    e.destroy(one);
+    EngineDriver::runFrame(e, HeadlessFrame);
+    auto& later = e.createObject("Screen");
+    EXPECT_EQ(e.findByName("Screen"), &later) << "a name all of whose objects went is taken anew";
+}

@@ -430,4 +430,26 @@ TEST_F(PhysicsLifetime, DestroyedObjectsLeaveNothingBehind) {
     EngineDriver::runFrame(engine, 0.0);
     EXPECT_TRUE(steps(1).empty());
 }
+
+// A scene teardown drops most bodies in one flush; the few left, and those made after,
+// are still found where they are.
+TEST_F(PhysicsLifetime, BodiesLeftByATeardownAndBodiesMadeAfterItAreFound) {
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 9; ++i)
+        row.push_back(&ball("row" + std::to_string(i), {0.0f, 100.0f * static_cast<float>(i + 1)}, BodyType::Static, 3));
+    auto nearest = [&] {
+        auto hit = physics().rayCast({0.0f, 0.0f}, {0.0f, 1.0f}, 10000.0f, 3);
+        return hit ? hit->object : nullptr;
+    };
+    ASSERT_EQ(nearest(), row[0]);
+    for (int i = 0; i < 7; ++i) engine.destroy(*row[static_cast<std::size_t>(i)]);
+    EngineDriver::runFrame(engine, 0.0);
+    EXPECT_EQ(nearest(), row[7]);
+    GameObject& late = ball("late", {0.0f, 50.0f}, BodyType::Static, 3);
+    EXPECT_EQ(nearest(), &late);
+    engine.destroy(late);
+    engine.destroy(*row[7]);
+    EngineDriver::runFrame(engine, 0.0);
+    EXPECT_EQ(nearest(), row[8]);
+}
 }  // namespace

@@ -83,6 +83,29 @@ TEST_F(SettingsStore, AKillKeepsEveryAcknowledgedGroupWholeAndNoHalfGroup) {
     }
 }
 
+// A long run's log is copied into the file and started over on the checkpointer's thread
+// while the commits go on; a commit that meets a checkpoint is put off whole, and every
+// value kept reads back after a reopen.
+TEST_F(SettingsStore, ALongRunsLogIsCheckpointedBesideItsCommitsAndLosesNothing) {
+    auto opened = SqliteSettingsStorage::Open(file, SqliteSettingsStorage::DefaultLockWait);
+    ASSERT_TRUE(opened.storage);
+    constexpr int Commits = 3000, Keys = 40;
+    for (int i = 0; i < Commits; ++i) {
+        SettingsStorage::Values batch{{"Key" + std::to_string(i % Keys), i}, {"Last", i}};
+        SettingsStorage::Failure failure;
+        while ((failure = opened.storage->commit(batch, false)) == SettingsStorage::Failure::Deferred) {
+        }
+        ASSERT_EQ(failure, SettingsStorage::Failure::None) << "commit " << i;
+    }
+    EXPECT_GT(opened.storage->checkpoints(), 0);
+    // Without checkpoints the log would hold a page per commit.
+    EXPECT_LT(fs::file_size(dir / "settings.db-wal"), Commits / 3 * 4096u);
+    opened.storage.reset();
+    auto s = OpenSqliteSettings(file);
+    EXPECT_EQ(s->getInt("Last"), Commits - 1);
+    for (int k = 0; k < Keys; ++k) EXPECT_EQ(s->getInt("Key" + std::to_string(k)), Commits - Keys + k) << k;
+}
+
 TEST_F(SettingsStore, IsReadableByItsOwnerOnly) {
     { OpenSqliteSettings(file)->setInt("LevelLock", 2); }
     for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
