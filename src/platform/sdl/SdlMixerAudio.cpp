@@ -48,7 +48,11 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
     int rate = 44100;
     for (const std::string& name : clips->names())
         if (int own = clips->find(name)->sampleRate; own > 0) rate = own;
-    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // A buffer of about 23 ms (1,024 samples at 44.1 kHz) whatever the rate: a sound starts
+    // that soon after its play, and closing the device waits no longer than that.
+    int samples = 256;
+    while (samples * 2 * 44100 <= 1024 * rate) samples *= 2;
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, samples) != 0) {
         Log::Write(std::string("cannot open a sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
