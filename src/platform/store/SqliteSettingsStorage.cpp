@@ -107,6 +107,7 @@ Attempt attempt(const fs::path& path, std::chrono::milliseconds lockWait) {
     // read-only file) runs on in the mode it has.
     run(a.db, "PRAGMA journal_mode=WAL");
     run(a.db, "PRAGMA synchronous=NORMAL");
+    StoreCheckpointer::LimitLog(a.db);
     a.step = run(a.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
     if (a.step.outcome == Outcome::Ok) a.step = readAll(a.db, a.values);
     return a;

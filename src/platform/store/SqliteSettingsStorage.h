@@ -53,6 +53,10 @@ public:
     std::string name() const override { return path_.string(); }
     // Checkpoints the checkpointer's thread has finished (for tests and measurements).
     long checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
+    // Waits for the checkpoints asked for so far (for tests: see StoreCheckpointer::settle).
+    void settleCheckpoints() {
+        if (checkpointer_) checkpointer_->settle();
+    }
 
 private:
     SqliteSettingsStorage(std::filesystem::path path, sqlite3* db);

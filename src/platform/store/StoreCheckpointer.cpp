@@ -30,6 +30,11 @@ void StoreCheckpointer::StartLog(sqlite3* db) {
     sqlite3_exec(db, code == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void StoreCheckpointer::LimitLog(sqlite3* db) {
+    std::string limit = "PRAGMA journal_size_limit = " + std::to_string(LogSizeLimit);
+    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
+}
+
 std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesystem::path& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -40,6 +45,8 @@ std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesyste
     // checkpoint.
     sqlite3_busy_timeout(db, 0);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // This connection's write starts the log over, so its limit is the one that cuts it.
+    LimitLog(db);
     // This connection only checkpoints by hand.
     sqlite3_wal_autocheckpoint(db, 0);
     return std::unique_ptr<StoreCheckpointer>(new StoreCheckpointer(db));
@@ -79,17 +86,26 @@ long StoreCheckpointer::checkpoints() const {
     return checkpoints_;
 }
 
+void StoreCheckpointer::settle() {
+    std::unique_lock lock(state_);
+    settled_.wait(lock, [this] { return (!asked_ && !working_) || stopping_; });
+}
+
 void StoreCheckpointer::run() {
     std::unique_lock lock(state_);
     for (;;) {
         wake_.wait(lock, [this] { return asked_ || stopping_; });
-        if (stopping_) return;
+        if (stopping_) break;
         asked_ = false;
+        working_ = true;
         lock.unlock();
         checkpoint();
         lock.lock();
+        working_ = false;
         ++checkpoints_;
+        settled_.notify_all();
     }
+    settled_.notify_all();
 }
 
 void StoreCheckpointer::checkpoint() {

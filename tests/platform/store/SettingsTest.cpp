@@ -83,26 +83,57 @@ TEST_F(SettingsStore, AKillKeepsEveryAcknowledgedGroupWholeAndNoHalfGroup) {
     }
 }
 
-// A long run's log is copied into the file and started over on the checkpointer's thread
-// while the commits go on; a commit that meets a checkpoint is put off whole, and every
-// value kept reads back after a reopen.
-TEST_F(SettingsStore, ALongRunsLogIsCheckpointedBesideItsCommitsAndLosesNothing) {
+namespace {
+// Commits `batch` the way a frame does, putting it off while the checkpointer holds it.
+SettingsStorage::Failure CommitAsAFrame(SqliteSettingsStorage& storage, const SettingsStorage::Values& batch) {
+    SettingsStorage::Failure failure;
+    while ((failure = storage.commit(batch, false)) == SettingsStorage::Failure::Deferred) {
+    }
+    return failure;
+}
+
+std::uintmax_t LogSize(const fs::path& dir) { return fs::file_size(dir / "settings.db-wal"); }
+}  // namespace
+
+// A long run's log is copied into the file and started over on the checkpointer's thread;
+// each commit here waits for the checkpoint it asked for, so the test never races the
+// thread. The log stays short, and a log grown long while a reader held it back is cut
+// back once it starts over; every value kept reads back after a reopen.
+TEST_F(SettingsStore, ALongRunsLogIsStartedOverAndCutBackAndLosesNothing) {
     auto opened = SqliteSettingsStorage::Open(file, SqliteSettingsStorage::DefaultLockWait);
     ASSERT_TRUE(opened.storage);
+    SqliteSettingsStorage& storage = *opened.storage;
     constexpr int Commits = 3000, Keys = 40;
     for (int i = 0; i < Commits; ++i) {
-        SettingsStorage::Values batch{{"Key" + std::to_string(i % Keys), i}, {"Last", i}};
-        SettingsStorage::Failure failure;
-        while ((failure = opened.storage->commit(batch, false)) == SettingsStorage::Failure::Deferred) {
-        }
-        ASSERT_EQ(failure, SettingsStorage::Failure::None) << "commit " << i;
+        ASSERT_EQ(CommitAsAFrame(storage, {{"Key" + std::to_string(i % Keys), i}, {"Last", i}}),
+                  SettingsStorage::Failure::None)
+            << "commit " << i;
+        storage.settleCheckpoints();
+        // Without checkpoints the log would hold a page per commit.
+        ASSERT_LE(LogSize(dir), std::uintmax_t(StoreCheckpointer::CheckpointPages + 4) * 4096 + 32 * 1024) << i;
     }
-    EXPECT_GT(opened.storage->checkpoints(), 0);
-    // Without checkpoints the log would hold a page per commit.
-    EXPECT_LT(fs::file_size(dir / "settings.db-wal"), Commits / 3 * 4096u);
+    EXPECT_GT(storage.checkpoints(), Commits / StoreCheckpointer::CheckpointPages / 2);
+
+    // Another reader keeps the log from being copied past its snapshot, so it grows.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr);
+    constexpr int HeldBack = 600;
+    for (int i = 0; i < HeldBack; ++i) {
+        ASSERT_EQ(CommitAsAFrame(storage, {{"Held", i}}), SettingsStorage::Failure::None) << "held commit " << i;
+        storage.settleCheckpoints();
+    }
+    ASSERT_GT(LogSize(dir), std::uintmax_t(StoreCheckpointer::LogSizeLimit));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    ASSERT_EQ(CommitAsAFrame(storage, {{"Held", HeldBack}}), SettingsStorage::Failure::None);
+    storage.settleCheckpoints();
+    EXPECT_LE(LogSize(dir), std::uintmax_t(StoreCheckpointer::LogSizeLimit));
+
     opened.storage.reset();
     auto s = OpenSqliteSettings(file);
     EXPECT_EQ(s->getInt("Last"), Commits - 1);
+    EXPECT_EQ(s->getInt("Held"), HeldBack);
     for (int k = 0; k < Keys; ++k) EXPECT_EQ(s->getInt("Key" + std::to_string(k)), Commits - Keys + k) << k;
 }
 
