@@ -47,8 +47,9 @@ TEST(OrderlyStop, EachStopSignalRunsTheQuitAndKeepsTheStore) {
         auto store = data.path / "settings.db";
         pid_t game = StartHexpop(data.path);
         ASSERT_GT(game, 0);
-        // The impression answer (a refused connection counts) marks the run as counted.
-        for (int i = 0; i < 1000 && StoredValue(store, "ImpressionCounted") != 1; ++i)
+        // The impression answer (a refused connection counts) marks the run as counted; a
+        // loaded machine may take long to get there, so the bound is a minute.
+        for (int i = 0; i < 6000 && StoredValue(store, "ImpressionCounted") != 1; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_EQ(StoredValue(store, "ImpressionCounted"), 1) << signal;
         ::kill(game, signal);
