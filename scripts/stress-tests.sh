@@ -18,6 +18,7 @@ stop_load() {
   rm -rf "$SCRATCH"
 }
 trap stop_load EXIT
+trap "exit 130" INT TERM
 
 for _ in $(seq "$LOADERS"); do
   taskset -c "$CORES" bash -c 'while :; do :; done' & LOAD_PIDS+=($!)

@@ -180,9 +180,13 @@ int RunGame(const std::vector<std::string>& args) {
                 return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
             TraceSceneEntries(engine);
         }
-        CatchStopSignals();
-        EngineDriver::addFrameHook(engine, [](Engine& e) {
-            if (StopSignalled()) e.application().quit();
+        // The signals are caught from the first line of main; one that came during the
+        // start-up ends the run at its first frame.
+        EngineDriver::addFrameHook(engine, [told = false](Engine& e) mutable {
+            if (!StopSignalled()) return;
+            if (!told) Log::Write(std::string("stopping on ") + StopSignalName());
+            told = true;
+            e.application().quit();
         });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
