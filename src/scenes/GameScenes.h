@@ -16,6 +16,8 @@ std::string Level(int number);
 // The progression stores positions in this list, and the tracking milestones count
 // them: level N stands at N + 2.
 inline constexpr int FirstLevelBuildIndex = 3;
+// True for every name of the scene list (what --scene may name).
+bool IsScene(std::string_view name);
 }  // namespace GameSceneNames
 
 // Registers the game's scene list, in build order: the start screen, the level select,

@@ -30,11 +30,6 @@ void StoreCheckpointer::StartLog(sqlite3* db) {
     sqlite3_exec(db, code == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void StoreCheckpointer::LimitLog(sqlite3* db) {
-    std::string limit = "PRAGMA journal_size_limit = " + std::to_string(LogSizeLimit);
-    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
-}
-
 std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesystem::path& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
