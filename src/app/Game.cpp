@@ -176,8 +176,9 @@ int RunGame(const std::vector<std::string>& args) {
             script = InputScript::Load(launch.replay);
             if (script->seed) launch.engine.seed = *script->seed;
             if (script->scene) launch.scene = *script->scene;
-            // A replay ends where its recording did, unless --frames says otherwise.
-            if (script->endFrame && launch.engine.maxFrames < 0) launch.engine.maxFrames = *script->endFrame;
+            // A replay ends where its recording did, unless --frames says otherwise; one cut
+            // short (a killed run has no "end" line) at its last line.
+            if (launch.engine.maxFrames < 0) launch.engine.maxFrames = script->endFrame.value_or(script->framesNamed());
             launch.engine.platformInput = false;
         }
     } catch (const std::invalid_argument& e) {

@@ -6,8 +6,9 @@
 bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene) {
     out_ = std::make_unique<OutputFile>(file, OutputFile::Mode::Stream);
     out_->write("# hexpop recording\nseed " + std::to_string(seed) + "\nscene " + scene + "\n");
+    out_->flush();
     error_ = out_->error();
-    if (!out_->flush()) out_.reset();
+    if (!error_.empty()) out_.reset();
     return out_ != nullptr;
 }
 
