@@ -84,7 +84,11 @@ Step readAll(sqlite3* db, SettingsStorage::Values& values) {
 }
 
 // Progress, the device's flags: nobody else on the machine reads them.
-void restrictToOwner(const fs::path& file) { ::chmod(file.c_str(), S_IRUSR | S_IWUSR); }
+// Never through a symbolic link: the file it points at is not ours.
+void restrictToOwner(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+}
 
 struct Attempt {
     Step step{Outcome::Ok, {}};
@@ -94,7 +98,7 @@ struct Attempt {
 
 Attempt attempt(const fs::path& path, std::chrono::milliseconds lockWait) {
     Attempt a;
-    int code = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code != SQLITE_OK) {
         a.step = {outcomeOf(code), a.db ? sqlite3_errmsg(a.db) : "out of memory"};
         return a;
