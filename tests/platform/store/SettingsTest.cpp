@@ -251,3 +251,89 @@ TEST_F(SettingsStore, ACorruptDatabaseIsSetAsideAndAFreshOneUsed) {
         if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) ++asides;
     EXPECT_EQ(asides, 1);
 }
+
+namespace {
+// Runs `body` in a child that kills itself once it is done (no destructor, no orderly
+// close): what it acknowledged must be in the store afterwards.
+void InAChildThenKill(const std::function<bool()>& body) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!body()) ::_exit(3);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed with " << WEXITSTATUS(status);
+}
+
+constexpr int ManyKeys = 111;
+void WriteManyKeys(Settings& s) {
+    for (int k = 0; k < ManyKeys; ++k) s.setInt("Key" + std::to_string(k), k);
+}
+}  // namespace
+
+// The folder removed, or the log and its index deleted, while the game runs: the next
+// commit notices, says so once, and writes every value again to a fresh store in the same
+// place, so every acknowledged key is there after a kill.
+TEST_F(SettingsStore, AVanishedFolderOrLogIsNoticedAndEveryValueWrittenAgain) {
+    for (bool wholeFolder : {true, false}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        InAChildThenKill([&] {
+            auto s = OpenSqliteSettings(file);
+            WriteManyKeys(*s);
+            s->setInt("LevelLock", 50);
+            if (!s->commit()) return false;
+            if (wholeFolder) {
+                fs::remove_all(dir);
+            } else {
+                for (const char* name : {"settings.db-wal", "settings.db-shm"}) fs::remove(dir / name);
+            }
+            s->setInt("LevelLock", 53);
+            int logged = 0;
+            int id = Log::AddListener([&](std::string_view line) { logged += line.find("vanished") != std::string::npos; });
+            bool kept = s->commit();
+            s->setInt("LevelLock", 54);
+            kept = kept && s->commit();
+            Log::RemoveListener(id);
+            return kept && logged == 1;
+        });
+        auto s = OpenSqliteSettings(file);
+        EXPECT_EQ(s->getInt("LevelLock"), 54) << wholeFolder;
+        for (int k = 0; k < ManyKeys; ++k) ASSERT_EQ(s->getInt("Key" + std::to_string(k), -1), k) << k << wholeFolder;
+        if (wholeFolder) EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+}
+
+// A full disk at the start of a run after a clean exit (no room for the log): the values
+// are read all the same, nothing is left behind, and the run's changes are written once
+// there is room again.
+TEST_F(SettingsStore, AStoreWithNoRoomToOpenIsReadAndWrittenOnceThereIsRoom) {
+    {
+        auto s = OpenSqliteSettings(file);
+        WriteManyKeys(*s);
+        s->setInt("LevelLock", 32);
+    }
+    ASSERT_FALSE(fs::exists(dir / "settings.db-wal"));
+    InAChildThenKill([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit full{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        auto s = OpenSqliteSettings(file);
+        if (s->getInt("LevelLock") != 32 || s->getInt("Key110") != 110) return false;
+        for (const char* name : {"settings.db-wal", "settings.db-shm"})
+            if (fs::exists(dir / name)) return false;
+        s->setInt("LevelLock", 33);
+        if (s->commit()) return false;
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        bool written = false;
+        for (int frame = 0; frame <= Settings::RetryEveryCommits && !written; ++frame) written = s->commit();
+        return written;
+    });
+    auto s = OpenSqliteSettings(file);
+    EXPECT_EQ(s->getInt("LevelLock"), 33);
+    EXPECT_EQ(s->getInt("Key110"), 110);
+}
