@@ -6,7 +6,7 @@
 #include "play/Counter.h"
 #include "play/GameManager.h"
 #include "ui/ButtonUI.h"
-#include "ui/OptionsPanel.h"
+#include "board/ModalPanel.h"
 
 namespace {
 bool shown(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
@@ -91,7 +91,7 @@ void InputController::onFrame() {
     if (playing && bindings_.wentDown(input, Action::Bomb)) manager->OnBombButtonClick();
     if (playing && bindings_.wentDown(input, Action::Freeze)) manager->OnFrozenButtonClick();
     // Over an open options screen the pause key waits: the screen closes first.
-    if (!bindings_.wentDown(input, Action::Pause) || OptionsPanel::AnyOpen(engine())) return;
+    if (!bindings_.wentDown(input, Action::Pause) || ModalPanel::AnyOpen(engine())) return;
     ButtonUI* buttons = engine().findObjectOfType<ButtonUI>();
     if (!buttons) return;
     if (shown(manager->PauseScreen))

@@ -1,10 +1,10 @@
 #include "ui/BackKey.h"
 
 #include "platform/engine/Engine.h"
-#include "ui/OptionsPanel.h"
+#include "board/ModalPanel.h"
 
 void BackKey::onFrame() {
     if (!action || !engine().input().backWentDown()) return;
     // An open options screen takes the key first.
-    if (!OptionsPanel::Back(engine())) action();
+    if (!ModalPanel::Back(engine())) action();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "play/GameManager.h"
-#include "ui/OptionsPanel.h"
+#include "board/ModalPanel.h"
 
 namespace {
 constexpr const char* StartScene = "_StartMenu";
@@ -24,7 +24,7 @@ void ButtonUI::onFrame() {
     const bool paused = pause && pause->activeInHierarchy();
     // A player who turns away finds the level waiting on its pause screen.
     if (input.focusLost() && manager && !paused && !manager->Ended()) PauseButton();
-    if (!input.backWentDown() || OptionsPanel::Back(engine())) return;
+    if (!input.backWentDown() || ModalPanel::Back(engine())) return;
     if (paused)
         ResumeButton();
     else

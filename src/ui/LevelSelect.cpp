@@ -9,6 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "board/ProgressKeys.h"
+#include "board/ModalPanel.h"
 #include "ui/OptionsPanel.h"
 
 namespace {
@@ -53,7 +54,7 @@ void LevelSelect::onStart() {
 void LevelSelect::onFrame() {
     const Input& input = engine().input();
     // An open options screen takes the back key first.
-    if (input.backWentDown() && !OptionsPanel::Back(engine())) engine().loadScene("_StartMenu");
+    if (input.backWentDown() && !ModalPanel::Back(engine())) engine().loadScene("_StartMenu");
 
     // The options screen covers the row: a slide over it is not meant for the row, which
     // stays on its page as if no finger were down.

@@ -55,26 +55,15 @@ void OptionsPanel::Capture(std::size_t index) {
     refreshKeys();
 }
 
-bool OptionsPanel::Back(Engine& engine) {
-    for (OptionsPanel* panel : engine.findObjectsOfType<OptionsPanel>()) {
-        if (!panel->IsOpen()) continue;
-        if (panel->capturing_) {
-            panel->capturing_.reset();
-            panel->refreshKeys();
-        } else if (panel->switchesPage && !panel->switchesPage->activeSelf()) {
-            panel->ShowSwitches();
-        } else {
-            panel->Close();
-        }
-        return true;
+void OptionsPanel::BackStep() {
+    if (capturing_) {
+        capturing_.reset();
+        refreshKeys();
+    } else if (switchesPage && !switchesPage->activeSelf()) {
+        ShowSwitches();
+    } else {
+        Close();
     }
-    return false;
-}
-
-bool OptionsPanel::AnyOpen(Engine& engine) {
-    for (OptionsPanel* panel : engine.findObjectsOfType<OptionsPanel>())
-        if (panel->IsOpen()) return true;
-    return false;
 }
 
 bool OptionsPanel::TakingKeys(Engine& engine) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
-#include "platform/engine/Behaviour.h"
 #include "board/KeyBindings.h"
+#include "board/ModalPanel.h"
 
 class Text;
 
@@ -15,7 +15,7 @@ class Text;
 // two key buttons waits for the next key and binds it; on the level select also a page
 // that asks before the progression is reset. It sits on the screen's root, which is
 // shown only while the screen is open.
-class OptionsPanel : public Behaviour {
+class OptionsPanel : public ModalPanel {
 public:
     struct KeySlot {
         KeyBindings::Action action;
@@ -39,14 +39,10 @@ public:
     void ShowSwitches();
     // The next key pressed becomes keySlots[index]'s key; Escape leaves it as it was.
     void Capture(std::size_t index);
-    bool IsOpen() const;
-    bool Capturing() const { return capturing_.has_value(); }
+    bool IsOpen() const override;
+    // Stops waiting for a key, goes back to the switches from another page, or closes the screen.
+    void BackStep() override;
 
-    // What the back key does while an options screen of the running scene is open: stop
-    // waiting for a key, go back to the switches from another page, or close the screen. False when none is open
-    // (the key is then the scene's).
-    static bool Back(Engine& engine);
-    static bool AnyOpen(Engine& engine);
     // An options screen is waiting for a key, or took one in this frame: the key is its
     // alone (the menu focus leaves it).
     static bool TakingKeys(Engine& engine);
