@@ -4,11 +4,8 @@
 
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Settings.h"
-#include "play/Ball.h"
-#include "ui/BucketScoreBase.h"
 #include "board/OptionKeys.h"
 
 using Common::BallColors;
@@ -42,13 +39,6 @@ const Look* LookOf(BallColors color) {
 }
 
 bool Enabled(const Settings& settings) { return settings.getInt(OptionKeys::ColorSymbols, 0) != 0; }
-
-void SetEnabled(Engine& engine, bool on) {
-    engine.settings().setInt(OptionKeys::ColorSymbols, on ? 1 : 0);
-    for (Ball* ball : engine.findObjectsOfType<Ball>()) ball->SetBallColor(ball->GetBallColor());
-    for (BucketScoreBase* bucket : engine.findObjectsOfType<BucketScoreBase>())
-        if (Image* image = bucket->gameObject().getComponent<Image>()) Dress(*image, bucket->BucketColor(), on);
-}
 
 void Dress(Image& image, BallColors color, bool on) {
     const Look* look = on ? LookOf(color) : nullptr;

@@ -4,7 +4,6 @@
 #include "board/Common.h"
 #include "platform/base/Color.h"
 
-class Engine;
 class Image;
 class Settings;
 
@@ -23,8 +22,6 @@ struct Look {
 const Look* LookOf(Common::BallColors color);
 
 bool Enabled(const Settings& settings);
-// Keeps the switch in the store and dresses every ball and bucket of the scene at once.
-void SetEnabled(Engine& engine, bool on);
 
 // Puts the colour's symbol on `image` (or takes it off when `on` is false).
 void Dress(Image& image, Common::BallColors color, bool on);
