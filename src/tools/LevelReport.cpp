@@ -14,7 +14,6 @@
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
 #include "board/Common.h"
-#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/json/EventTrace.h"
@@ -69,7 +68,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
-    Engine engine(options, HeadlessGameDevices());
+    Engine engine(options, plan.devices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
     engine.loadSceneNow(GameSceneNames::Level(level));

@@ -16,7 +16,7 @@
 #include "ui/AudioManager.h"
 #include "ui/ButtonUI.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 // The game as a player runs it twice: a settings file on disk, kept between the runs.

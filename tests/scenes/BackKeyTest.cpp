@@ -11,7 +11,7 @@
 #include "support/MenuTestSupport.h"
 #include "ui/ButtonUI.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 bool paused(Engine& engine) {

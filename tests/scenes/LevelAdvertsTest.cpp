@@ -9,7 +9,7 @@
 #include "play/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 // A playable level at an odd place of the scene list (no advert at its win) with the

@@ -11,7 +11,7 @@
 #include "scenes/LevelMenuScene.h"
 #include "support/MenuTestSupport.h"
 #include "ui/LevelSelect.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

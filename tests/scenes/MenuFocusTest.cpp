@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"

@@ -14,7 +14,7 @@
 #include "ui/AudioManager.h"
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 class MenuScenes : public ::testing::Test {

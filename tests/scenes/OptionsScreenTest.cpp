@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/NullDisplay.h"
 #include "platform/store/SqliteSettingsStorage.h"

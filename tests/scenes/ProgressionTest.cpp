@@ -11,7 +11,7 @@
 #include "ui/ButtonUI.h"
 #include "ui/LevelSelect.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "play/Counter.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;

@@ -20,7 +20,7 @@
 #include "scenes/LevelScene.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;

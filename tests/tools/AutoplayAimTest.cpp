@@ -13,7 +13,7 @@
 #include "play/GameManager.h"
 #include "play/Gun.h"
 #include "scenes/LevelScene.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

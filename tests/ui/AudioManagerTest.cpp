@@ -21,7 +21,7 @@ Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
 // An audio manager object under `name` with both themes and the click cue; sound on,
 // vibration off, music as asked, as the player left them in the settings store.
 struct AudioScene {
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     AudioManager* audio = nullptr;
 
     explicit AudioScene(const char* name = "AudioManager", bool music = true) {
@@ -138,7 +138,7 @@ TEST(AudioSwitches, AreReadFromTheStoreAtCreationAndWrittenAtEachFlip) {
 }
 
 TEST(AudioInstance, AudioTestServesTooButAudioManagerWinsAndAnUnloadedOneIsForgotten) {
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     AudioManager* first = nullptr;
     AudioManager* preferred = nullptr;
     engine.addScene("TestOnly", [&](Engine& e) { first = &e.createObject("AudioTest").addComponent<AudioManager>(); });

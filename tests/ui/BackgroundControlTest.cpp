@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     BackgroundControl_0* control = nullptr;
     int startSet = 0;
 };

@@ -23,7 +23,7 @@ protected:
         engine.loadSceneNow("Main Menu");
     }
 
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     MainMenu* menu = nullptr;
 };
 

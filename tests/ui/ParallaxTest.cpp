@@ -10,7 +10,7 @@
 
 namespace {
 TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
-    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
+    Engine engine(EngineOptions::Headless(), HeadlessContentDevices());
     Parallax* parallax = nullptr;
     engine.addScene("Level", [&](Engine& e) {
         GameObject& o = e.createObject("Backdrop");
@@ -52,7 +52,7 @@ protected:
     }
     GameObject& layer(int i) { return *drift->Layer_Objects[static_cast<std::size_t>(i)]; }
 
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     ParallaxBackground_0* drift = nullptr;
 };
 

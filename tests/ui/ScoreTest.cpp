@@ -15,7 +15,7 @@ Ref<Text> textOn(Engine& engine, const char* name) {
 
 // A score with its four texts, and `pandas` objects tagged "Ball" on the panda layer.
 struct ScoreScene {
-    Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+    Engine engine{EngineOptions::Headless(), HeadlessContentDevices()};
     Score* score = nullptr;
     std::vector<GameObject*> pandas;
 
