@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
 
 // One row of the level table: what makes a level hard, the picture set behind it, and
 // the scores that earn one, two and three stars (all 0 in a table without them).

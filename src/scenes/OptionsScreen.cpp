@@ -12,14 +12,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Text.h"
-#include "play/ColorSymbols.h"
-#include "ui/ColorSymbolsSwitch.h"
+#include "common/ColorSymbols.h"
+#include "level/ColorSymbolsSwitch.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/FirstRunGuide.h"
-#include "board/OptionKeys.h"
-#include "ui/OptionsPanel.h"
+#include "level/FirstRunGuide.h"
+#include "rules/OptionKeys.h"
+#include "menus/OptionsPanel.h"
 
 namespace W = SceneWidgets;
 

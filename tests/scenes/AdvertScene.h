@@ -8,7 +8,7 @@
 #include "ads/RewardedAds.h"
 #include "ads/RewardedAdsFreeze.h"
 #include "platform/adservice/AdService.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "support/GameDevices.h"
 
 // A level-like scene with the level's adverts and, when asked, a bare game manager to

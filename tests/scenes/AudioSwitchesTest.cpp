@@ -13,8 +13,8 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
-#include "ui/AudioManager.h"
-#include "ui/ButtonUI.h"
+#include "common/AudioManager.h"
+#include "level/ButtonUI.h"
 #include "scenes/LevelTable.h"
 #include "support/GameDevices.h"
 

@@ -3,10 +3,10 @@
 #include "support/LevelFixture.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Image.h"
-#include "play/ColorSymbols.h"
-#include "ui/ColorSymbolsSwitch.h"
-#include "ui/BucketScoreBase.h"
-#include "board/OptionKeys.h"
+#include "common/ColorSymbols.h"
+#include "level/ColorSymbolsSwitch.h"
+#include "level/BucketScoreBase.h"
+#include "rules/OptionKeys.h"
 
 TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
     LevelFixture level;

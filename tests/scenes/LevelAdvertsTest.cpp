@@ -6,7 +6,7 @@
 #include "platform/engine/Image.h"
 #include "platform/adservice/AdService.h"
 #include "platform/engine/Text.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
 #include "support/GameDevices.h"

@@ -10,7 +10,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "support/EngineTestSupport.h"
-#include "board/OptionKeys.h"
+#include "rules/OptionKeys.h"
 
 // Each open level shows the stars of its best score; a level never won or still locked
 // shows none.

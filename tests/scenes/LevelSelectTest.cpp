@@ -10,7 +10,7 @@
 #include "platform/engine/Text.h"
 #include "scenes/LevelMenuScene.h"
 #include "support/MenuTestSupport.h"
-#include "ui/LevelSelect.h"
+#include "menus/LevelSelect.h"
 #include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 

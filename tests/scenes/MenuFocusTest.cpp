@@ -9,7 +9,7 @@
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
 #include "scenes/LevelTable.h"
-#include "ui/MenuFocus.h"
+#include "menus/MenuFocus.h"
 
 namespace {
 class MenuKeys : public ::testing::Test {
