@@ -15,9 +15,11 @@ void Score::AddPoint() {
     if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
 }
 
-int Score::countPandas() const {
-    return engine().countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == layer; });
+int PandasOnBoard(const Engine& engine, int pandaLayer) {
+    return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
 }
+
+int Score::countPandas() const { return PandasOnBoard(engine(), layer); }
 
 void Score::onStart() {
     if (auto* t = scoreTxt.get()) t->text = std::to_string(score);

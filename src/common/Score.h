@@ -1,8 +1,14 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "common/GameLayers.h"
+#include "rules/Common.h"
 
+class Engine;
 class Text;
+
+// The panda balls still on the board: the balls on the panda layer.
+int PandasOnBoard(const Engine& engine, int pandaLayer = GameLayer(Common::LAYER_PANDA));
 
 // The running score of a level and the count of pandas still on the board.
 class Score : public Behaviour {
@@ -11,7 +17,7 @@ public:
     static Ref<Score> instance;
 
     int score = 0;
-    int layer = 16;  // the panda layer
+    int layer = GameLayer(Common::LAYER_PANDA);
     Ref<Text> scoreTxt;
     Ref<Text> pandaTxt;
     Ref<Text> finalTxt;

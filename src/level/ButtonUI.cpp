@@ -3,11 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "level/GameManager.h"
 #include "common/ModalPanel.h"
+#include "rules/SceneNames.h"
 
 namespace {
-constexpr const char* StartScene = "_StartMenu";
-constexpr const char* LevelSelectScene = "_LevelMenu";
-
 // Shows or hides the pause screen and keeps the gun from taking the button's release.
 void pauseScreen(bool shown) {
     GameManager* manager = GameManager::instance.get();
@@ -38,12 +36,12 @@ void ButtonUI::RestartButton() {
 
 void ButtonUI::HomeButton() {
     engine().time().setTimeScale(1.0f);
-    engine().loadScene(StartScene);
+    engine().loadScene(GameSceneNames::StartMenu);
 }
 
 void ButtonUI::LevelButton() {
     engine().time().setTimeScale(1.0f);
-    engine().loadScene(LevelSelectScene);
+    engine().loadScene(GameSceneNames::LevelMenu);
 }
 
 void ButtonUI::NextLevel() { engine().loadScene(engine().activeSceneIndex() + 1); }

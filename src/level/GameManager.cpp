@@ -17,13 +17,12 @@
 #include "level/LevelStars.h"
 #include "common/Score.h"
 #include "rules/ProgressKeys.h"
+#include "rules/SceneNames.h"
 #include "platform/base/Screen.h"
 
 using Common::BallColors;
 
 namespace {
-// The level scenes stand one after another from this one on.
-constexpr const char* FirstLevelScene = "Level1";
 
 void show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->setActive(shown);
@@ -61,7 +60,7 @@ void GameManager::onStart() {
 }
 
 int GameManager::LevelNumber() const {
-    const int first = engine().sceneIndexOf(FirstLevelScene);
+    const int first = engine().sceneIndexOf(GameSceneNames::Level(1));
     return first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
 }
 

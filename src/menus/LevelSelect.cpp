@@ -9,6 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "rules/ProgressKeys.h"
+#include "rules/SceneNames.h"
 #include "common/ModalPanel.h"
 #include "menus/OptionsPanel.h"
 
@@ -54,7 +55,7 @@ void LevelSelect::onStart() {
 void LevelSelect::onFrame() {
     const Input& input = engine().input();
     // An open options screen takes the back key first.
-    if (input.backWentDown() && !ModalPanel::Back(engine())) engine().loadScene("_StartMenu");
+    if (input.backWentDown() && !ModalPanel::Back(engine())) engine().loadScene(GameSceneNames::StartMenu);
 
     // The options screen covers the row: a slide over it is not meant for the row, which
     // stays on its page as if no finger were down.
@@ -134,9 +135,9 @@ void LevelSelect::setOpenButtonsPressable(bool pressable) {
         if (Button* button = LevelButton[static_cast<std::size_t>(i)].get()) button->interactable = pressable;
 }
 
-void LevelSelect::Level(int number) { engine().loadScene("Level" + std::to_string(number)); }
+void LevelSelect::Level(int number) { engine().loadScene(GameSceneNames::Level(number)); }
 
-void LevelSelect::Menu() { engine().loadScene("Main Menu"); }
+void LevelSelect::Menu() { engine().loadScene(GameSceneNames::MainMenu); }
 
 void LevelSelect::Option() {
     if (OptionsPanel* panel = optionsPanel()) panel->Open();
@@ -152,11 +153,11 @@ OptionsPanel* LevelSelect::optionsPanel() const {
 }
 
 void LevelSelect::ResetLevel() {
-    Settings::Values reset{{"GameCompleted", 0}};
+    Settings::Values reset{{ProgressKeys::GameCompleted, 0}};
     for (int level = 2; level <= LevelCount; ++level)
-        if (hasUnlockKey(level)) reset.emplace("Level" + std::to_string(level) + "Unlock", 0);
+        if (hasUnlockKey(level)) reset.emplace(ProgressKeys::LevelUnlock(level), 0);
     // Entering level 1 never lowers the lock, so the reset closes the later levels itself.
     reset.emplace(ProgressKeys::LevelLock, 1);
     engine().settings().setInts(reset);
-    engine().loadScene("Level1");
+    engine().loadScene(GameSceneNames::Level(1));
 }

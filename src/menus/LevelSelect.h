@@ -8,6 +8,7 @@
 #include "platform/base/Input.h"
 #include "platform/engine/Picture.h"
 #include "platform/base/Ref.h"
+#include "rules/SceneNames.h"
 
 class Button;
 class Image;
@@ -20,7 +21,7 @@ class Text;
 // the progression. It sits on the object that carries the row of buttons.
 class LevelSelect : public Behaviour {
 public:
-    static constexpr int LevelCount = 100;
+    static constexpr int LevelCount = GameSceneNames::LevelCount;
     // A finger that has slid the row this far is dragging, not pressing: the buttons stay
     // unpressable until it lifts, so letting go over a button does not start its level.
     static constexpr float DragThreshold = 10.0f;

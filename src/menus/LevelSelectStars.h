@@ -4,6 +4,7 @@
 #include "platform/base/Ref.h"
 #include "platform/engine/Behaviour.h"
 #include "common/BestScores.h"
+#include "rules/SceneNames.h"
 
 class LevelSelect;
 class Text;
@@ -13,7 +14,7 @@ class Text;
 // by the time it starts.
 class LevelSelectStars : public Behaviour {
 public:
-    static constexpr int LevelCount = 100;
+    static constexpr int LevelCount = GameSceneNames::LevelCount;
     // Entry i is level i + 1's.
     std::array<Ref<Text>, LevelCount> starTexts{};
     std::array<BestScores::StarScores, LevelCount> starScores{};

@@ -1,8 +1,10 @@
 #include "menus/MainMenu.h"
 
+#include "rules/SceneNames.h"
+
 #include "platform/engine/Engine.h"
 
-void MainMenu::PlayGame() { engine().loadScene("_LevelMenu"); }
+void MainMenu::PlayGame() { engine().loadScene(GameSceneNames::LevelMenu); }
 
 void MainMenu::OpenLink() { engine().application().openUrl(links.website); }
 

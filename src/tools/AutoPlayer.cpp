@@ -9,6 +9,7 @@
 #include "tools/AutoplayScreen.h"
 #include "board/BallManager.h"
 #include "rules/Common.h"
+#include "rules/SceneNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
@@ -79,8 +80,8 @@ void AutoPlayer::onFrame(Engine& engine) {
 void AutoPlayer::act(Engine& engine, long frame) {
     if (closeAdvert(engine, frame)) return;
     const std::string& scene = engine.activeSceneName();
-    if (scene == "_StartMenu" || scene == "Main Menu") pressPlay(engine, frame);
-    else if (scene == "_LevelMenu") pickLevel(engine, frame);
+    if (scene == GameSceneNames::StartMenu || scene == GameSceneNames::MainMenu) pressPlay(engine, frame);
+    else if (scene == GameSceneNames::LevelMenu) pickLevel(engine, frame);
     else if (engine.findByName("GameManager")) playLevel(engine, frame);
 }
 
@@ -102,7 +103,7 @@ bool AutoPlayer::closeAdvert(Engine& engine, long frame) {
 void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, "PlayButton"); }
 
 void AutoPlayer::pickLevel(Engine& engine, long frame) {
-    for (int number = 100; number >= 1; --number) {
+    for (int number = GameSceneNames::LevelCount; number >= 1; --number) {
         const std::string name = "LevelButton_" + std::to_string(number);
         std::optional<Vec3> at = AutoplayScreen::Button(engine, name);
         if (!at) continue;

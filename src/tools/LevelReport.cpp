@@ -35,11 +35,6 @@ std::string TableName(const std::string& chartName) {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-int pandasOnBoard(const Engine& engine) {
-    const int pandaLayer = GameLayer(Common::LAYER_PANDA);
-    return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
-}
-
 // What a worker for one level is given: the same seeds, data folder and configuration.
 std::vector<std::string> workerArgs(const Plan& plan, int level) {
     std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
@@ -74,7 +69,7 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     engine.loadSceneNow(GameSceneNames::Level(level));
 
     Run run{level, seed};
-    run.pandas = pandasOnBoard(engine);
+    run.pandas = PandasOnBoard(engine);
     engine.service<EventTrace>().listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
     for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) EngineDriver::runFrame(engine, FrameSeconds);
     engine.service<EventTrace>().listen(nullptr);
