@@ -1,7 +1,6 @@
 #include "scenes/GameScenes.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -22,16 +21,6 @@ void addTracking(Engine& engine, const TrackingConfig& config) {
     AddPostbackSender(engine, config);
 }
 }  // namespace
-
-std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
-
-bool GameSceneNames::IsScene(std::string_view name) {
-    for (std::string_view fixed : {StartMenu, LevelMenu, MainMenu, GameCompleted})
-        if (name == fixed) return true;
-    for (int number = 1; number <= LevelTable::LevelCount; ++number)
-        if (name == Level(number)) return true;
-    return false;
-}
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config) {
     RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::Locate()));
