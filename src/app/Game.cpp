@@ -69,11 +69,12 @@ std::string checkDataDir(const fs::path& named) {
             return "data directory " + named.string() + ": " + name + " is a symbolic link; not following it";
     const fs::path probe = dir / ".write-test";
     ::unlink(probe.c_str());  // a leftover of a killed run, or a link: never written through
+    // Making a file is the test, not filling one: a full disk still lets the store be read
+    // and its changes kept until there is room again.
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    bool written = fd >= 0 && ::write(fd, "ok", 2) == 2;
-    if (fd >= 0) written = ::close(fd) == 0 && written;
+    if (fd < 0) return "cannot write in data directory " + named.string() + ": " + std::strerror(errno);
+    ::close(fd);
     ::unlink(probe.c_str());
-    if (!written) return "cannot write in data directory " + named.string();
     return {};
 }
 
