@@ -23,6 +23,7 @@ server() {  # DELAY -> sets PORT, SRV and config.json
 }
 count() { sleep 1; curl -s "127.0.0.1:$PORT/count"; curl -s "127.0.0.1:$PORT/reset" >/dev/null; }
 
+echo "load average at the start: $(cut -d" " -f1-3 /proc/loadavg)"
 server 0
 for which in OLD NEW; do
   BIN=${!which}; echo "== $which ($BIN)"
@@ -157,11 +158,12 @@ for which in OLD NEW; do
   rm -rf $L; mkdir -p $L; ln -s $T/$which-target $L/hexpop.log; $BIN --headless --frames 5 --data-dir $L >/dev/null 2>&1; c2=$?
   echo "  5 a 1777 folder becomes $(stat -c %a $D) | .write-test link: exit $c1 | hexpop.log link: exit $c2 | target: \"$(head -c 20 $T/$which-target | tr '\n' ' ')\" $(stat -c %a $T/$which-target)"
   # 6. signals: SIGTERM 5 ms after the start, SIGHUP under nohup, a file-size limit
-  early=""; for i in 1 2 3 4 5; do D=$T/$which-early$i; $BIN --headless --data-dir $D >/dev/null 2>&1 & P=$!; sleep 0.005; kill -TERM $P; wait $P; early="$early $?"; done
+  # (before main the dynamic loader runs, and a signal then ends any process: 143)
+  early=""; for ms in 020 050 080 150 300; do D=$T/$which-early$ms; $BIN --headless --data-dir $D >/dev/null 2>&1 & P=$!; sleep 0.$ms; kill -TERM $P; wait $P; early="$early ${ms}ms:$?"; done
   D=$T/$which-nohup; bash -c "trap '' HUP; exec $BIN --headless --data-dir $D" >/dev/null 2>&1 & P=$!; sleep 1; kill -HUP $P; sleep 1
   kill -0 $P 2>/dev/null && hup="ignored" || hup="ended"; kill -TERM $P 2>/dev/null; wait $P
-  D=$T/$which-fsize; prlimit --fsize=20000 $BIN --headless --autoplay --frames 36000 --trace $T/$which-fsize.jsonl --data-dir $D >/dev/null 2>$D.err; fs=$?
-  echo "  6 SIGTERM after 5 ms, exits:$early | SIGHUP under nohup: $hup | trace past a 20000-byte limit: exit $fs, \"$(grep hexpop: $D.err | head -1 | cut -c1-60)\""
+  D=$T/$which-fsize; $BIN --headless --frames 1 --data-dir $D >/dev/null 2>&1; prlimit --fsize=150000 $BIN --headless --autoplay --frames 36000 --trace $T/$which-fsize.jsonl --data-dir $D >/dev/null 2>$D.err; fs=$?
+  echo "  6 SIGTERM after a start's first ms, exits:$early | SIGHUP under nohup: $hup | trace past a 150000-byte limit: exit $fs, \"$(grep hexpop: $D.err | head -1 | cut -c1-60)\""
   # 7. a tracking server that answers after 30 s
   curl -s "127.0.0.1:$SLOWPORT/reset" >/dev/null
   $BIN --headless --autoplay --frames 60000 --data-dir $T/$which-slowtrack --config config.json >/dev/null 2>&1

@@ -14,11 +14,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         error_ = "cannot make the lock file " + file.string() + " (" + std::strerror(errno) + ")";
         return;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
+    // Only another holder refuses the run: a file system that has no locks at all runs
+    // unlocked rather than not at all.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        error_ = error == EWOULDBLOCK ? "data directory " + folder.string() + " is in use by another hexpop"
-                                      : "cannot lock " + file.string() + " (" + std::strerror(error) + ")";
+        error_ = "data directory " + folder.string() + " is in use by another hexpop";
         return;
     }
     fd_ = fd;

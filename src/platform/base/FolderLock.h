@@ -9,14 +9,15 @@ class FolderLock {
 public:
     static constexpr const char* FileName = "hexpop.lock";
 
-    // Takes the lock without waiting. error() is empty when it is held, else it names the
-    // folder: held by another run, or the lock file cannot be made.
+    // Takes the lock without waiting. error() is empty when it is held (or the file system
+    // has no locks), else it says why not: the folder is held by another run, or the lock
+    // file cannot be made.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:

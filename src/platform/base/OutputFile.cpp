@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -22,15 +23,20 @@ fs::path folderOf(const fs::path& file) {
 OutputFile::OutputFile(fs::path file, Mode mode, Links links, unsigned permissions)
     : file_(std::move(file)), mode_(mode) {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    struct stat seen {};
+    if (mode_ == Mode::Atomic && links == Links::Refuse && ::lstat(file_.c_str(), &seen) == 0 && S_ISLNK(seen.st_mode)) {
+        fail("open", ELOOP);
+        return;
+    }
+    // A device or a FIFO (/dev/null, a pipe) is written in place: a rename would put a
+    // file where it stands.
+    if (mode_ == Mode::Atomic && ::stat(file_.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) mode_ = Mode::Stream;
     if (mode_ == Mode::Atomic) {
-        // A symbolic link in place of the name would be replaced by the rename, not
-        // followed; refusing one is the caller's choice, checked here the same way.
-        struct stat seen {};
-        if (links == Links::Refuse && ::lstat(file_.c_str(), &seen) == 0 && S_ISLNK(seen.st_mode)) {
-            fail("open", ELOOP);
-            return;
-        }
-        temporary_ = folderOf(file_) / ("." + file_.filename().string() + ".new-" + std::to_string(::getpid()));
+        // The rename goes over the file a link points at, so the link stays a link.
+        std::error_code ec;
+        target_ = fs::exists(file_, ec) ? fs::canonical(file_, ec) : file_;
+        if (ec) target_ = file_;
+        temporary_ = folderOf(target_) / ("." + target_.filename().string() + ".new-" + std::to_string(::getpid()));
         fd_ = ::open(temporary_.c_str(), flags | O_TRUNC | O_EXCL | O_NOFOLLOW, permissions);
         if (fd_ < 0 && errno == EEXIST) {
             ::unlink(temporary_.c_str());
@@ -92,14 +98,14 @@ bool OutputFile::close() {
     if (::close(fd_) != 0) fail("close", errno);
     fd_ = -1;
     if (mode_ == Mode::Stream) return ok();
-    if (ok() && ::rename(temporary_.c_str(), file_.c_str()) != 0) fail("rename", errno);
+    if (ok() && ::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename", errno);
     if (!ok()) {
         ::unlink(temporary_.c_str());
         return false;
     }
     temporary_.clear();
     // The rename itself is durable only once the folder is synced.
-    int folder = ::open(folderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         if (::fsync(folder) != 0 && errno != EINVAL) fail("sync of the folder", errno);
         ::close(folder);

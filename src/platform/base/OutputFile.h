@@ -12,7 +12,9 @@
 // file is written to a temporary file beside its name and only close() puts it in place
 // (flush, fsync, rename over the name, fsync of the folder): the name holds the old file
 // or the whole new one, never a part, whatever happens in between. An atomic file that is
-// destroyed without a successful close() leaves the old file as it was.
+// destroyed without a successful close() leaves the old file as it was. A name that is a
+// link is written through (the file it points at is replaced) unless links are refused; a
+// device or FIFO is written in place.
 //
 // The first failure sticks: later writes do nothing, and error() names the file and the
 // reason ("cannot write t.txt (No space left on device)").
@@ -47,6 +49,7 @@ private:
     bool drain();
 
     std::filesystem::path file_;
+    std::filesystem::path target_;
     std::filesystem::path temporary_;
     Mode mode_;
     int fd_ = -1;

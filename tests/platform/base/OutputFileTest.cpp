@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,4 +101,24 @@ TEST_F(OutputFileTest, OurOwnFilesAreNotWrittenThroughALink) {
     }
     EXPECT_EQ(text(), "old");
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Named through a link, the file it points at is replaced and the link stays; a device
+// or a FIFO is written in place, never replaced by a file.
+TEST_F(OutputFileTest, AnAtomicFileGoesThroughALinkAndIntoADeviceInPlace) {
+    const fs::path link = dir / "link";
+    fs::create_symlink(file, link);
+    EXPECT_EQ(OutputFile::WriteWhole(link, "through"), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(text(), "through");
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(OutputFile::WriteWhole(pipe, "in place"), "");
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 8);
+    ::close(reader);
+    EXPECT_EQ(std::string(got), "in place");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(filesInDir(), 3);
 }
