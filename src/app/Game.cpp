@@ -84,7 +84,8 @@ std::string checkDataDir(const fs::path& named) {
 std::string checkWritable(const std::string& flag, const fs::path& file) {
     std::error_code ec;
     bool existed = fs::exists(file, ec);
-    if (existed && !fs::is_regular_file(file, ec) && file.parent_path() != "/dev")
+    // A device or a FIFO (/dev/null, a pipe) takes the output as it goes.
+    if (existed && !fs::is_regular_file(file, ec) && !fs::is_character_file(file, ec) && !fs::is_fifo(file, ec))
         return flag + ": " + file.string() + " is not a regular file";
     int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
     if (fd < 0) return flag + ": cannot write " + file.string() + " (" + std::strerror(errno) + ")";
@@ -98,10 +99,11 @@ struct NamedFile {
     fs::path file;
 };
 
-// Two names of one file: the same file when both exist, else the same place.
+// Two names of one file: the same file when both exist, else the same place. A device
+// (/dev/null for two outputs) holds nothing to damage.
 bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::is_regular_file(a, ec) && fs::equivalent(a, b, ec);
     return fs::weakly_canonical(fs::absolute(a, ec), ec) == fs::weakly_canonical(fs::absolute(b, ec), ec);
 }
 

@@ -62,6 +62,8 @@ TEST(Outputs, OnesThatCollideWithEachOtherOrAnInputAreRefusedBeforeAnythingIsMad
         EXPECT_FALSE(fs::exists(dir.path / "t")) << c.args;
     }
     EXPECT_EQ(TextOf(script), "10 key escape\n");
+    std::string errors;
+    EXPECT_EQ(RunHexpop("--trace /dev/null --record /dev/null" + run, &errors), 0) << errors;
 }
 
 // A write that fails is never a success: the trace's first line fails while the game runs
