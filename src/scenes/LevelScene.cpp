@@ -46,8 +46,8 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     manager.aimLine = field.aimLine->ref();
     manager.ballManager = field.board->gameObject().getRef<BallManager>();
     manager.inputController = field.input->gameObject().getRef<InputController>();
-    manager.bombTxt = screens.bombs->gameObject().getRef<Text>();
-    manager.freezeTxt = screens.freezes->gameObject().getRef<Text>();
+    for (const BoosterKind& booster : BoosterKinds)
+        manager.BoosterText(booster.kind) = screens.boosterCounts[IndexOf(booster.kind)]->gameObject().getRef<Text>();
     manager.gun = field.gun->gameObject().getRef<Gun>();
     manager.pusher = field.pusher->gameObject().getRef<Pusher>();
     manager.deadline = field.deadline->gameObject().getRef<Deadline>();

@@ -32,8 +32,6 @@ constexpr int ScreenCanvasOrder = 20;
 constexpr Color ButtonTint = Color::White();
 constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
-constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
@@ -99,11 +97,11 @@ Results addResults(Engine& engine, GameObject& screen, const std::string& prefix
 
 // The press that spends a booster must never also fire the ball: the gun is held for a
 // moment even when there is no booster left to spend.
-std::function<void()> boosterPress(GameManager& manager, void (GameManager::*spend)()) {
+std::function<void()> boosterPress(GameManager& manager, Booster kind) {
     GameManager* target = &manager;
-    return [target, spend] {
+    return [target, kind] {
         target->GunBlocker();
-        (target->*spend)();
+        target->UseBooster(kind);
     };
 }
 // A booster pressed (or its key) with none of it left says so, rather than do nothing.
@@ -113,8 +111,8 @@ void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
     BriefNote& brief = note.addComponent<BriefNote>();
     brief.line = W::AddText(engine, note, "BoosterNoteText", Vec3{}, "", L::NoteFontSize, L::NoteSize).getRef<Text>();
     note.setActive(false);
-    manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](Common::BallColors booster) {
-        if (BriefNote* n = shown.get()) n->Show(booster == Common::BallColors::Black ? "No bombs left" : "No freezes left");
+    manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](const BoosterKind& booster) {
+        if (BriefNote* n = shown.get()) n->Show(std::string(booster.noneLeft));
     };
 }
 }  // namespace
@@ -136,16 +134,14 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         engine, hud, "PauseButton", L::PauseButtonPosition, L::PauseButtonSize, ArtBook::picture(ArtNames::Button),
         "II", [ui] { ui->PauseButton(); }, LabelSize, ButtonTint);
 
-    W::AddButton(engine, hud, "BombButton", L::BombButtonPosition, L::BoosterButtonSize,
-                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnBombButtonClick),
-                 LabelSize, BombTint);
-    parts.bombs =
-        W::AddText(engine, hud, "BombText", L::BombCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
-    W::AddButton(engine, hud, "FreezeButton", L::FreezeButtonPosition, L::BoosterButtonSize,
-                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnFrozenButtonClick),
-                 LabelSize, FreezeTint);
-    parts.freezes =
-        W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
+    for (const BoosterKind& booster : BoosterKinds) {
+        const L::BoosterPlace& place = L::PlaceOf(booster.kind);
+        W::AddButton(engine, hud, std::string(booster.button), place.button, L::BoosterButtonSize,
+                     ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, booster.kind), LabelSize, place.tint);
+        parts.boosterCounts[IndexOf(booster.kind)] =
+            W::AddText(engine, hud, std::string(booster.countText), place.count, "0", 24, Vec2{40.0f, 30.0f})
+                .getComponent<Text>();
+    }
     addBoosterNote(engine, hud, manager);
 
     AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);

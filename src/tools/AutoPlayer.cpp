@@ -8,6 +8,7 @@
 #include "tools/AutoplayAim.h"
 #include "tools/AutoplayScreen.h"
 #include "board/BallManager.h"
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/SceneNames.h"
 #include "platform/engine/Collider.h"
@@ -35,11 +36,6 @@ constexpr float EdgeMargin = 45.0f;
 constexpr float SlideY = 140.0f;
 constexpr float SlideLength = 400.0f;
 
-struct BoosterControl {
-    const char* count;
-    const char* button;
-};
-constexpr std::array<BoosterControl, 2> Boosters{{{"BombText", "BombButton"}, {"FreezeText", "FreezeButton"}}};
 
 bool inFlight(const GameObject* flyingRoot) {
     if (!flyingRoot) return false;
@@ -170,7 +166,7 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
     AutoplayAim aim(engine.physics(), view);
     if (aim.board().ballCount() == 0) return;
     const auto colour = shown->GetBallColor();
-    const bool booster = colour == Common::BallColors::Black || colour == Common::BallColors::White;
+    const BoosterKind* booster = BoosterOfColor(colour);
     if (!booster && aim.nearLine(NearLineRows) && pressBooster(engine, frame)) return;
 
     std::optional<AutoplayAim::Shot> shot = aim.best(static_cast<int>(colour), booster);
@@ -203,8 +199,8 @@ bool AutoPlayer::pushDue(long frame) const {
 
 bool AutoPlayer::pressBooster(Engine& engine, long frame) {
     if (boosterPressed_ >= 0 && frame - boosterPressed_ < BoosterPatience) return false;
-    for (const BoosterControl& booster : Boosters) {
-        if (AutoplayScreen::Number(engine, booster.count).value_or(0) < 1) continue;
+    for (const BoosterKind& booster : BoosterKinds) {
+        if (AutoplayScreen::Number(engine, booster.countText).value_or(0) < 1) continue;
         std::optional<Vec3> at = AutoplayScreen::Button(engine, booster.button);
         if (!at) continue;
         pointer_.tap(frame, *at);

@@ -25,7 +25,7 @@ struct AdvertScene {
         engine.addScene("Before", [](Engine&) {});
         engine.addScene("Level", [this, withGameManager](Engine& e) {
             if (withGameManager) e.createObject("GameManager").addComponent<GameManager>();
-            AddLevelAdverts(e, config_, Token, nullptr, BombPlus, FreezePlus);
+            AddLevelAdverts(e, config_, Token, nullptr, {BombPlus, FreezePlus});
         });
         engine.loadSceneNow("Level");
     }
