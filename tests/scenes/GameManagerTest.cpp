@@ -10,20 +10,10 @@
 #include "platform/engine/Settings.h"
 #include "level/ButtonUI.h"
 #include "rules/OptionKeys.h"
+#include "support/LogCapture.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
-
-// Every log line written while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    int id = Log::AddListener([this](std::string_view line) { lines.emplace_back(line); });
-    ~LogLines() { Log::RemoveListener(id); }
-    int count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
-    int countStartingWith(std::string_view head) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(head); }));
-    }
-};
 
 // One low row whose balls overlap the deadline (row 18 sits at y ~ 172 on screen).
 void lowRow(LevelFixture& level) {
@@ -79,7 +69,7 @@ TEST(LevelWin, ContinueRecordsAHigherClearAndLoadsTheNextScene) {
         level.engine.addScene("Level2", [](Engine&) {});
         Settings& s = level.engine.settings();
         s.setInt("LevelCleared", c.storedCleared);
-        LogLines log;
+        LogCapture log;
         level.manager().LevelCleared();
         level.frame();
         EXPECT_EQ(s.getInt("LevelCleared"), c.wantCleared);
@@ -106,7 +96,7 @@ TEST(LevelWin, AdvertOnlyAtAnEvenPlaceOfTheSceneListAndAgainEveryFiftySeconds) {
             });
         level.engine.loadScene(c.scene);
         level.frame();
-        LogLines log;
+        LogCapture log;
         level.clearBoard();
         level.frame();
         EXPECT_EQ(log.countStartingWith("Showing Ad: "), c.atWin) << c.scene;
