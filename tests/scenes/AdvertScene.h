@@ -10,6 +10,7 @@
 #include "platform/adservice/AdService.h"
 #include "level/GameManager.h"
 #include "support/GameDevices.h"
+#include "support/FreshGameState.h"
 
 // A level-like scene with the level's adverts and, when asked, a bare game manager to
 // receive the boosters. It sits at an odd place of the scene list, so the manager's win
@@ -36,6 +37,7 @@ struct AdvertScene {
     RewardedAdsFreeze& freeze() { return *engine.findObjectOfType<RewardedAdsFreeze>(); }
     void frames(int n, double seconds = HeadlessFrame) { RunFrames(engine, n, seconds); }
 
+    FreshGameState fresh;
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     PointerFeed pointer{engine};
     LogCapture log;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/LevelFixture.h"
+#include "support/FreshGameState.h"
 
 namespace {
 float headingOf(Gun& gun) {
@@ -132,5 +133,4 @@ TEST(KeyboardPlay, BoosterKeysArmTheNextShotAndPauseTogglesThePauseScreen) {
     holdFor(level, Key::PadStart, 1);
     EXPECT_FALSE(pause.activeInHierarchy());
     EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
-    GameManager::bombButtonChance = GameManager::freezeButtonChance = 0;
 }

@@ -10,6 +10,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
 #include "support/GameDevices.h"
+#include "support/FreshGameState.h"
 
 namespace {
 const Vec3 BombRefill = LevelLayout::PlaceOf(Booster::Bomb).refillRoom;
@@ -18,6 +19,7 @@ const Vec3 FreezeRefill = LevelLayout::PlaceOf(Booster::Freeze).refillRoom;
 // A playable level at an odd place of the scene list (no advert at its win) with the
 // level's adverts, the "+" controls in the room the layout leaves below each count.
 struct PlayedLevel {
+    FreshGameState fresh;
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     PointerFeed pointer{engine};
     LogCapture log;
