@@ -19,6 +19,7 @@
 #include "scenes/SceneWidgets.h"
 #include "level/LevelStars.h"
 #include "common/Score.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 // Balls leaving the board have a gravity scale of 100: they fall at 981 pixels per second squared.
@@ -35,7 +36,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     AddAudioManager(engine, LevelAudio);
 
     // Started before the score, so the board is full when the score counts its pandas.
-    GameObject& managerObject = engine.createObject("GameManager");
+    GameObject& managerObject = engine.createObject(ObjectNames::GameManager);
     GameManager& manager = managerObject.addComponent<GameManager>();
     LevelScreens screens = LevelScreens::Build(engine, manager);
 

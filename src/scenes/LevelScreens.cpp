@@ -22,6 +22,7 @@
 #include "level/BriefNote.h"
 #include "level/ButtonUI.h"
 #include "level/TextMirror.h"
+#include "scenes/ObjectNames.h"
 
 namespace L = LevelLayout;
 namespace W = SceneWidgets;
@@ -164,8 +165,8 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
                        L::PanelSwitchSize);
-    parts.win = &addPanelScreen(engine, screens, "WinScreen", "LEVEL CLEARED",
-                                {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
+    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, "LEVEL CLEARED",
+                                {{ObjectNames::ContinueButton, "Continue", [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
                                  {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}},
                                 0, 1);
@@ -180,8 +181,8 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
-    parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
-                                     {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
+    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, "GAME OVER",
+                                     {{ObjectNames::OverRestartButton, "Restart", [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
                                       {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
     // The score writes the win screen's figures; the game-over screen shows the same.

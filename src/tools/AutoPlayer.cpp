@@ -11,6 +11,7 @@
 #include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/SceneNames.h"
+#include "platform/adservice/AdOverlay.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
@@ -19,6 +20,7 @@
 #include "level/Gun.h"
 #include "level/Pusher.h"
 #include "platform/engine/EngineDriver.h"
+#include "scenes/ObjectNames.h"
 
 using AutoplayScreen::Shown;
 
@@ -78,7 +80,7 @@ void AutoPlayer::act(Engine& engine, long frame) {
     const std::string& scene = engine.activeSceneName();
     if (scene == GameSceneNames::StartMenu || scene == GameSceneNames::MainMenu) pressPlay(engine, frame);
     else if (scene == GameSceneNames::LevelMenu) pickLevel(engine, frame);
-    else if (engine.findByName("GameManager")) playLevel(engine, frame);
+    else if (engine.findByName(ObjectNames::GameManager)) playLevel(engine, frame);
 }
 
 void AutoPlayer::tapButton(Engine& engine, long frame, const char* name) {
@@ -91,16 +93,16 @@ void AutoPlayer::tapButton(Engine& engine, long frame, const char* name) {
 bool AutoPlayer::closeAdvert(Engine& engine, long frame) {
     // An advert covers everything and takes every touch until it is closed; its close
     // control becomes pressable after a wait.
-    if (!Shown(engine, "Advert")) return false;
-    tapButton(engine, frame, "Advert Close");
+    if (!Shown(engine, AdOverlay::RootName)) return false;
+    tapButton(engine, frame, AdOverlay::CloseName);
     return true;
 }
 
-void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, "PlayButton"); }
+void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, ObjectNames::PlayButton); }
 
 void AutoPlayer::pickLevel(Engine& engine, long frame) {
     for (int number = GameSceneNames::LevelCount; number >= 1; --number) {
-        const std::string name = "LevelButton_" + std::to_string(number);
+        const std::string name = ObjectNames::LevelButton(number);
         std::optional<Vec3> at = AutoplayScreen::Button(engine, name);
         if (!at) continue;
         if (at->x >= EdgeMargin && at->x <= ScreenWidth - EdgeMargin) {
@@ -118,7 +120,7 @@ void AutoPlayer::pickLevel(Engine& engine, long frame) {
 }
 
 void AutoPlayer::playLevel(Engine& engine, long frame) {
-    GameObject* manager = engine.findByName("GameManager");
+    GameObject* manager = engine.findByName(ObjectNames::GameManager);
     if (level_.get() != manager) {
         level_ = manager->ref();
         levelStart_ = frame;
@@ -131,8 +133,8 @@ void AutoPlayer::playLevel(Engine& engine, long frame) {
         pushInterval_ = 0;
     }
     watchPushes(engine, frame);
-    if (Shown(engine, "WinScreen")) return endLevel(engine, frame, true);
-    if (Shown(engine, "GameOverScreen")) return endLevel(engine, frame, false);
+    if (Shown(engine, ObjectNames::WinScreen)) return endLevel(engine, frame, true);
+    if (Shown(engine, ObjectNames::GameOverScreen)) return endLevel(engine, frame, false);
     takeShot(engine, frame);
 }
 
@@ -143,7 +145,7 @@ void AutoPlayer::endLevel(Engine& engine, long frame, bool won) {
         Log::Write("autoplay: " + engine.activeSceneName() + (won ? " won" : " lost") + " after " +
                    std::to_string(levelShots_) + " shots in " + std::to_string(frame - levelStart_) + " frames");
     }
-    if (mode_ == Mode::Tour) tapButton(engine, frame, won ? "ContinueButton" : "OverRestartButton");
+    if (mode_ == Mode::Tour) tapButton(engine, frame, won ? ObjectNames::ContinueButton : ObjectNames::OverRestartButton);
 }
 
 void AutoPlayer::takeShot(Engine& engine, long frame) {
