@@ -9,6 +9,7 @@
 #include "common/Counter.h"
 #include "common/GameLayers.h"
 #include "common/Score.h"
+#include "level/ButtonUI.h"
 #include "level/Deadline.h"
 #include "level/GameManager.h"
 #include "level/Gun.h"
@@ -27,8 +28,10 @@
 // The playing parts of a level made straight from the level's behaviours, with no scene:
 // the board of BoardScene (pivot at the origin, so grid units are screen pixels) on a
 // pusher, a deadline, the input controller, the gun with its two holders and a game
-// manager wired to them, a score and an audio manager with sound on. No walls, buckets,
-// screens or HUD: what a behaviour does on its own, not how the level scene lays it out.
+// manager wired to them, its level buttons (ButtonUI), empty win, game-over and pause
+// screens and aiming line (hidden until wanted), a score and an audio manager with sound
+// on. No walls, buckets, panels or HUD: what a behaviour does on its own, not how the
+// level scene lays it out.
 // A ball as the level's own: a bullet body of mass 1 that gravity leaves alone until it
 // leaves the board.
 inline Template playBall(std::string name, const char* layer) {
@@ -55,6 +58,7 @@ struct PlayParts {
     Gun* gun = nullptr;
     InputController* input = nullptr;
     AudioManager* audio = nullptr;
+    ButtonUI* buttons = nullptr;
 
     explicit PlayParts(LevelProfile profile = LevelProfile{14, 3, 3}) {
         DefineGameLayers(engine.layers());
@@ -115,7 +119,8 @@ private:
         GameObject& audioObject = e.createObject("AudioManager");
         audio = &audioObject.addComponent<AudioManager>();
         audio->isVolumeSound = true;
-        for (Ref<AudioSource>* cue : {&audio->shoot, &audio->success, &audio->bomb, &audio->click}) {
+        for (Ref<AudioSource>* cue : {&audio->shoot, &audio->success, &audio->bomb, &audio->click, &audio->win,
+                                      &audio->gameover, &audio->themeMenu, &audio->themeGame}) {
             GameObject& holder = e.createObject("Cue", &audioObject);
             holder.addComponent<AudioSource>();
             *cue = holder.getRef<AudioSource>();
@@ -130,5 +135,16 @@ private:
         manager->gun = gunObject.getRef<Gun>();
         manager->pusher = pusherObject.getRef<Pusher>();
         manager->deadline = line.getRef<Deadline>();
+        manager->gameWinUI = hidden(e, "WinScreen");
+        manager->gameOverUI = hidden(e, "GameOverScreen");
+        manager->PauseScreen = hidden(e, "PauseScreen");
+        manager->aimLine = e.createObject("AimLine").ref();
+        buttons = &e.createObject("Buttons").addComponent<ButtonUI>();
+    }
+
+    static Ref<GameObject> hidden(Engine& e, const char* name) {
+        GameObject& o = e.createObject(name);
+        o.setActive(false);
+        return o.ref();
     }
 };
