@@ -52,6 +52,7 @@ struct PlayParts {
     FreshGameState fresh;
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     std::vector<std::function<void(InputFeed&)>> pending;
+    double frameSeconds = EngineOptions::HeadlessFrameSeconds;
     GameManager* manager = nullptr;
     BallManager* board = nullptr;
     Pusher* pusher = nullptr;
@@ -75,9 +76,9 @@ struct PlayParts {
     int cues(const Ref<AudioSource>& source) { return source->playCount(); }
 
     void next(std::function<void(InputFeed&)> feed) { pending.push_back(std::move(feed)); }
-    void frame() { EngineDriver::runFrame(engine, 1.0 / 60.0); }
+    void frame() { EngineDriver::runFrame(engine, frameSeconds); }
     void seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s * 60.0 + 0.5); i < n; ++i) frame();
+        for (int i = 0, n = static_cast<int>(s / frameSeconds + 0.5); i < n; ++i) frame();
     }
 
 private:
@@ -96,7 +97,7 @@ private:
 
         GameObject& line = e.createObject("Deadline");
         line.addComponent<RigidBody>().setType(BodyType::Kinematic);
-        Deadline& deadline = line.addComponent<Deadline>();
+        line.addComponent<Deadline>();
 
         GameObject& inputObject = e.createObject("InputController");
         inputObject.addComponent<Counter>();
@@ -107,6 +108,7 @@ private:
         gunObject.addComponent<Counter>();
         gun = &gunObject.addComponent<Gun>();
         GameObject& current = e.createObject("BulletTransform", &gunObject);
+        current.setTag(Common::TAG_CURRENT_BALL);
         GameObject& nextHolder = e.createObject("PreBulletTransform");
         // Far from the gun, so a shot never brushes the next ball.
         nextHolder.setLocalPosition(Vec3{40.0f, -400.0f, 0.0f});

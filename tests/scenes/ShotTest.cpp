@@ -7,7 +7,6 @@
 #include "platform/json/EventTrace.h"
 #include "support/LevelFixture.h"
 #include "common/GameLayers.h"
-#include "support/FreshGameState.h"
 
 namespace {
 int layerOf(const char* name) { return GameLayer(name); }
