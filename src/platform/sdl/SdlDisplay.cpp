@@ -344,14 +344,8 @@ void SdlDisplay::capFrameRate() {
         // A frame with room to spare paints a picture ahead, so the first draw of a screen
         // yet to come finds it ready.
         if (MinFrameSeconds - elapsed() >= PaintAheadRoom) pictures_->paintAhead();
-        // A frame that showed nothing new sleeps out its time, or until an event comes.
-        if (double spent = elapsed(); spent < MinFrameSeconds) {
-            auto rest = static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0);
-            if (stillFrames_ > 0)
-                SleepUntilEvent(rest);
-            else
-                WaitOutFrame(rest);
-        }
+        if (double spent = elapsed(); spent < MinFrameSeconds)
+            WaitOutFrame(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
         if (stillFrames_ >= StillFramesBeforeSleep) SleepUntilEvent(StillWaitMilliseconds);
     }
     lastPresent_ = SDL_GetPerformanceCounter();
