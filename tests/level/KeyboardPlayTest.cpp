@@ -3,26 +3,12 @@
 #include <cmath>
 
 #include "PlayParts.h"
+#include "support/KeyPresses.h"
 
 namespace {
 float headingOf(Gun& gun) {
     Vec3 up = gun.gameObject().up();
     return std::atan2(up.x, up.y) * 57.29578f;
-}
-
-void press(PlayParts& level, Key key) {
-    level.next([key](InputFeed& in) { in.keyDown(key); });
-}
-void release(PlayParts& level, Key key) {
-    level.next([key](InputFeed& in) { in.keyUp(key); });
-}
-
-// Holds `key` for `steps` fixed steps of 0.02 s (frames of exactly one step each).
-void holdFor(PlayParts& level, Key key, int steps) {
-    press(level, key);
-    for (int i = 0; i < steps; ++i) level.frame();
-    release(level, key);
-    level.frame();
 }
 }  // namespace
 

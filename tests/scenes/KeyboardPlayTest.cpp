@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "support/KeyPresses.h"
 #include "support/LevelFixture.h"
 
 namespace {
-void press(LevelFixture& level, Key key) {
-    level.next([key](InputFeed& in) { in.keyDown(key); });
-}
-void release(LevelFixture& level, Key key) {
-    level.next([key](InputFeed& in) { in.keyUp(key); });
-}
-
-// Holds `key` for `steps` fixed steps of 0.02 s (frames of exactly one step each).
-void holdFor(LevelFixture& level, Key key, int steps) {
-    press(level, key);
-    for (int i = 0; i < steps; ++i) level.frame();
-    release(level, key);
-    level.frame();
-}
-
 std::pair<int, int> cellOf(const Ref<Ball>& ball) {
     if (!ball || !ball->GetGridPosition()) return {-1, -1};
     return {ball->GetGridPosition()->X, ball->GetGridPosition()->Y};
