@@ -16,8 +16,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 T=$(mktemp -d /tmp/hexpop-robustness.XXXXXX); chmod 755 "$T"; cd "$T"
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 server() {  # DELAY -> sets PORT, SRV and config.json
-  python3 "$HERE/counting_server.py" 0 "$1" > port & SRV=$!
-  sleep 0.5; PORT=$(cat port)
+  rm -f port; python3 "$HERE/counting_server.py" 0 "$1" > port & SRV=$!
+  while [ ! -s port ]; do sleep 0.1; done; PORT=$(cat port)
   echo "{\"tracking\": {\"server\": \"http://127.0.0.1:$PORT\", \"postback_server\": \"http://127.0.0.1:$PORT\", \"address_echo\": \"http://127.0.0.1:$PORT\"}}" > config.json
   chmod 644 config.json
 }
