@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -186,4 +187,22 @@ TEST(BoardLayout, ColourVariablesTakeDistinctColoursAndFixedCellsDrawNothing) {
     EXPECT_GT(seenPatterns.size(), 10u);  // the letters do not always take the same colours
 }
 
+}  // namespace
+
+namespace {
+TEST(ShippedLayouts, AreReadableAndKeepTheBoardsRules) {
+    const std::filesystem::path folder = std::filesystem::path(HEXPOP_SOURCE_DIR) / "data" / "layouts";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        ++count;
+        SCOPED_TRACE(entry.path().filename().string());
+        BoardLayout layout;
+        ASSERT_NO_THROW(layout = LoadLayout(entry.path().string()));
+        EXPECT_FALSE(layout.name.empty());
+        EXPECT_FALSE(layout.teaches.empty());
+        for (const LayoutFinding& f : ValidateLayout(layout)) ADD_FAILURE() << f.text(entry.path().string());
+    }
+    EXPECT_GT(count, 0);
+}
 }  // namespace
