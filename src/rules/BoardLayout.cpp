@@ -1,4 +1,4 @@
-#include "board/BoardLayout.h"
+#include "rules/BoardLayout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "board/HexBoard.h"
+#include "rules/HexBoard.h"
 
 namespace {
 
@@ -102,6 +102,22 @@ const Field Fields[] = {
      [](BoardLayout& l, const std::string& v) {
          return ReadNumber(l.colours, v, 2, BoardLayout::MaxColour, "colours");
      }},
+    {"stars",
+     [](BoardLayout& l, const std::string& v) {
+         std::istringstream in(v);
+         std::array<int, 3> shots{};
+         std::string word, extra;
+         for (int& n : shots) {
+             const auto read = (in >> word) ? WholeNumber(word) : std::nullopt;
+             if (!read || *read < 1 || *read > 999) return std::string("stars must be three whole numbers from 1 to 999");
+             n = *read;
+         }
+         if (in >> extra) return std::string("stars must be three whole numbers from 1 to 999");
+         if (!(shots[0] >= shots[1] && shots[1] >= shots[2]))
+             return std::string("stars must not rise: the most shots for one star, then two, then three");
+         l.starShots = shots;
+         return std::string();
+     }},
     {"background",
      [](BoardLayout& l, const std::string& v) { return ReadNumber(l.backgroundSet, v, 0, 99, "background"); }},
 };
@@ -144,6 +160,7 @@ std::string BoardLayout::Format() const {
     out << "push: " << pushSeconds << "\n";
     if (colours > 0) out << "colours: " << colours << "\n";
     out << "background: " << backgroundSet << "\n";
+    if (starShots[0] > 0) out << "stars: " << starShots[0] << " " << starShots[1] << " " << starShots[2] << "\n";
     out << BoardField << ":\n";
     for (int y = 0; y < rows(); ++y) {
         std::string line = HexGrid::OddRow(y) ? " " : "";

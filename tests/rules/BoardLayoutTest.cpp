@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardLayout.h"
+#include "rules/BoardLayout.h"
 #include "platform/base/Random.h"
 
 namespace {
@@ -53,6 +53,7 @@ TEST(BoardLayout, ReadsHeaderAndCellsAndFormatsBackToTheSameLayout) {
         "push: 12\n"
         "colours: 3\n"
         "background: 2\n"
+        "stars: 30 20 12\n"
         "board:\n"
         "1 2 3 . . ? P a b . . . 1\n"
         " . . . . . 1 . . . . . .\n";
@@ -64,6 +65,7 @@ TEST(BoardLayout, ReadsHeaderAndCellsAndFormatsBackToTheSameLayout) {
     EXPECT_EQ(layout.pushSeconds, 12);
     EXPECT_EQ(layout.colourCount(), 3);
     EXPECT_EQ(layout.backgroundSet, 2);
+    EXPECT_EQ(layout.starShots, (std::array<int, 3>{30, 20, 12}));
     ASSERT_EQ(layout.rows(), 2);
     using K = BoardLayout::Cell::Kind;
     EXPECT_EQ(layout.at(2, 0), (BoardLayout::Cell{K::Colour, 3}));
@@ -96,6 +98,9 @@ TEST(BoardLayout, ParseErrorsNameFileLineAndColumn) {
         {"pressure: shots 0\nboard:\n" + FullRow, "t.txt:1:11: pressure must be time or shots N (N from 1 to 99)"},
         {"push: 16\nboard:\n" + FullRow, "t.txt:1:7: push must be a whole number from 1 to 15"},
         {"colours: 7\nboard:\n" + FullRow, "t.txt:1:10: colours must be a whole number from 2 to 6"},
+        {"stars: 10 12 8\nboard:\n" + FullRow,
+         "t.txt:1:8: stars must not rise: the most shots for one star, then two, then three"},
+        {"stars: 10 8\nboard:\n" + FullRow, "t.txt:1:8: stars must be three whole numbers from 1 to 999"},
         {"name: a\nname: b\nboard:\n" + FullRow, "t.txt:2:1: \"name\" is given twice"},
         {"board:\n1 1 1 x 1 1 1 1 1 1 1 1 1\n", "t.txt:2:7: 'x' is not a cell (. 1-6 P ? a-f)"},
         {"board:\n1 1 1 7 1 1 1 1 1 1 1 1 1\n", "t.txt:2:7: '7' is not a cell (. 1-6 P ? a-f)"},

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/HexGrid.h"
+#include "rules/HexGrid.h"
 
 // A designed board as a designer writes it: a short header, then the board row by row.
 //
@@ -18,6 +18,7 @@
 //     push: 12                  the level's four numbers, where the layout is a level of its own:
 //     colours: 3                  seconds between push-downs, colours in play, picture set;
 //     background: 1               the rows are the board's own
+//     stars: 30 22 16           the most shots a win may take for one, two, three stars
 //     board:
 //     1 1 2 2 3 3 . 3 3 2 2 1 1
 //      . . . . . 1 1 . . . . .
@@ -58,6 +59,7 @@ struct BoardLayout {
     int pushSeconds = 10;
     int colours = 0;  // 0: as many as the board uses (see colourCount)
     int backgroundSet = 0;
+    std::array<int, 3> starShots{};  // all 0: no stars to earn
     std::vector<std::vector<Cell>> cells;  // cells[y][x], row 0 at the top
     std::vector<std::vector<Place>> places;
 
