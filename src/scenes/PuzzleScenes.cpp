@@ -11,10 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "rules/SceneNames.h"
-#include "scenes/AdsObjects.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/LevelLayout.h"
+#include "scenes/LevelSlot.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TrackingObjects.h"
@@ -155,10 +154,7 @@ void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>
     settings.config = &config;
     settings.layout = layout;
     settings.nextScene = nextScene;
-    BuildLevelScene(engine, settings);
-    // Last, so the refill controls are drawn over the level's own controls.
-    AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),
-                    LevelLayout::FreezeRefillRoom.xy());
+    BuildLevelSlot(engine, settings, config);
 }
 
 void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> config, const PuzzleWorld& world) {
