@@ -94,6 +94,14 @@ std::string checkWritable(const std::string& flag, const fs::path& file) {
     return {};
 }
 
+// The scene list holds scenes made from data (the puzzle world's) too, so a name is looked
+// up in the list itself, on an engine of its own with no data directory: nothing is made.
+bool knownScene(const std::string& name, const GameConfig& config) {
+    Engine names(EngineOptions::Headless(), HeadlessGameDevices());
+    RegisterGameScenes(names, config);
+    return names.sceneIndexOf(name) >= 0;
+}
+
 struct NamedFile {
     std::string flag;
     fs::path file;
@@ -202,7 +210,11 @@ int RunGame(const std::vector<std::string>& args) {
         return fail(e.what(), BadUsage);
     }
     // Nothing is made, in the data directory or anywhere, before every flag has passed.
-    if (!GameSceneNames::IsScene(launch.scene)) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
+    try {
+        if (!knownScene(launch.scene, config)) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
+    } catch (const std::runtime_error& e) {
+        return fail(e.what(), BadUsage);
+    }
     if (auto problem = checkOutputs(launch); !problem.empty()) return fail(problem, BadUsage);
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     // A report's workers share the directory of the run that started them, which holds it.
