@@ -24,6 +24,7 @@ using Common::BallColors;
 namespace {
 // The level scenes stand one after another from this one on.
 constexpr const char* FirstLevelScene = "Level1";
+constexpr const char* LevelScenePrefix = "Level";
 
 void show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->setActive(shown);
@@ -55,7 +56,11 @@ void GameManager::onStart() {
     if (!settings.hasKey(ProgressKeys::LevelCleared)) settings.setInt(ProgressKeys::LevelCleared, 0);
     if (!settings.hasKey(ProgressKeys::LevelClearedCount)) settings.setInt(ProgressKeys::LevelClearedCount, 0);
     // Replaying an earlier level must not lock again what the player has reached.
-    const int number = LevelNumber();
+    openLevel(LevelNumber());
+}
+
+void GameManager::openLevel(int number) {
+    Settings& settings = engine().settings();
     if (number >= 1 && (!settings.hasKey(ProgressKeys::LevelLock) || number > settings.getInt(ProgressKeys::LevelLock, 1)))
         settings.setInt(ProgressKeys::LevelLock, number);
 }
@@ -145,6 +150,9 @@ void GameManager::OnWin() {
     stopPlay();
     if (!winSound) {
         engine().service<EventTrace>().emit("win");
+        // The next level opens at the win itself, so leaving by Back or Home keeps it.
+        const int next = LevelNumber() + 1;
+        if (engine().sceneIndexOf(LevelScenePrefix + std::to_string(next)) >= 0) openLevel(next);
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
     }
@@ -230,7 +238,7 @@ void GameManager::LevelCleared() {
     if (buildIndex > cleared) {
         // The clear and its count are kept together or not at all.
         settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
-        Log::Write("level cleared count " + std::to_string(count + 1));
+        Log::Info("level cleared count " + std::to_string(count + 1));
     }
     engine().loadScene(buildIndex + 1);
 }

@@ -87,6 +87,8 @@ private:
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
+    // Stores `number` as the highest open level when it is higher than the stored one.
+    void openLevel(int number);
     void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
     void stopPlay();
     void showAdvert();

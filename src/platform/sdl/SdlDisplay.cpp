@@ -324,7 +324,7 @@ void SdlDisplay::render(Engine& engine) {
     }
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
-        Log::Write(line);
+        Log::Info(line);
     capFrameRate();
 }
 
