@@ -191,7 +191,12 @@ void Ball::onContactBegin(const Contact& contact) {
     if (!_isMoving || !gameObject().compareTag(Common::TAG_BULLET) || !contact.other) return;
     GameObject& other = *contact.other;
     bool touchedBall = other.compareTag(Common::TAG_BALL);
-    if (!touchedBall && !other.compareTag(Common::TAG_WALL)) return;
+    if (!touchedBall && !other.compareTag(Common::TAG_WALL)) {
+        // The side walls carry no tag: the shot rebounds from them.
+        if (other.layer() == GameLayer(Common::LAYER_WALL))
+            if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Rebound);
+        return;
+    }
     // The shot stops where it touched, not where the rest of the physics step took it.
     if (contact.selfAtTouch) gameObject().setPosition(*contact.selfAtTouch);
     becomeGridBall();
@@ -236,9 +241,9 @@ void Ball::strikeAround(bool freezes) {
     }
     engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;
-    if (freezes) return;
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->bomb);
-    showBlast();
+    AudioManager* audio = AudioManager::Instance(engine());
+    if (audio) audio->Play(freezes ? SoundCue::Freeze : SoundCue::Bomb);
+    if (!freezes) showBlast();
 }
 
 void Ball::showBlast() {

@@ -99,7 +99,7 @@ void GameManager::OnStartGame() {
     if (g) g->UnBlockGun();
     if (Pusher* p = pusher.get()) p->OnResume();
     if (board) board->InitBalls(_level);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::LevelStart);
 }
 
 void GameManager::onFrame() {
@@ -121,7 +121,7 @@ void GameManager::OnShootAction() {
     Gun* g = gun.get();
     if (board && g)
         if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Shot);
 }
 
 float GameManager::OnPushDown() {
@@ -153,7 +153,7 @@ void GameManager::OnWin() {
         // The next level opens at the win itself, so leaving by Back or Home keeps it.
         const int next = LevelNumber() + 1;
         if (engine().sceneIndexOf(LevelScenePrefix + std::to_string(next)) >= 0) openLevel(next);
-        if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
+        if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Win);
         winSound = true;
     }
 }
@@ -164,7 +164,7 @@ void GameManager::OnGameover() {
     show(gameOverUI, true);
     stopPlay();
     if (auto* audio = AudioManager::Instance(engine())) {
-        audio->PlaySound(audio->gameover);
+        audio->Play(SoundCue::GameOver);
         audio->PlayThemeMenu();
     }
 }
@@ -215,6 +215,7 @@ void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallC
 
 void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
     if (count < 1) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::BoosterEmpty);
         if (onBoosterEmpty) onBoosterEmpty(color);
         return;
     }

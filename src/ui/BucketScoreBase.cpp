@@ -5,6 +5,8 @@
 #include "platform/engine/Image.h"
 #include "play/Ball.h"
 #include "play/ColorSymbols.h"
+#include "ui/AudioManager.h"
+#include "ui/BoardEffects.h"
 #include "ui/Score.h"
 
 namespace {
@@ -21,8 +23,16 @@ void BucketScoreBase::onTriggerEnter(GameObject& other) {
     // Matched on the logical colour, so a booster's black or white never counts, nor a
     // panda's "no colour".
     const Ball* ball = other.getComponent<Ball>();
-    if (!ball || ball->GetBallColor() != color_) return;
+    if (!ball) return;
+    AudioManager* audio = AudioManager::Instance(engine());
+    if (ball->GetBallColor() != color_) {
+        if (audio) audio->Play(SoundCue::BucketCatch);
+        return;
+    }
     engine().service<EventTrace>().emit("bucket_catch", {{"color", static_cast<int>(color_)}});
+    if (audio) audio->Play(SoundCue::BucketCatchOwn);
+    if (BoardEffects* effects = BoardEffects::Instance())
+        if (const Image* image = ball->sprite.get()) effects->BucketGlow(gameObject().position(), image->color);
     if (Score* score = Score::instance.get()) score->AddPoint();
     engine().destroy(other);
     showDrop();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "play/GameManager.h"
+#include "ui/AudioManager.h"
 #include "ui/OptionsPanel.h"
 
 namespace {
@@ -49,11 +50,13 @@ void ButtonUI::LevelButton() {
 void ButtonUI::NextLevel() { engine().loadScene(engine().activeSceneIndex() + 1); }
 
 void ButtonUI::PauseButton() {
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Pause);
     engine().time().setTimeScale(0.0f);
     pauseScreen(true);
 }
 
 void ButtonUI::ResumeButton() {
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Resume);
     engine().time().setTimeScale(1.0f);
     pauseScreen(false);
 }

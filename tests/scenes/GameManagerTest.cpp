@@ -9,6 +9,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Settings.h"
 #include "ui/ButtonUI.h"
+#include "ui/LevelStars.h"
 #include "board/OptionKeys.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(LevelStart, WritesProgressKeysWithoutOverwriting) {
 
 TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
     LevelFixture level;
-    int winCues = level.cues(level.audio().win);
+    int winCues = level.cues(level.audio().cue(SoundCue::Win));
     level.board().ClearBalls();
     level.frame();
     EXPECT_TRUE(level.pusher().IsPaused());
@@ -61,7 +62,7 @@ TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
     level.seconds(0.2);
     EXPECT_TRUE(shown(level.manager().gameWinUI));
     level.seconds(2.0);
-    EXPECT_EQ(level.cues(level.audio().win), winCues + 1);
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::Win)), winCues + 1);
     Vec3 pivot = level.board().PivotGrid->localPosition();
     level.seconds(15.0);
     EXPECT_EQ(level.board().PivotGrid->localPosition(), pivot) << "no push after a win";
@@ -119,18 +120,18 @@ TEST(LevelWin, AdvertOnlyAtAnEvenPlaceOfTheSceneListAndAgainEveryFiftySeconds) {
 
 TEST(LevelLoss, BoardReachingTheDeadlineLosesOnce) {
     LevelFixture level;
-    int overCues = level.cues(level.audio().gameover);
+    int overCues = level.cues(level.audio().cue(SoundCue::GameOver));
     lowRow(level);
     level.seconds(0.1);
     EXPECT_TRUE(shown(level.manager().gameOverUI));
-    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1) << "a whole row at once still loses once";
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::GameOver)), overCues + 1) << "a whole row at once still loses once";
     EXPECT_TRUE(level.audio().themeMenu->isPlaying());
     EXPECT_FALSE(level.audio().themeGame->isPlaying());
     EXPECT_TRUE(level.pusher().IsPaused());
     EXPECT_TRUE(level.gun().IsBlocked());
     level.board().PushDown();
     level.seconds(0.1);
-    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1);
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::GameOver)), overCues + 1);
 
     // A loss leaves the state at Playing: a touch does not restart the level in place.
     EXPECT_EQ(level.manager().GetGameState(), Common::GameState::Playing);
@@ -268,6 +269,9 @@ TEST(LevelWin, TheWinScreenShowsTheStarsEarnedAndANewBestOnlyWhenItIsOne) {
         level.board().ClearBalls();
         level.seconds(2.2);
         ASSERT_TRUE(shown(level.manager().gameWinUI));
+        EXPECT_EQ(level.engine.findByName("WinStars")->getComponent<Text>()->text, "\u2606\u2606\u2606")
+            << "the stars fill one after another";
+        level.seconds(3 * LevelStars::StarStepSeconds + 0.1);
         *stars = level.engine.findByName("WinStars")->getComponent<Text>()->text;
         *best = level.engine.findByName("NewBest")->getComponent<Text>()->text;
         if (keep) keep->setInt(OptionKeys::BestScore(1), level.engine.settings().getInt(OptionKeys::BestScore(1)));

@@ -57,11 +57,14 @@ TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
     ASSERT_NE(audio, nullptr);
     AudioManager& a = level.audio();
     EXPECT_TRUE(a.isVolumeSound && a.isVolumeMusic && a.isVibrate);
-    for (const Ref<AudioSource>* p : {&a.themeMenu, &a.themeGame, &a.click, &a.success, &a.shoot, &a.win, &a.gameover,
-                                      &a.warning, &a.bomb})
-        EXPECT_TRUE(*p);
+    EXPECT_TRUE(a.themeMenu && a.themeGame);
+    for (const SoundCues::Entry& entry : SoundCues::Table) {
+        ASSERT_TRUE(a.cue(entry.cue)) << entry.clip;
+        EXPECT_EQ(a.cue(entry.cue)->clip, entry.clip);
+        EXPECT_TRUE(e.audio().clipLength(std::string(entry.clip)) > 0.0f) << entry.clip << " is one of the clips";
+    }
     EXPECT_TRUE(a.themeGame->loop);
-    EXPECT_EQ(a.click->playCount(), 1) << "the level start";
+    EXPECT_EQ(a.cue(SoundCue::LevelStart)->playCount(), 1) << "the level start";
     for (const char* name : {"BucketRed", "BucketBlue", "BucketGreen", "BucketYellow", "BucketCyan", "BucketGrey",
                              "ScoreText", "PandaText", "BombText", "FreezeText", "Deadline", "GameManager", "Score"})
         EXPECT_NE(e.findByName(name), nullptr) << name;
