@@ -68,6 +68,11 @@ inline constexpr Vec3 ScorePosition{60.0f, 767.0f, 0.0f};
 inline constexpr Vec3 PandaIconPosition{200.0f, 775.0f, 0.0f};
 inline constexpr Vec3 PandaCountPosition{240.0f, 775.0f, 0.0f};
 inline constexpr Vec3 PauseButtonPosition{415.0f, 775.0f, 0.0f};
+// The level's number on a plate between the pandas and the pause button; the panels
+// wear the same plate across their top edge.
+inline constexpr Vec3 LevelPlatePosition{330.0f, 775.0f, 0.0f};
+inline constexpr Vec2 LevelPlateSize{96.0f, 30.0f};
+inline constexpr int LevelPlateFontSize = 18;
 inline constexpr Vec2 PauseButtonSize{50.0f, 40.0f};
 
 // The boosters beside the gun; each count leaves room below it for a refill control.
