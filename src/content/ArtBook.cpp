@@ -27,6 +27,7 @@ std::vector<Page> makePages() {
     auto bucket = [](Color c) { return [c](ArtPixels& p) { ArtProps::bucket(p, c); }; };
     std::vector<Page> pages{
         {std::string(Ball), 80, 80, 2, ArtProps::ball},
+        {std::string(BallShine), 80, 80, 2, ArtProps::ballShine},
         {std::string(Panda), 80, 80, 2, ArtProps::panda},
         {std::string(BucketRed), 72, 60, 2, bucket(Palette::Red)},
         {std::string(BucketBlue), 72, 60, 2, bucket(Palette::Blue)},

@@ -6,6 +6,9 @@
 namespace ArtNames {
 
 inline constexpr std::string_view Ball = "ball";            // white shaded ball, coloured by its tint
+// The light on a ball: a bright highlight up left and a faint rim light down right, drawn
+// untinted over the shaded ball.
+inline constexpr std::string_view BallShine = "ball_shine";
 inline constexpr std::string_view Panda = "panda";          // a panda face on a white ball
 inline constexpr std::string_view BucketRed = "bucket_red";
 inline constexpr std::string_view BucketBlue = "bucket_blue";

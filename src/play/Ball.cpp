@@ -40,6 +40,7 @@ constexpr std::array<ColorLook, 9> ColorLooks{{
     {Color::White(), false},                          // White
 }};
 
+constexpr float RimShade = 0.45f;           // a ball's outline is its colour this dark
 constexpr float StrikeRadius = 100.0f;       // pixels around a landed booster shot
 constexpr float LeaveBoardGravity = 100.0f;  // gravity scale of a ball leaving the board
 constexpr int ExplodePush = 2000;            // an exploding ball is flung by up to this force per axis
@@ -72,17 +73,19 @@ void Ball::SetBallColor(BallColors color) {
     bool symbols = ColorSymbols::Enabled(engine().settings());
     if (const ColorSymbols::Look* look = symbols ? ColorSymbols::LookOf(color) : nullptr) {
         image->color = look->tint;
-        if (image->outlineColor == drawn) image->outlineColor = look->tint;
+        if (image->outlineColor == RimOf(drawn)) image->outlineColor = RimOf(look->tint);
     }
     ColorSymbols::Dress(*image, color, symbols);
 }
+
+Color Ball::RimOf(Color drawn) { return Color{drawn.r * RimShade, drawn.g * RimShade, drawn.b * RimShade, 1.0f}; }
 
 Color Ball::getRealColor(BallColors color) {
     auto value = static_cast<std::size_t>(color);
     if (value >= ColorLooks.size()) return Color::White();
     const ColorLook& look = ColorLooks[value];
     if (look.setsOutline)
-        if (Image* image = sprite.get()) image->outlineColor = look.drawn;
+        if (Image* image = sprite.get()) image->outlineColor = RimOf(look.drawn);
     return look.drawn;
 }
 

@@ -42,6 +42,8 @@ public:
     void SetBallColor(Common::BallColors color);
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
+    // The dark outline of a ball drawn in `drawn`.
+    static Color RimOf(Color drawn);
 
     // Stops the ball where it is: it no longer moves or falls.
     void FixPosition();

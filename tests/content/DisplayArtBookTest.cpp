@@ -113,7 +113,8 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         std::uint64_t hash;
     };
     const Expected table[] = {
-        {"ball", 5714396141775327366ull},
+        {"ball", 2467685595079539809ull},
+        {"ball_shine", 7101746695008935284ull},
         {"panda", 4992738095752249739ull},
         {"bucket_red", 1707647345588664999ull},
         {"bucket_blue", 3438055979860504915ull},

@@ -49,7 +49,7 @@ TEST(BallColour, TintAndOutlineByColour) {
         ball.SetBallColor(c.color);
         EXPECT_EQ(ball.GetBallColor(), c.color);
         EXPECT_EQ(imageOf(ball).color, c.tint) << static_cast<int>(c.color);
-        EXPECT_EQ(imageOf(ball).outlineColor, c.setsOutline ? c.tint : Unset) << static_cast<int>(c.color);
+        EXPECT_EQ(imageOf(ball).outlineColor, c.setsOutline ? Ball::RimOf(c.tint) : Unset) << static_cast<int>(c.color);
     }
 }
 

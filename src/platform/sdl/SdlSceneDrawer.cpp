@@ -130,6 +130,7 @@ std::uint64_t SdlSceneDrawer::look(Engine& engine, float detail) {
                 for (float v : {image->uvRect.x * w, image->uvRect.y * h, image->uvRect.w * w, image->uvRect.h * h}) pixels(v);
                 hash.number(image->outline ? 1 : 0);
                 if (image->outline) hash.color(image->outlineColor);
+                hash.text(image->shine.name);
                 hash.text(image->overlay.name);
                 if (!image->overlay.empty()) hash.color(image->overlayColor);
             } else {
@@ -169,7 +170,7 @@ const Image* stillPicture(const GameObject& o) {
     if (!o.activeSelf() || o.destroyRequested() || !o.children().empty() || o.components().size() != 1) return nullptr;
     const auto* image = dynamic_cast<const Image*>(o.components().front().get());
     if (!image || image->picture.empty() || !(image->uvRect == Image::Rect{}) || image->outline ||
-        !image->overlay.empty() || o.rotation() != 0.0f)
+        !image->overlay.empty() || !image->shine.empty() || o.rotation() != 0.0f)
         return nullptr;
     Vec3 s = o.lossyScale();
     return s.x > 0.0f && s.y > 0.0f ? image : nullptr;
@@ -273,10 +274,16 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
             tint(ring, image.outlineColor);
             SDL_RenderCopyExF(renderer_, ring, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
         }
+    // The light and the symbol stand upright over a turned picture.
+    if (!image.shine.empty())
+        if (SDL_Texture* light = pictures_.picture(image.shine.name)) {
+            tint(light, Color::White());
+            SDL_RenderCopyF(renderer_, light, nullptr, &area);
+        }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
-            SDL_RenderCopyExF(renderer_, symbol, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+            SDL_RenderCopyF(renderer_, symbol, nullptr, &area);
         }
 }
 
@@ -315,6 +322,11 @@ void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const
         if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
             tint(ring, image.outlineColor);
             copy(ring);
+        }
+    if (!image.shine.empty())
+        if (SDL_Texture* light = pictures_.picture(image.shine.name)) {
+            tint(light, Color::White());
+            copy(light);
         }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
