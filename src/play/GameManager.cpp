@@ -1,6 +1,9 @@
 #include "play/GameManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "board/BallManager.h"
 #include "board/Interstitial.h"
@@ -14,6 +17,7 @@
 #include "play/InputController.h"
 #include "play/Pusher.h"
 #include "ui/AudioManager.h"
+#include "ui/BoardEffects.h"
 #include "ui/LevelStars.h"
 #include "ui/Score.h"
 #include "board/ProgressKeys.h"
@@ -154,12 +158,14 @@ void GameManager::OnWin() {
         const int next = LevelNumber() + 1;
         if (engine().sceneIndexOf(LevelScenePrefix + std::to_string(next)) >= 0) openLevel(next);
         if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Win);
+        if (BoardEffects* effects = BoardEffects::Instance()) effects->Confetti();
         winSound = true;
     }
 }
 
 void GameManager::OnGameover() {
     engine().service<EventTrace>().emit("loss");
+    greySweep();
     showAdvert();
     show(gameOverUI, true);
     stopPlay();
@@ -167,6 +173,22 @@ void GameManager::OnGameover() {
         audio->Play(SoundCue::GameOver);
         audio->PlayThemeMenu();
     }
+}
+
+// The board's balls turn grey row by row from the bottom. Game time, so under the
+// advert the sweep waits and plays out when it closes.
+void GameManager::greySweep() {
+    BoardEffects* effects = BoardEffects::Instance();
+    if (!effects) return;
+    std::vector<GameObject*> onBoard;
+    float lowest = std::numeric_limits<float>::max();
+    for (GameObject* object : engine().findAllWithTag(Common::TAG_BALL))
+        if (const Ball* ball = object->getComponent<Ball>(); ball && ball->IsOnBoard()) {
+            onBoard.push_back(object);
+            lowest = std::min(lowest, object->position().y);
+        }
+    for (GameObject* object : onBoard)
+        effects->GreyOver(object->position(), GreyRowSeconds * (object->position().y - lowest) / effects->ballSize);
 }
 
 Routine GameManager::TemporarilyDeactivate(float seconds) {

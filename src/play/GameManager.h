@@ -25,6 +25,8 @@ public:
     static constexpr float GunBlockSeconds = 0.1f;
     static constexpr float WinScreenDelay = 2.0f;
     static constexpr float AdvertPauseSeconds = 50.0f;
+    // The loss's grey sweep climbs one row in this time.
+    static constexpr float GreyRowSeconds = 0.08f;
 
     // The manager of the running level; a second one in the same scene removes itself.
     static Ref<GameManager> instance;
@@ -91,6 +93,7 @@ private:
     void openLevel(int number);
     void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
     void stopPlay();
+    void greySweep();
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
