@@ -17,6 +17,7 @@
 #include "play/Deadline.h"
 #include "play/Gun.h"
 #include "play/InputController.h"
+#include "play/PushWarning.h"
 #include "play/Pusher.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelTemplates.h"
@@ -209,6 +210,17 @@ void ApplyLevelCollisionTable(Engine& engine) {
     for (const LayerPair& pair : MeetingLayers) physics.setLayersCollide(GameLayer(pair.a), GameLayer(pair.b), true);
 }
 
+namespace {
+// On the pusher, after the line exists: it reads the countdown and lights both pictures.
+void addPushWarning(Engine& engine, LevelPlayfield& parts) {
+    GameObject& pusher = parts.pusher->gameObject();
+    PushWarning& warning = pusher.addComponent<PushWarning>();
+    warning.countdown = pusher.getRef<Counter>();
+    warning.line = parts.deadline->gameObject().getRef<Image>();
+    if (GameObject* ceiling = engine.findByName("CeilingPicture")) warning.ceiling = ceiling->getRef<Image>();
+}
+}  // namespace
+
 LevelPlayfield LevelPlayfield::Build(Engine& engine) {
     LevelPlayfield parts;
     addWalls(engine);
@@ -218,5 +230,6 @@ LevelPlayfield LevelPlayfield::Build(Engine& engine) {
     addGun(engine, parts);
     addAimingLine(engine, parts);
     addBuckets(engine);
+    addPushWarning(engine, parts);
     return parts;
 }
