@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
 #include "board/OptionKeys.h"
+#include "play/GameManager.h"
+#include "ui/OptionsPanel.h"
 
 namespace {
 bool anyKeyWentDown(const Input& input) {
@@ -22,8 +24,19 @@ void FirstRunGuide::Restart() {
     show(0);
 }
 
+// A panel over the level (the pause screen, the options) takes the presses: one that
+// closes a panel or resumes, in its frame or the next, never moves the guide on.
+bool FirstRunGuide::panelTakesPresses() {
+    const GameManager* manager = GameManager::instance.get();
+    const GameObject* pause = manager ? manager->PauseScreen.get() : nullptr;
+    const long frame = engine().time().frameCount();
+    if ((pause && pause->activeInHierarchy()) || OptionsPanel::AnyOpen(engine())) panelFrame_ = frame;
+    return panelFrame_ >= 0 && frame - panelFrame_ <= 1;
+}
+
 void FirstRunGuide::onFrame() {
-    if (current_ < 0 || engine().time().frameCount() == shownFrame_) return;
+    const bool panel = panelTakesPresses();
+    if (current_ < 0 || engine().time().frameCount() == shownFrame_ || panel) return;
     const Input& input = engine().input();
     if (!input.pointerReleased() && !anyKeyWentDown(input)) return;
     if (current_ + 1 < static_cast<int>(steps.size())) {

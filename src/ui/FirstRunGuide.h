@@ -27,7 +27,9 @@ public:
 
 private:
     void show(int step);
+    bool panelTakesPresses();
 
     int current_ = -1;
     long shownFrame_ = -1;
+    long panelFrame_ = -1;
 };

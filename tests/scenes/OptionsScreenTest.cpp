@@ -213,4 +213,10 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(game.label("OptionsGuide"), "First-run guide: off");
     game.tap("OptionsGuide");
     EXPECT_EQ(shownStep(), 1);
+    // The presses that close the options and resume are the panels', not the guide's.
+    game.tap("OptionsClose");
+    game.tap("ResumeButton");
+    EXPECT_EQ(shownStep(), 1) << "back in play, the guide still shows its first step";
+    game.press(Key::Space);
+    EXPECT_EQ(shownStep(), 2);
 }
