@@ -22,7 +22,7 @@ class LevelSelect : public Behaviour {
 public:
     // A locked button's number: this share of its size, this share of its height below its centre.
     static constexpr float LockedNumberScale = 0.55f;
-    static constexpr float LockedNumberDrop = 0.33f;
+    static constexpr float LockedNumberDrop = 0.37f;
     static constexpr int LevelCount = 100;
     // A finger that has slid the row this far is dragging, not pressing: the buttons stay
     // unpressable until it lifts, so letting go over a button does not start its level.
