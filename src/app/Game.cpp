@@ -27,6 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/StopSignals.h"
 #include "platform/store/SqliteSettingsStorage.h"
+#include "board/OptionKeys.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -162,6 +163,7 @@ int RunGame(const std::vector<std::string>& args) {
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
+        if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
@@ -169,7 +171,8 @@ int RunGame(const std::vector<std::string>& args) {
             replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
         RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
-            if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
+            if (!recorder.open(launch.record, launch.engine.seed, launch.scene,
+                               engine.settings().getInt(OptionKeys::GuideDone, 0) == 1))
                 return fail("--record: cannot write " + launch.record.string(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {

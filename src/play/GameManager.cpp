@@ -108,7 +108,7 @@ void GameManager::OnStartGame() {
 
 void GameManager::onFrame() {
     if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
-    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
+    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) HoldGun();
     if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
     if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
 }
@@ -216,7 +216,7 @@ void GameManager::GunBlocker() { startRoutine(GunBlock()); }
 // While the pause screen shows, one block holds the gun until a tenth of a second of game
 // time after the last paused frame: the same end as a block started every paused frame,
 // without a routine piling up per frame.
-void GameManager::blockWhilePaused() {
+void GameManager::HoldGun() {
     pausedBlockUntil_ = engine().time().preciseTime() + GunBlockSeconds;
     if (pausedBlockRunning_) return;
     pausedBlockRunning_ = true;

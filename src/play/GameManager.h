@@ -73,6 +73,10 @@ public:
     // release that presses a control does not also aim or fire.
     Routine GunBlock();
     void GunBlocker();
+    // Holds the gun for this frame and a tenth of a second of game time after it: called
+    // every frame while something over the level (the pause screen, a guide step) takes
+    // the presses.
+    void HoldGun();
     static void Bomb() { ++bombButtonChance; }
     static void Freeze() { ++freezeButtonChance; }
     void OnBombButtonClick();
@@ -97,7 +101,6 @@ private:
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
-    void blockWhilePaused();
     Routine PausedGunBlock();
 
     LevelProfile _level;

@@ -3,10 +3,11 @@
 #include "tools/InputScript.h"
 #include "platform/engine/EngineDriver.h"
 
-bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene) {
+bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene, bool guideSeen) {
     out_.open(file);
     if (!out_) return false;
     out_ << "# hexpop recording\nseed " << seed << "\nscene " << scene << "\n";
+    if (guideSeen) out_ << "guide seen\n";
     return true;
 }
 

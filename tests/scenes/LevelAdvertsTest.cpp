@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/OptionKeys.h"
 #include "support/AdsTestSupport.h"
 #include "scenes/AdsObjects.h"
 #include "board/BallManager.h"
@@ -29,6 +30,7 @@ struct PlayedLevel {
             AddLevelAdverts(e, adverts, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
                             LevelLayout::FreezeRefillRoom.xy());
         });
+        engine.settings().setInt(OptionKeys::GuideDone, 1);
         engine.loadSceneNow("Level1");
         RunFrames(engine, 3);
     }

@@ -18,6 +18,7 @@
 #include "play/Pusher.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
+#include "board/OptionKeys.h"
 #include "ui/AudioManager.h"
 #include "ui/Score.h"
 #include "content/GameContent.h"
@@ -42,6 +43,8 @@ struct LevelFixture {
             for (auto& feed : pending) feed(EngineDriver::input(e));
             pending.clear();
         });
+        // The first-run guide holds the level while it shows; its own tests meet it.
+        engine.settings().setInt(OptionKeys::GuideDone, 1);
         engine.loadSceneNow("Level1");
     }
 
