@@ -92,6 +92,7 @@ void GameManager::onTouch() {
 
 void GameManager::OnStartGame() {
     _gameState = Common::GameState::Playing;
+    lost_ = false;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
     if (board && g) {
@@ -115,7 +116,7 @@ void GameManager::onFrame() {
 
 bool GameManager::Ended() const {
     const GameObject* over = gameOverUI.get();
-    return winSound || (over && over->activeInHierarchy());
+    return winSound || lost_ || (over && over->activeInHierarchy());
 }
 
 // --- What the other parts report ------------------------------------------------------
@@ -165,9 +166,9 @@ void GameManager::OnWin() {
 
 void GameManager::OnGameover() {
     engine().service<EventTrace>().emit("loss");
-    greySweep();
+    lost_ = true;
     showAdvert();
-    show(gameOverUI, true);
+    startRoutine(showGameOverAfter(greySweep()));
     stopPlay();
     if (auto* audio = AudioManager::Instance(engine())) {
         audio->Play(SoundCue::GameOver);
@@ -177,9 +178,9 @@ void GameManager::OnGameover() {
 
 // The board's balls turn grey row by row from the bottom. Game time, so under the
 // advert the sweep waits and plays out when it closes.
-void GameManager::greySweep() {
+float GameManager::greySweep() {
     BoardEffects* effects = BoardEffects::Instance();
-    if (!effects) return;
+    if (!effects) return 0.0f;
     std::vector<GameObject*> onBoard;
     float lowest = std::numeric_limits<float>::max();
     for (GameObject* object : engine().findAllWithTag(Common::TAG_BALL))
@@ -187,8 +188,18 @@ void GameManager::greySweep() {
             onBoard.push_back(object);
             lowest = std::min(lowest, object->position().y);
         }
-    for (GameObject* object : onBoard)
-        effects->GreyOver(object->position(), GreyRowSeconds * (object->position().y - lowest) / effects->ballSize);
+    float last = 0.0f;
+    for (GameObject* object : onBoard) {
+        const float delay = std::min(MaxGreySweepSeconds, GreyRowSeconds * (object->position().y - lowest) / effects->ballSize);
+        effects->GreyOver(object->position(), delay);
+        last = std::max(last, delay);
+    }
+    return last;
+}
+
+Routine GameManager::showGameOverAfter(float seconds) {
+    co_await WaitSeconds{seconds + GreySweepHoldSeconds};
+    show(gameOverUI, true);
 }
 
 Routine GameManager::TemporarilyDeactivate(float seconds) {

@@ -25,8 +25,11 @@ public:
     static constexpr float GunBlockSeconds = 0.1f;
     static constexpr float WinScreenDelay = 2.0f;
     static constexpr float AdvertPauseSeconds = 50.0f;
-    // The loss's grey sweep climbs one row in this time.
+    // The loss's grey sweep climbs one row in this time, for at most this long, and the
+    // game-over screen follows it after a moment's hold.
     static constexpr float GreyRowSeconds = 0.08f;
+    static constexpr float MaxGreySweepSeconds = 1.2f;
+    static constexpr float GreySweepHoldSeconds = 0.3f;
 
     // The manager of the running level; a second one in the same scene removes itself.
     static Ref<GameManager> instance;
@@ -97,7 +100,9 @@ private:
     void openLevel(int number);
     void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
     void stopPlay();
-    void greySweep();
+    // Starts the sweep; returns the seconds until its last ball turns.
+    float greySweep();
+    Routine showGameOverAfter(float seconds);
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
@@ -106,6 +111,7 @@ private:
     LevelProfile _level;
     bool winSound = false;
     bool adshown = false;
+    bool lost_ = false;
     bool pausedBlockRunning_ = false;
     double pausedBlockUntil_ = 0.0;
     Common::GameState _gameState = Common::GameState::Playing;

@@ -16,7 +16,7 @@ void FadingLook::onFrame() {
         if (Image* image = image_.get()) fromAlpha_ = image->color.a;
         if (Text* text = text_.get()) fromAlpha_ = text->color.a;
     }
-    const float dt = engine().time().deltaTime();
+    const float dt = realTime ? engine().time().unscaledDeltaTime() : engine().time().deltaTime();
     age_ += dt;
     float lived = age_ - delay;
     if (lived < 0.0f) {

@@ -23,6 +23,9 @@ public:
     float holdShare = 0.0f;
     // Waits this long, hidden, before it shows (a sweep or stars one after another).
     float delay = 0.0f;
+    // Counts real time instead: a screen's fade-in, which neither the pause nor the guide
+    // may hold.
+    bool realTime = false;
 
     void onCreate() override;
     void onFrame() override;

@@ -123,6 +123,9 @@ TEST(LevelLoss, BoardReachingTheDeadlineLosesOnce) {
     int overCues = level.cues(level.audio().cue(SoundCue::GameOver));
     lowRow(level);
     level.seconds(0.1);
+    EXPECT_TRUE(level.manager().Ended());
+    EXPECT_FALSE(shown(level.manager().gameOverUI)) << "the board turns grey first";
+    level.seconds(GameManager::MaxGreySweepSeconds + GameManager::GreySweepHoldSeconds);
     EXPECT_TRUE(shown(level.manager().gameOverUI));
     EXPECT_EQ(level.cues(level.audio().cue(SoundCue::GameOver)), overCues + 1) << "a whole row at once still loses once";
     EXPECT_TRUE(level.audio().themeMenu->isPlaying());
