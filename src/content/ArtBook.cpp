@@ -55,6 +55,7 @@ std::vector<Page> makePages() {
         {std::string(SymbolStar), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::star},
         {std::string(SymbolCross), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::cross},
         {std::string(SymbolRing), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::ring},
+        {std::string(SymbolCrescent), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::crescent},
         {std::string(SymbolSnowflake), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::snowflake},
     };
     for (int set = 0; set < BackgroundSets; ++set)

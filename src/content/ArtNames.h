@@ -38,6 +38,8 @@ inline constexpr std::string_view SymbolDiamond = "symbol_diamond";
 inline constexpr std::string_view SymbolStar = "symbol_star";
 inline constexpr std::string_view SymbolCross = "symbol_cross";
 inline constexpr std::string_view SymbolRing = "symbol_ring";
+inline constexpr std::string_view SymbolCrescent = "symbol_crescent";
+// Not a colour's: the mark of a frozen ball.
 inline constexpr std::string_view SymbolSnowflake = "symbol_snowflake";
 
 inline constexpr int BackgroundSets = 4;

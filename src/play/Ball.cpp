@@ -76,6 +76,12 @@ void Ball::SetBallColor(BallColors color) {
         if (image->outlineColor == RimOf(drawn)) image->outlineColor = RimOf(look->tint);
     }
     ColorSymbols::Dress(*image, color, symbols);
+    if (FrozenBall || frozen_) ColorSymbols::DressFrozen(*image);
+}
+
+void Ball::Freeze() {
+    frozen_ = true;
+    SetBallColor(BallColors::White);
 }
 
 Color Ball::RimOf(Color drawn) { return Color{drawn.r * RimShade, drawn.g * RimShade, drawn.b * RimShade, 1.0f}; }
@@ -240,7 +246,7 @@ void Ball::strikeAround(bool freezes) {
         if (!ball || (ball != this && !ball->IsOnBoard())) continue;
         if (ball != this) cells.push_back({ball->_gridPosition->X, ball->_gridPosition->Y});
         ball->MakeBallFall();
-        if (freezes) ball->SetBallColor(BallColors::White);
+        if (freezes) ball->Freeze();
     }
     engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;

@@ -40,6 +40,8 @@ public:
     bool IsMoving() const { return _isMoving; }
 
     void SetBallColor(Common::BallColors color);
+    // Turns the ball white under ice (a freeze booster's catch): it keeps the frozen look.
+    void Freeze();
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
     // The dark outline of a ball drawn in `drawn`.
@@ -73,6 +75,7 @@ public:
     void onContactBegin(const Contact& contact) override;
 
 private:
+    bool frozen_ = false;
     void becomeGridBall();
     void landPlainShot(GameObject& other, bool touchedBall);
     // Bomb and freeze shots: every ball of the board within reach of this one, and this

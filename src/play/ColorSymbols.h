@@ -26,6 +26,10 @@ bool Enabled(const Settings& settings);
 // Keeps the switch in the store and dresses every ball and bucket of the scene at once.
 void SetEnabled(Engine& engine, bool on);
 
+// Ice over a frozen ball (the freeze booster's shot and what it knocks down): a pale
+// blue tint and a snowflake, in either mode, so it never reads as the white ball.
+void DressFrozen(Image& image);
+
 // Puts the colour's symbol on `image` (or takes it off when `on` is false).
 void Dress(Image& image, Common::BallColors color, bool on);
 

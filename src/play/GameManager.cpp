@@ -259,8 +259,8 @@ void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
     // Between a shot and the reload the holder is empty: nothing is spent.
     if (!ball) return;
     Currentball = held->ref();
-    ball->SetBallColor(color);
     ball->*flag = true;
+    ball->SetBallColor(color);
     --count;
 }
 

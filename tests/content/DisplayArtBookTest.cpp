@@ -142,6 +142,7 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         {"symbol_star", 6137910184853537442ull},
         {"symbol_cross", 1527105926775123989ull},
         {"symbol_ring", 17922945381693854629ull},
+        {"symbol_crescent", 309936202814752307ull},
         {"symbol_snowflake", 14438400672642453269ull},
         {"bg_0_0", 13559980358439789028ull},
         {"bg_0_1", 5429522233197362941ull},
