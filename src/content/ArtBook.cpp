@@ -37,6 +37,7 @@ std::vector<Page> makePages() {
         {std::string(BucketGrey), 72, 60, 2, bucket(Palette::Grey)},
         {std::string(Wall), 16, 128, 2, ArtProps::wall},
         {std::string(Deadline), Screen::Size.x, 12, 2, ArtProps::deadline},
+        {std::string(CeilingEdge), Screen::Size.x, 14, 2, ArtProps::ceilingEdge},
         {std::string(GunBarrel), 40, 90, 2, ArtProps::gunBarrel},
         {std::string(GunBase), 96, 64, 2, ArtProps::gunBase},
         {std::string(AimSegment), 33, 33, 2, ArtProps::aimSegment},

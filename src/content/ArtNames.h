@@ -18,6 +18,8 @@ inline constexpr std::string_view BucketCyan = "bucket_cyan";
 inline constexpr std::string_view BucketGrey = "bucket_grey";
 inline constexpr std::string_view Wall = "wall";            // repeats upward
 inline constexpr std::string_view Deadline = "deadline";    // dashed red line, repeats sideways
+// The lower edge of the descending ceiling: a lit lip with studs, the screen's width.
+inline constexpr std::string_view CeilingEdge = "ceiling_edge";
 inline constexpr std::string_view GunBarrel = "gun_barrel";
 inline constexpr std::string_view GunBase = "gun_base";
 inline constexpr std::string_view AimSegment = "aim_segment";  // one soft dot; repeat it along the line

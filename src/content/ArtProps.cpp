@@ -127,6 +127,16 @@ void deadline(ArtPixels& p) {
            [](float, float y) { return mix(Color{1.0f, 0.55f, 0.5f, 1.0f}, red, (y - 4.0f) / 3.0f); });
 }
 
+void ceilingEdge(ArtPixels& p) {
+    constexpr float period = 25.0f;
+    constexpr Color lip{0.5f, 0.45f, 0.62f, 1.0f};
+    constexpr Color under{0.16f, 0.14f, 0.22f, 1.0f};
+    float w = static_cast<float>(p.width()) / p.pixelsPerUnit();
+    p.fill([=](float x, float y) { return std::max({-x, x - w, -y, y - 14.0f}); }, verticalGradient(under, lip, 0.0f, 14.0f));
+    p.fill([](float x, float y) { return circle(std::fmod(x, period), y, period * 0.5f, 7.0f, 2.4f); },
+           [](float, float y) { return grey(0.85f - (y - 4.6f) * 0.08f); });
+}
+
 void gunBarrel(ArtPixels& p) {
     auto metal = [](float x, float) { return shade(Steel, 0.55f + 0.6f * std::cos((x - 16.0f) / 14.0f * Pi * 0.5f)); };
     p.fill([](float x, float y) { return roundBox(x, y, 20.0f, 50.0f, 11.0f, 39.0f, 5.0f); }, metal);

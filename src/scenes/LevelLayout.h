@@ -48,6 +48,7 @@ inline constexpr float AimWallTop = 1600.0f;
 // The ceiling above the grid, in grid units under the pusher: its lower face is the
 // grid's top edge, and its picture reaches far above the screen so pushes never open a gap.
 inline constexpr Vec2 CeilingSize{GridFrameWidth + 400.0f, 400.0f};
+inline constexpr Vec2 CeilingEdgeSize{GridFrameWidth, 14.0f / BoardScale};
 inline constexpr Vec2 CeilingPictureSize{GridFrameWidth, 3000.0f};
 
 inline constexpr int BucketCount = 6;

@@ -92,6 +92,8 @@ GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
                              Vec3{L::GridFrameWidth / 2.0f, L::CeilingPictureSize.y / 2.0f, 0.0f},
                              ArtBook::picture(ArtNames::White), L::CeilingPictureSize,
                              Color{0.22f, 0.2f, 0.3f, 1.0f});
+    SceneWidgets::AddPicture(engine, &pusher, "CeilingEdge", Vec3{L::GridFrameWidth / 2.0f, L::CeilingEdgeSize.y / 2.0f, 0.0f},
+                             ArtBook::picture(ArtNames::CeilingEdge), L::CeilingEdgeSize);
     GameObject& ceiling = engine.createObject("Ceiling", &pusher);
     ceiling.setTag(Common::TAG_WALL);
     ceiling.setLayer(GameLayer(Common::LAYER_WALL));

@@ -16,6 +16,7 @@ constexpr float SparkSeconds = 0.45f;
 constexpr float PopupSeconds = 0.9f;
 constexpr float CallSeconds = 1.3f;
 constexpr float GlowSeconds = 0.5f;
+constexpr float HopSeconds = 0.35f;
 constexpr float ConfettiSeconds = 1.8f;
 constexpr int ConfettiPieces = 70;
 constexpr float GreySeconds = 60.0f;  // the veil stays until the scene goes
@@ -122,6 +123,16 @@ void BoardEffects::BucketGlow(Vec3 at, Color color) {
     life.seconds = GlowSeconds;
     life.fromScale = 0.7f;
     life.toScale = 1.3f;
+}
+
+void BoardEffects::BucketHop(Vec3 at, Color color) {
+    GameObject& hop = look("BucketHop", at);
+    picture(hop, round, ballSize, color);
+    FadingLook& life = hop.addComponent<FadingLook>();
+    life.velocity = Vec3{0.0f, ballSize * 5.0f, 0.0f};
+    life.gravity = ballSize * 30.0f;
+    life.seconds = HopSeconds;
+    life.holdShare = 0.6f;
 }
 
 void BoardEffects::Confetti() {

@@ -41,6 +41,8 @@ public:
     void ScorePopup(Vec3 at, int points);
     void DropCall(int dropped);
     void BucketGlow(Vec3 at, Color color);
+    // A caught ball's last bounce in its bucket: up a little and down, fading.
+    void BucketHop(Vec3 at, Color color);
     void Confetti();
     // A grey veil over a ball, shown after `delay` seconds (the loss's sweep from the bottom).
     void GreyOver(Vec3 at, float delay);

@@ -32,7 +32,10 @@ void BucketScoreBase::onTriggerEnter(GameObject& other) {
     engine().service<EventTrace>().emit("bucket_catch", {{"color", static_cast<int>(color_)}});
     if (audio) audio->Play(SoundCue::BucketCatchOwn);
     if (BoardEffects* effects = BoardEffects::Instance())
-        if (const Image* image = ball->sprite.get()) effects->BucketGlow(gameObject().position(), image->color);
+        if (const Image* image = ball->sprite.get()) {
+            effects->BucketGlow(gameObject().position(), image->color);
+            effects->BucketHop(other.position(), image->color);
+        }
     if (Score* score = Score::instance.get()) score->AddPoint();
     engine().destroy(other);
     showDrop();

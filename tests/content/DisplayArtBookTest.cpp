@@ -124,6 +124,7 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         {"bucket_grey", 17297299713652518451ull},
         {"wall", 11317741480062312933ull},
         {"deadline", 859818770885276905ull},
+        {"ceiling_edge", 9044642526234851293ull},
         {"gun_barrel", 5035462571641055836ull},
         {"gun_base", 12187512284357972684ull},
         {"aim_segment", 3558738138564383365ull},
