@@ -79,7 +79,7 @@ void BoardEffects::Burst(Vec3 at, Color color) {
     const float turn = between(0.0f, 2.0f * std::numbers::pi_v<float> / SparksPerBall);
     for (int i = 0; i < SparksPerBall; ++i) {
         GameObject& spark = look("PopSpark", at);
-        picture(spark, dot, ballSize * between(0.35f, 0.55f), color);
+        picture(spark, dot, ballSize * between(0.55f, 0.8f), color);
         FadingLook& life = spark.addComponent<FadingLook>();
         const float angle = turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / SparksPerBall;
         const float speed = ballSize * between(4.0f, 8.0f);
