@@ -125,6 +125,13 @@ TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
     again.tap("OptionsButton");
     EXPECT_EQ(again.label("OptionsSymbols"), "Colour symbols: on");
     EXPECT_EQ(again.label("OptionsMusic"), "Music: off");
+    // "Default keys" gives every action its keys back, Fire's Space as well.
+    again.tap("OptionsKeys");
+    again.tap("KeysDefault");
+    EXPECT_EQ(again.label("KeyFire0"), "SPACE");
+    for (const KeyBindings::Row& row : KeyBindings::Defaults())
+        for (int slot = 0; slot < KeyBindings::Slots; ++slot)
+            EXPECT_EQ(KeyBindings::Load(settings).key(row.action, slot), row.keys[static_cast<std::size_t>(slot)]) << row.id;
 }
 
 // F11 and the options switch are one choice: the switch shows what F11 did, and the next
