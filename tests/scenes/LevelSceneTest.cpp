@@ -72,3 +72,17 @@ TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
         EXPECT_EQ(e.findByName(hidden), nullptr) << hidden << " starts hidden";
     EXPECT_EQ(level.engine.application().requestedResolution().width, 450);
 }
+
+// Every cue sounds when the sound switch is on and none when it is off.
+TEST(LevelSceneAudio, TheSoundSwitchMutesEveryCue) {
+    LevelFixture level;
+    AudioManager& a = level.audio();
+    for (bool on : {true, false}) {
+        if (a.isVolumeSound != on) a.ToggleSound();
+        for (const SoundCues::Entry& entry : SoundCues::Table) {
+            const int before = a.cue(entry.cue)->playCount();
+            a.Play(entry.cue);
+            EXPECT_EQ(a.cue(entry.cue)->playCount(), before + (on ? 1 : 0)) << entry.clip << (on ? " on" : " off");
+        }
+    }
+}
