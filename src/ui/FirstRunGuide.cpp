@@ -39,8 +39,8 @@ bool FirstRunGuide::panelTakesPresses() {
 }
 
 void FirstRunGuide::onFrame() {
-    const bool panel = panelTakesPresses();
     if (current_ < 0) return;
+    const bool panel = panelTakesPresses();
     // Like the pause: the level waits while a step is read, and the gun takes no press.
     engine().time().setTimeScale(0.0f);
     if (GameManager* manager = GameManager::instance.get()) manager->HoldGun();
