@@ -5,10 +5,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Log.h"
-#include "play/Ball.h"
+#include "board/Ball.h"
+#include "common/AudioManager.h"
+#include "common/BoardEffects.h"
 #include "platform/engine/Image.h"
-#include "ui/AudioManager.h"
-#include "ui/BoardEffects.h"
 
 using Common::BallColors;
 

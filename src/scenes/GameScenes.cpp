@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/FadingLook.h"
+#include "common/FadingLook.h"
 #include "scenes/GameCompletedScene.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelMenuScene.h"
@@ -40,8 +40,6 @@ void addFadeIn(Engine& engine) {
     fade.realTime = true;
 }
 }  // namespace
-
-std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config) {
     RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::Locate()));

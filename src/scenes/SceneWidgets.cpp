@@ -10,9 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
-#include "ui/AudioManager.h"
-#include "ui/MenuFocus.h"
-#include "ui/SwitchLabel.h"
+#include "common/AudioManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/SwitchLabel.h"
 
 namespace SceneWidgets {
 

@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "board/OptionKeys.h"
+#include "rules/OptionKeys.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
-#include "ui/ButtonUI.h"
+#include "level/ButtonUI.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 bool paused(Engine& engine) {

@@ -27,4 +27,8 @@ public:
     Picture shine;
     Picture overlay;
     Color overlayColor = Color::White();
+    // False for a look whose size or tint changes every frame (a fading spark): it is
+    // drawn from its pictures as they are rather than baked, frame after frame, into a
+    // sprite of that one size and tint.
+    bool bake = true;
 };
