@@ -41,9 +41,10 @@ echo '{"ads": {"auto_close_seconds": 2}}' >"$WORK/ads.json"
 lose=(--scene Level100 --config "$WORK/ads.json")
 "$BIN" --headless --frames 8000 --trace "$WORK/lose.jsonl" --data-dir "$WORK/lose" "${lose[@]}" >/dev/null 2>&1
 loss=$(first "$WORK/lose.jsonl" loss)
+# Game time stands still under the advert: the sweep starts when it closes.
+closed=$(grep -m1 '"callback":"show_completed"' "$WORK/lose.jsonl" | sed -E 's/^\{"frame":([0-9]+).*/\1/')
 shot 08-warning-pulse $((loss - 30)) "${lose[@]}"
 shot 09-loss-advert $((loss + 30)) "${lose[@]}"
-# The advert closes two seconds of real frames after the loss; the sweep starts then.
-shot 10-loss-grey-sweep $((loss + 120 + 30)) "${lose[@]}"
-shot 11-loss-board-grey $((loss + 120 + 70)) "${lose[@]}"
-shot 12-loss-panel $((loss + 120 + 150)) "${lose[@]}"
+shot 10-loss-grey-sweep $((closed + 30)) "${lose[@]}"
+shot 11-loss-board-grey $((closed + 50)) "${lose[@]}"
+shot 12-loss-panel $((closed + 120)) "${lose[@]}"

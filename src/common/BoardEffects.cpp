@@ -23,7 +23,7 @@ constexpr float GreySeconds = 60.0f;  // the veil stays until the scene goes
 constexpr Color PopupInk{1.0f, 0.97f, 0.75f, 1.0f};
 constexpr Color CallInk{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color Outline{0.15f, 0.05f, 0.25f, 1.0f};
-constexpr Color Grey{0.45f, 0.45f, 0.48f, 0.85f};
+constexpr Color Grey{0.45f, 0.45f, 0.48f, 0.92f};
 constexpr Color ConfettiColours[] = {{1.0f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.6f, 1.0f, 1.0f}, {0.3f, 0.9f, 0.4f, 1.0f},
                                      {1.0f, 0.9f, 0.2f, 1.0f}, {0.9f, 0.4f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
 }  // namespace

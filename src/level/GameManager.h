@@ -29,7 +29,7 @@ public:
     // game-over screen follows it after a moment's hold.
     static constexpr float GreyRowSeconds = 0.08f;
     static constexpr float MaxGreySweepSeconds = 1.2f;
-    static constexpr float GreySweepHoldSeconds = 0.3f;
+    static constexpr float GreySweepHoldSeconds = 0.5f;
 
     // The manager of the running level; a second one in the same scene removes itself.
     static Ref<GameManager> instance;
