@@ -30,6 +30,10 @@ void PushWarning::onFrame() {
     const GameManager* manager = GameManager::instance.get();
     const bool counting = counter && counter->CurrentState() == CounterState::RUN && manager && !manager->Ended();
     const bool last = counting && counter->timer <= PulseSeconds;
+    // A countdown shorter than the pulse is in its last second from the start: each new
+    // one warns again.
+    if (counting && counter->timer > lastTimer_) inLastSecond_ = false;
+    lastTimer_ = counting ? counter->timer : 0.0f;
     if (last && !inLastSecond_ && nextPushNearsTheLine())
         if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Warning);
     inLastSecond_ = last;

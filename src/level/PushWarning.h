@@ -35,4 +35,5 @@ private:
     Color lineColor_;
     Color ceilingColor_;
     bool inLastSecond_ = false;
+    float lastTimer_ = 0.0f;
 };
