@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Color.h"
@@ -28,6 +29,12 @@ public:
     Ref<Image> sprite;
     bool BombBall = false;
     bool FrozenBall = false;
+    // The flag above that arms this ball with a booster of the kind.
+    bool& Armed(Booster kind);
+    bool Armed(Booster kind) const;
+    // The booster this ball is armed with (the first in BoosterKinds when several are);
+    // null for a plain ball.
+    const BoosterKind* ArmedWith() const;
     // Shown where a bomb lands.
     Template blastEffect;
 
@@ -40,8 +47,9 @@ public:
     bool IsMoving() const { return _isMoving; }
 
     void SetBallColor(Common::BallColors color);
-    // Turns the ball white under ice (a freeze booster's catch): it keeps the frozen look.
-    void Freeze();
+    // Gives the ball the freeze's colour under ice (a freeze booster's catch): it keeps
+    // the frozen look.
+    void Freeze(Common::BallColors color);
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
     // The dark outline of a ball drawn in `drawn`.
@@ -78,9 +86,9 @@ private:
     bool frozen_ = false;
     void becomeGridBall();
     void landPlainShot(GameObject& other, bool touchedBall);
-    // Bomb and freeze shots: every ball of the board within reach of this one, and this
-    // one, is knocked down.
-    void strikeAround(bool freezes);
+    // Booster shots: every ball of the board within the booster's reach of this one, and
+    // this one, is knocked down; then the kind's own effect.
+    void strikeAround(const BoosterKind& booster);
     void showBlast();
     void leaveBoard();
     void addOwnPoint();

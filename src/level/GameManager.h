@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <string>
 
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/LevelProfile.h"
 #include "platform/engine/Behaviour.h"
@@ -45,6 +47,9 @@ public:
     static int freezeButtonChance;
     Ref<Text> bombTxt;
     Ref<Text> freezeTxt;
+    // The count of a booster kind (one of the two above) and the HUD text showing it.
+    static int& BoosterCount(Booster kind);
+    Ref<Text>& BoosterText(Booster kind);
     Ref<Gun> gun;
     Ref<Pusher> pusher;
     Ref<Deadline> deadline;
@@ -52,23 +57,28 @@ public:
     Ref<LevelStars> levelStars;
     // The ball the last booster went to.
     Ref<GameObject> Currentball;
-    // Told of a booster press with none of that booster left (its colour: black for the
-    // bomb, white for the freeze), so the press gets an answer.
-    std::function<void(Common::BallColors)> onBoosterEmpty;
+    // Told of a booster press with none of that booster left, so the press gets an answer.
+    std::function<void(const BoosterKind&)> onBoosterEmpty;
 
+    // Scene data: the scene the win's continue goes to; empty: the next in the scene list.
+    std::string NextScene;
     // Scene data: the numbers of this level.
     void SetLevelProfile(const LevelProfile& level) { _level = level; }
     const LevelProfile& GetLevelProfile() const { return _level; }
     Common::GameState GetGameState() const { return _gameState; }
     bool WinSoundPlayed() const { return winSound; }
-    bool AdvertShown() const { return adshown; }
     // Won or lost: nothing is left to play in this scene.
     bool Ended() const;
     // The running level's own number (1 for "Level1"), from its place in the scene list;
-    // 0 when the list holds no "Level1".
+    // 0 when the list holds no "Level1" or the scene is none of the numbered levels.
     int LevelNumber() const;
+    // The running puzzle's own number (1 for "Puzzle1"); 0 outside the puzzle world.
+    int PuzzleNumber() const;
 
+    // Counts the shot and loads the next ball.
     void OnShootAction();
+    // Shots fired in this level so far, boosters included: what a win's stars count.
+    int ShotsFired() const { return shotsFired_; }
     void OnWin();
     void OnGameover();
     float OnPushDown();
@@ -80,10 +90,14 @@ public:
     // every frame while something over the level (the pause screen, a guide step) takes
     // the presses.
     void HoldGun();
-    static void Bomb() { ++bombButtonChance; }
-    static void Freeze() { ++freezeButtonChance; }
-    void OnBombButtonClick();
-    void OnFrozenButtonClick();
+    // One more booster of a kind: a watched refill advert.
+    static void Grant(Booster kind) { ++BoosterCount(kind); }
+    static void Bomb() { Grant(Booster::Bomb); }
+    static void Freeze() { Grant(Booster::Freeze); }
+    // Arms the ball in the gun with a booster of the kind, if one is left (else says so).
+    void UseBooster(Booster kind);
+    void OnBombButtonClick() { UseBooster(Booster::Bomb); }
+    void OnFrozenButtonClick() { UseBooster(Booster::Freeze); }
     void LevelCleared();
     void OnReset();
     void OnStartGame();
@@ -93,13 +107,14 @@ public:
     void onFrame() override;
 
 private:
+    int shotsFired_ = 0;
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
     // Stores `number` as the highest open level when it is higher than the stored one.
     void openLevel(int number);
-    void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
     void stopPlay();
+    void recordPuzzleWin();
     // Starts the sweep; returns the seconds until its last ball turns.
     float greySweep();
     Routine showGameOverAfter(float seconds);
