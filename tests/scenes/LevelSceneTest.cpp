@@ -3,6 +3,7 @@
 #include "support/LevelFixture.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Text.h"
 #include "common/GameLayers.h"
 
 namespace {
@@ -93,5 +94,18 @@ TEST(LevelSceneAudio, TheSoundSwitchMutesEveryCue) {
             a.Play(entry.cue);
             EXPECT_EQ(a.cue(entry.cue)->playCount(), before + (on ? 1 : 0)) << entry.clip << (on ? " on" : " off");
         }
+    }
+}
+
+// The level's number on the HUD's plate and on each panel's.
+TEST(LevelScenePlates, TheHudAndEveryPanelNameTheLevel) {
+    LevelFixture level;
+    ASSERT_NE(level.engine.findByName("LevelPlateText"), nullptr);
+    EXPECT_EQ(level.engine.findByName("LevelPlateText")->getComponent<Text>()->text, "Level 1");
+    for (GameObject* panel : {level.manager().PauseScreen.get(), level.manager().gameWinUI.get(), level.manager().gameOverUI.get()}) {
+        panel->setActive(true);
+        const GameObject* plate = level.engine.findByName(panel->name() + " LevelText");
+        ASSERT_NE(plate, nullptr) << panel->name();
+        EXPECT_EQ(plate->getComponent<Text>()->text, "Level 1") << panel->name();
     }
 }
