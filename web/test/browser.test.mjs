@@ -28,7 +28,7 @@ const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppetee
 
 const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
-const PlayButton = { x: 225, y: 480 };
+const PlayButton = { x: 225, y: 548 };
 const WebsiteButton = { x: 78, y: 220 };
 const QuitButton = { x: 225, y: 100 };
 const LevelOneButton = { x: 75, y: 590 };
