@@ -15,6 +15,7 @@
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Devices.h"
+#include "app/LogFile.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
@@ -31,6 +32,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "scenes/WindowPlaceMemory.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -132,8 +134,9 @@ int RunGame(const std::vector<std::string>& args) {
         if (auto problem = checkWritable(flag, file); !problem.empty()) return fail(problem, BadUsage);
     }
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
-    if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
-        return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
+    if (auto problem = OpenLogFile(launch.logFile, launch.formerLogFile); !problem.empty()) return fail(problem, BadUsage);
+    // Where one run's lines begin in a log that holds many.
+    Log::WriteQuietly("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
 
     if (!launch.report.empty()) {
         try {
@@ -159,6 +162,7 @@ int RunGame(const std::vector<std::string>& args) {
         // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
         if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
         FullscreenChoice::KeepDisplayToggles(engine);
+        WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);

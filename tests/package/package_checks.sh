@@ -31,7 +31,17 @@ IsReproducible)
     ;;
 IsHardened)
     command -v hardening-check >/dev/null || { echo "hardening-check (devscripts) is not installed"; exit $skip; }
-    hardening-check "$root/usr/games/hexpop" || fail "hardening-check finds a protection missing"
+    # Control-flow protection needs every object linked marked for it, the C library's start
+    # files too (not so in Debian 12): where this toolchain cannot mark even an empty program,
+    # that one check is left out.
+    probe=$scratch/cf-probe
+    printf 'int main() { return 0; }\n' | c++ -fcf-protection -x c++ - -o "$probe" 2>/dev/null || true
+    skips=()
+    if ! readelf -n "$probe" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+        echo "this toolchain marks no binary for control-flow protection: that check is left out"
+        skips=(--nocfprotection)
+    fi
+    hardening-check "${skips[@]}" "$root/usr/games/hexpop" || fail "hardening-check finds a protection missing"
     ;;
 LintianFindsNothing)
     command -v lintian >/dev/null || { echo "lintian is not installed"; exit $skip; }
