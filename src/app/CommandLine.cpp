@@ -110,6 +110,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     // Only the report plays a range of levels: taken alone the flag would be silently lost.
     if (levelsGiven && options.report.empty()) throw std::invalid_argument("--levels needs --report");
     if (!options.engine.dataDir.empty()) {
+        options.dataDirGiven = true;
         options.logFile = options.engine.dataDir / LogName;
         return options;
     }

@@ -23,6 +23,7 @@ struct LaunchOptions {
     // with --data-dir, which holds the log too).
     std::filesystem::path logFile;
     std::filesystem::path formerLogFile;
+    bool dataDirGiven = false;  // --data-dir named the folder, not the defaults
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

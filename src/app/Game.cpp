@@ -144,6 +144,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.levels = launch.levels;
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
+            plan.handDataDirOn = launch.dataDirGiven;
             plan.configFile = launch.config;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
