@@ -15,6 +15,7 @@
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Devices.h"
+#include "app/GameServices.h"
 #include "app/LogFile.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
@@ -146,6 +147,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.dataDir = launch.engine.dataDir;
             plan.handDataDirOn = launch.dataDirGiven;
             plan.configFile = launch.config;
+            plan.devices = HeadlessGameDevices;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;
