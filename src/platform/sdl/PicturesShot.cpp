@@ -30,5 +30,6 @@ std::string SaveShotToPictures(Display& display) {
     const fs::path file = PicturesShotFile(folder, std::time(nullptr));
     if (!display.saveScreenshot(file)) return "Screenshot not saved (see the log)";
     Log::Write("screenshot saved to " + file.string());
-    return "Screenshot saved to " + file.string();
+    // The folder is the player's own; the file's name is what tells this shot apart.
+    return "Screenshot saved: " + file.filename().string();
 }
