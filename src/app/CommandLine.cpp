@@ -138,7 +138,7 @@ std::string UsageText() {
            "  --seed S            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      settings, log and device identifier (default: saves in\n"
            "                      $XDG_DATA_HOME/hexpop, the log in $XDG_STATE_HOME/hexpop)\n"
-           "  --config FILE       JSON settings over the built-in defaults (see README)\n"
+           "  --config FILE       JSON settings over the built-in defaults (see CONFIGURATION in man hexpop)\n"
            "  --screenshot FILE   write a PNG of the screen after the last frame\n"
            "  --input FILE        scripted input: 'FRAME down|move|up X Y', 'FRAME key|keydown|keyup NAME',\n"
            "                      'FRAME pad|paddown|padup BUTTON' or 'FRAME axis leftx|lefty VALUE' per line\n"

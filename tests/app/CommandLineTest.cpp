@@ -54,6 +54,7 @@ TEST(CommandLineParsing, TakesShortHelpAndVersionAndTheEndOfTheFlags) {
         EXPECT_NE(std::string(e.what()).find("'--headless' after --"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(UsageText().ends_with("man hexpop\n")) << "--help ends with where the full manual is";
+    EXPECT_EQ(UsageText().find("README"), std::string::npos) << "the package installs no README";
 }
 
 namespace {
