@@ -221,8 +221,9 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
                 case SDL_WINDOWEVENT_SHOWN: minimized_ = false; shown_ = false; break;
                 case SDL_WINDOWEVENT_EXPOSED: shown_ = false; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_MOVED:
                     shown_ = false;
+                    [[fallthrough]];
+                case SDL_WINDOWEVENT_MOVED:
                     if (!fullscreen_ && !minimized_) reportWindowPlaced(SdlWindowPlace::Of(window_));
                     break;
                 default: break;
