@@ -1,6 +1,7 @@
 #include "platform/sdl/ScreenNote.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -20,10 +21,15 @@ void ScreenNote::show(std::string text, Uint64 nowMs) {
 
 std::uint64_t ScreenNote::look(Uint64 nowMs) const { return shown(nowMs) ? std::hash<std::string>{}(text_) | 1 : 0; }
 
-void ScreenNote::draw(SDL_Renderer* renderer, SdlTextCache& texts, Uint64 nowMs) const {
-    if (!shown(nowMs)) return;
+void ScreenNote::draw(SDL_Renderer* renderer, SdlTextCache& texts, const Display::Viewport& fit, Uint64 nowMs) const {
+    if (!shown(nowMs) || fit.scale <= 0.0f) return;
     SdlTextCache::Line line = texts.line(text_, TextPixels);
     if (!line.texture) return;
+    // SDL scales the viewport's origin too, so it is given in screen pixels.
+    SDL_RenderSetScale(renderer, fit.scale, fit.scale);
+    const SDL_Rect screen{static_cast<int>(std::lround(fit.x / fit.scale)), static_cast<int>(std::lround(fit.y / fit.scale)),
+                          Screen::Width, Screen::Height};
+    SDL_RenderSetViewport(renderer, &screen);
     // A long path is shown by its end, which names the file.
     const int width = std::min(line.width, Screen::Width - 4 * Padding);
     SDL_Rect source{line.width - width, 0, width, line.height};
@@ -36,4 +42,6 @@ void ScreenNote::draw(SDL_Renderer* renderer, SdlTextCache& texts, Uint64 nowMs)
     SDL_SetTextureColorMod(line.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(line.texture, 255);
     SDL_RenderCopy(renderer, line.texture, &source, &text);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
 }

@@ -66,15 +66,18 @@ private:
     // The window's size before it went fullscreen, to go back to.
     std::pair<int, int> windowedSize_{Screen::Width, Screen::Height};
     bool minimized_ = false;
-    // Whether the window shows a drawn frame, and that frame's look.
+    // The screen as last drawn, at the window's scale, and its size in pixels.
+    SDL_Texture* screen_ = nullptr;
+    std::pair<int, int> screenSize_{0, 0};
+    // Whether the window shows the screen as last drawn.
     bool shown_ = false;
-    std::uint64_t shownLook_ = 0;
     // Frames in a row that looked like the one on screen.
     int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
     // Where the last screenshot key's picture went, shown for a moment.
     ScreenNote note_;
+    std::uint64_t shownNote_ = 0;  // the note's look in the frame on screen
     // The first finger down drives the pointer until it lifts; other fingers are ignored.
     std::optional<SDL_FingerID> finger_;
 };
