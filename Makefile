@@ -60,9 +60,10 @@ web-test: web
 bench: build
 	$(BUILD)/hexpop_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The Debian package, hexpop_<version>_<arch>.deb, in the build folder.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian packages built from debian/ as a distribution would: the source package and
+# hexpop_<version>_<arch>.deb, in the build folder.
+package: setup
+	JOBS=$(JOBS) scripts/package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <string>
 
-// Runs the real hexpop binary with `args` (a shell-quoted string) and returns its exit
-// code, with its stderr in `errors`.
-inline int RunHexpop(const std::string& args, std::string* errors = nullptr) {
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + HEXPOP_BINARY + " " +
-                          args + " 2>&1 1>/dev/null";
+// The environment RunHexpop gives the binary: no display and no sound device needed.
+constexpr const char* OffscreenEnvironment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+// Runs the real hexpop binary with `args` (a shell-quoted string) under `environment` (what
+// `env` takes: "-u NAME" words, then "NAME=VALUE" ones) and returns its exit code, with its stderr
+// in `errors`.
+inline int RunHexpop(const std::string& args, std::string* errors = nullptr,
+                     const std::string& environment = OffscreenEnvironment) {
+    std::string command = "env " + environment + " " + HEXPOP_BINARY + " " + args + " 2>&1 1>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     std::string out;
