@@ -321,6 +321,12 @@ void SdlDisplay::render(Engine& engine) {
         SDL_RenderFillRect(renderer_, &all);
         drawer_->draw(engine, fit.scale);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        // SDL rescales every finger to the renderer's viewport as it is queued; left on the
+        // letterboxed screen, fingers would reach windowPointToGame mapped once already.
+        // With the whole window as viewport, fingers and the mouse arrive in window terms
+        // and take the one mapping there.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     }
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
