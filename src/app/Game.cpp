@@ -18,6 +18,7 @@
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
+#include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
@@ -160,6 +161,7 @@ int RunGame(const std::vector<std::string>& args) {
         if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
         FullscreenChoice::KeepDisplayToggles(engine);
         RegisterGameScenes(engine, config);
+        ShowButtonsToPage(engine);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);

@@ -321,7 +321,7 @@ describe("BrowserGame", () => {
       await tap(game, QuitButton);
       await game.page.waitForFunction(() => window.hexpopPage.state === "ended", { timeout: EventTimeoutMs });
       const shown = await game.page.evaluate(() => document.getElementById("message").textContent);
-      assert.match(shown, /Reload the page to play again/);
+      assert.match(shown, /Thanks for playing hexpop/);
     } finally {
       await browser.close();
     }

@@ -263,20 +263,28 @@ void collectButtons(GameObject& o, std::vector<std::pair<GameObject*, Button*>>&
 }
 }  // namespace
 
-Button* Engine::buttonUnderPointer() {
+std::vector<Engine::ButtonPlace> Engine::buttonPlaces() const {
     std::vector<std::pair<GameObject*, Button*>> buttons;
     for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
-    Vec3 p = input_.pointerPosition();
     Vec3 cam = camera_->position();
-    // The topmost pressable button under the pointer wins: the last one drawn.
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        auto [object, button] = *it;
-        if (!button->interactable) continue;
-        Vec3 centre = screenPosition(*object, cam);
+    std::vector<ButtonPlace> places;
+    places.reserve(buttons.size());
+    for (auto [object, button] : buttons) {
         Vec3 scale = object->lossyScale();
-        float halfW = button->size.x * std::abs(scale.x) * 0.5f;
-        float halfH = button->size.y * std::abs(scale.y) * 0.5f;
-        if (std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH) return button;
+        places.push_back({object, button, screenPosition(*object, cam),
+                          {button->size.x * std::abs(scale.x) * 0.5f, button->size.y * std::abs(scale.y) * 0.5f}});
+    }
+    return places;
+}
+
+Button* Engine::buttonUnderPointer() {
+    std::vector<ButtonPlace> places = buttonPlaces();
+    Vec3 p = input_.pointerPosition();
+    // The topmost pressable button under the pointer wins: the last one drawn.
+    for (auto it = places.rbegin(); it != places.rend(); ++it) {
+        if (!it->button->interactable) continue;
+        if (std::abs(p.x - it->centre.x) <= it->halfSize.x && std::abs(p.y - it->centre.y) <= it->halfSize.y)
+            return it->button;
     }
     return nullptr;
 }

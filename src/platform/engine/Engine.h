@@ -17,6 +17,7 @@
 #include "platform/base/InputFeed.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
+#include "platform/base/Vec2.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/TagIndex.h"
@@ -107,6 +108,16 @@ public:
     // Roots as they are drawn (and so as buttons overlap): creation order, canvases with
     // a higher sorting order later.
     std::vector<GameObject*> rootsInDrawOrder() const;
+    // A live button where the screen shows it: its object's name, its centre and half its
+    // size in screen pixels, and whether it takes a press.
+    struct ButtonPlace {
+        GameObject* object;
+        Button* button;
+        Vec3 centre;
+        Vec2 halfSize;
+    };
+    // The scene's buttons in draw order: a press goes to the last pressable one under it.
+    std::vector<ButtonPlace> buttonPlaces() const;
 
     // --- Routines ------------------------------------------------------------------
     void startRoutine(GameObject& owner, Routine routine);

@@ -6,8 +6,11 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/DeviceVibration.h"
 
 namespace {
+// One buzz: long enough to feel, short enough not to blur into the next.
+constexpr int VibrateMilliseconds = 200;
 
 void putLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
@@ -139,9 +142,10 @@ bool SdlMixerAudio::isPlaying(const AudioSource& source) const {
 float SdlMixerAudio::clipLength(const std::string& clip) const { return clips_->length(clip); }
 
 void SdlMixerAudio::vibrate() {
+    if (VibrateDevice(VibrateMilliseconds)) return;
     if (controllers_ && !controller_)
         for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
             if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
-    if (controller_ && SDL_GameControllerRumble(controller_, 0xC000, 0xC000, 200) == 0) return;
+    if (controller_ && SDL_GameControllerRumble(controller_, 0xC000, 0xC000, VibrateMilliseconds) == 0) return;
     Log::Write("vibrate");
 }
