@@ -210,6 +210,7 @@
         loading.hidden = true;
         document.body.classList.add("running");
         canvas.focus();
+        checkSideways();
         registerWorker();
       },
       // Called by the game's frame loop when the player has quit.
@@ -236,12 +237,15 @@
   });
 
   // A phone held sideways shows the prompt to turn it over the game, and the level
-  // pauses under it as when the player looks away.
+  // pauses under it as when the player looks away; "Play sideways" keeps the small game.
   var sideways = window.matchMedia("(orientation: landscape) and (pointer: coarse) and (max-height: 540px)");
   function checkSideways() {
-    page.sideways = sideways.matches;
-    if (sideways.matches && page.state === "running") window.dispatchEvent(new FocusEvent("blur"));
+    page.sideways = sideways.matches && !document.body.classList.contains("sideways");
+    if (page.sideways && page.state === "running") window.dispatchEvent(new FocusEvent("blur"));
   }
   if (sideways.addEventListener) sideways.addEventListener("change", checkSideways);
-  page.checkSideways = checkSideways;
+  document.querySelector("#upright .sideways").addEventListener("click", function () {
+    document.body.classList.add("sideways");
+    checkSideways();
+  });
 })();
