@@ -126,15 +126,12 @@
       });
   }
 
-  // Whether the browser draws with WebGL. The probe's context is let go at once: the game
-  // makes its own.
+  // Whether the browser draws with WebGL, asked of the game's own canvas with the
+  // attributes SDL asks for: the context made here is the one the game then draws with,
+  // so its costly start (most of a second on a slow phone) is paid once.
   function probeWebGL() {
     if (!window.WebGLRenderingContext) return false;
-    var gl = document.createElement("canvas").getContext("webgl");
-    if (!gl) return false;
-    var lose = gl.getExtension("WEBGL_lose_context");
-    if (lose) lose.loseContext();
-    return true;
+    return !!canvas.getContext("webgl", { alpha: false, depth: true, stencil: false, antialias: false });
   }
 
   // Runs `start` while this tab holds the game's lock: two tabs writing one store would
@@ -177,14 +174,16 @@
   var loader = download("hexpop.js").then(function (response) { return response.text(); });
   var data = download("hexpop.data").then(function (response) { return response.arrayBuffer(); });
   var config = readConfig();
-  var webgl = (page.webgl = probeWebGL());
-  if (!webgl) page.note("WebGL is unavailable here, so the game draws in software and may run slower.");
   var locked = new Promise(function (resolve) { holdTabLock(resolve); });
 
   Promise.all([loader, data, config, locked]).then(function (loaded) {
     var script = loaded[0], packed = loaded[1], configText = loaded[2];
     if (configText !== null) args.push("--config", ConfigFile);
     status.textContent = "Starting…";
+    // Asked only now: early in a page's life the first context waits on the browser's GPU
+    // side for most of a second, blocking the downloads' counting and so their compiling.
+    var webgl = (page.webgl = probeWebGL());
+    if (!webgl) page.note("WebGL is unavailable here, so the game draws in software and may run slower.");
     window.Module = {
       canvas: canvas,
       arguments: args,
