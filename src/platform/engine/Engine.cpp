@@ -269,10 +269,12 @@ std::vector<Engine::ButtonPlace> Engine::buttonPlaces() const {
     Vec3 cam = camera_->position();
     std::vector<ButtonPlace> places;
     places.reserve(buttons.size());
+    constexpr float MinimumHalf = Button::MinimumPressSize * 0.5f;
     for (auto [object, button] : buttons) {
         Vec3 scale = object->lossyScale();
-        places.push_back({object, button, screenPosition(*object, cam),
-                          {button->size.x * std::abs(scale.x) * 0.5f, button->size.y * std::abs(scale.y) * 0.5f}});
+        Vec2 half{button->size.x * std::abs(scale.x) * 0.5f, button->size.y * std::abs(scale.y) * 0.5f};
+        places.push_back({object, button, screenPosition(*object, cam), half,
+                          {std::max(half.x, MinimumHalf), std::max(half.y, MinimumHalf)}});
     }
     return places;
 }
@@ -280,13 +282,25 @@ std::vector<Engine::ButtonPlace> Engine::buttonPlaces() const {
 Button* Engine::buttonUnderPointer() {
     std::vector<ButtonPlace> places = buttonPlaces();
     Vec3 p = input_.pointerPosition();
-    // The topmost pressable button under the pointer wins: the last one drawn.
-    for (auto it = places.rbegin(); it != places.rend(); ++it) {
-        if (!it->button->interactable) continue;
-        if (std::abs(p.x - it->centre.x) <= it->halfSize.x && std::abs(p.y - it->centre.y) <= it->halfSize.y)
-            return it->button;
+    auto within = [&p](const ButtonPlace& place, Vec2 half) {
+        return std::abs(p.x - place.centre.x) <= half.x && std::abs(p.y - place.centre.y) <= half.y;
+    };
+    // The topmost pressable button drawn under the pointer wins: the last one drawn.
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+        if (it->button->interactable && within(*it, it->halfSize)) return it->button;
+    // Beside every drawn button, a small one's wider press area takes it: the nearest
+    // centre among those that hold the pointer, so neighbours share the gap between them.
+    Button* nearest = nullptr;
+    float best = 0.0f;
+    for (const ButtonPlace& place : places) {
+        if (!place.button->interactable || !within(place, place.halfPressSize)) continue;
+        float d = (Vec2{p.x, p.y} - Vec2{place.centre.x, place.centre.y}).length();
+        if (!nearest || d < best) {
+            nearest = place.button;
+            best = d;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 void Engine::notePointerPress() {

@@ -108,15 +108,17 @@ public:
     // Roots as they are drawn (and so as buttons overlap): creation order, canvases with
     // a higher sorting order later.
     std::vector<GameObject*> rootsInDrawOrder() const;
-    // A live button where the screen shows it: its object's name, its centre and half its
-    // size in screen pixels, and whether it takes a press.
+    // A live button where the screen shows it, in screen pixels: its centre, half its drawn
+    // size, and half the size it takes presses over (at least Button::MinimumPressSize).
     struct ButtonPlace {
         GameObject* object;
         Button* button;
         Vec3 centre;
         Vec2 halfSize;
+        Vec2 halfPressSize;
     };
-    // The scene's buttons in draw order: a press goes to the last pressable one under it.
+    // The scene's buttons in draw order. A press goes to the last pressable one drawn under
+    // it; off every drawn button, to the nearest one whose press area holds it.
     std::vector<ButtonPlace> buttonPlaces() const;
 
     // --- Routines ------------------------------------------------------------------

@@ -243,6 +243,7 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
+            application.noteKeyPressed();
             if (auto key = keyOf(event.key.keysym.sym)) {
                 input.keyDown(*key);
                 if (*key == Key::F11) toggleFullscreen();

@@ -24,7 +24,7 @@ void appendQuoted(std::string& out, const std::string& text) {
 void ShowButtonsToPage(Engine& engine) { shown = &engine; }
 
 // The active scene's buttons, as a JSON array of {name, x, y, halfWidth, halfHeight,
-// pressable} in screen pixels (origin bottom-left, y up), in draw order. The text stays
+// pressHalfWidth, pressHalfHeight, pressable} in screen pixels (origin bottom-left, y up), in draw order. The text stays
 // valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hexpop_buttons() {
     static std::string text;
@@ -34,10 +34,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hexpop_buttons() {
             if (text.size() > 1) text += ',';
             text += "{\"name\":";
             appendQuoted(text, place.object->name());
-            char numbers[160];
-            std::snprintf(numbers, sizeof numbers, ",\"x\":%.1f,\"y\":%.1f,\"halfWidth\":%.1f,\"halfHeight\":%.1f,\"pressable\":%s}",
-                          place.centre.x, place.centre.y, place.halfSize.x, place.halfSize.y,
-                          place.button->interactable ? "true" : "false");
+            char numbers[240];
+            std::snprintf(numbers, sizeof numbers,
+                          ",\"x\":%.1f,\"y\":%.1f,\"halfWidth\":%.1f,\"halfHeight\":%.1f,\"pressHalfWidth\":%.1f,"
+                          "\"pressHalfHeight\":%.1f,\"pressable\":%s}",
+                          place.centre.x, place.centre.y, place.halfSize.x, place.halfSize.y, place.halfPressSize.x,
+                          place.halfPressSize.y, place.button->interactable ? "true" : "false");
             text += numbers;
         }
     text += "]";
