@@ -31,12 +31,8 @@ const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppetee
 const ScreenWidth = 450;
 const ScreenHeight = 800;
 const PhoneView = { width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-// Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
-const PlayButton = { x: 225, y: 480 };
-const WebsiteButton = { x: 78, y: 220 };
-const QuitButton = { x: 225, y: 100 };
-const LevelOneButton = { x: 75, y: 590 };
-// Where the loaded ball sits in the gun, and a point straight above it.
+// Places on the game's 450 x 800 screen (origin bottom-left), from the level's layout:
+// where the loaded ball sits in the gun, and a point straight above it.
 const GunBall = { x: 225, y: 110 };
 const StraightUp = { x: 225, y: 650 };
 const MaxShots = 20;
@@ -267,7 +263,7 @@ describe("BrowserGame", () => {
     assert.ok(firstVisit, "the game did not start");
     const { browser, game } = firstVisit;
     const opened = browser.waitForTarget((target) => target.url() === studioPage, { timeout: EventTimeoutMs });
-    await tap(game, WebsiteButton);
+    await tapButton(game, "WebsiteButton");
     const tab = await (await opened).page();
     await tab.close();
     await game.page.bringToFront();
@@ -276,9 +272,9 @@ describe("BrowserGame", () => {
   it("plays level 1 by touch: shots snap and a group explodes", async () => {
     assert.ok(firstVisit, "the game did not start");
     const { game } = firstVisit;
-    await tap(game, PlayButton);
+    await tapButton(game, "PlayButton");
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
-    await tap(game, LevelOneButton);
+    await tapButton(game, "LevelButton_1");
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
     await waitForEvent(game, (e) => e.event === "board_filled", "board");
     for (let shots = 0; shots < MaxShots; ++shots) {
@@ -347,11 +343,21 @@ describe("BrowserGame", () => {
     });
   });
 
-  it("says goodbye in place of the game after Quit", async () => {
+  it("offers Quit on a touch phone only once a key is pressed, and says goodbye after it", async () => {
     assert.ok(secondVisit, "the restarted game did not start");
     const { browser, game } = secondVisit;
     try {
-      await tap(game, QuitButton);
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+      assert.ok(!(await buttons(game)).some((b) => b.name === "QuitButton"), "a touch-only phone is offered Quit");
+      const entered = (name) => game.events.filter((e) => e.event === "scene_entered" && e.name === name).length;
+      const startMenus = entered("_StartMenu");
+      await tapButton(game, "PlayButton");
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
+      // A keyboard shows itself (its Escape goes back); the screens made from then on offer
+      // what it needs.
+      await game.page.keyboard.press("Escape");
+      await waitFor("the start menu again", () => entered("_StartMenu") > startMenus, game);
+      await tapButton(game, "QuitButton");
       await game.page.waitForFunction(() => window.hexpopPage.state === "ended", { timeout: EventTimeoutMs });
       const shown = await game.page.evaluate(() => document.getElementById("message").textContent);
       assert.match(shown, /Thanks for playing hexpop/);
@@ -487,6 +493,16 @@ describe("PhoneGame", () => {
   const aimAt = { x: GunBall.x - 250 * Math.sin((AimDegrees * Math.PI) / 180),
     y: GunBall.y + 250 * Math.cos((AimDegrees * Math.PI) / 180) };
   const shownState = (game, selector) => game.page.$eval(selector, (e) => getComputedStyle(e).display !== "none");
+  // Every button the player can press takes a finger: 44 CSS pixels each way at least.
+  const FingerCssPixels = 44;
+  async function checkTargets(game) {
+    const scale = Math.min(game.view.width / ScreenWidth, game.view.height / ScreenHeight);
+    for (const b of (await buttons(game)).filter((b) => b.pressable)) {
+      const size = [2 * b.pressHalfWidth * scale, 2 * b.pressHalfHeight * scale];
+      assert.ok(Math.min(...size) >= FingerCssPixels - 0.5,
+        `${b.name} takes presses over ${size.map((v) => v.toFixed(0)).join(" x ")} CSS pixels only`);
+    }
+  }
 
   for (const screen of Screens) {
     const { width, height, deviceScaleFactor } = screen.view;
@@ -502,15 +518,21 @@ describe("PhoneGame", () => {
         }
         await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
         await game.page.screenshot({ path: path.join(artifacts, `browser-${width}x${height}.png`) });
+        // Held sideways, the game is the small strip the player chose; upright, it takes fingers.
+        const targets = screen.sideways ? async () => {} : checkTargets;
+        await targets(game);
         await tapButton(game, "OptionsButton");
         await waitFor("the options' Close", () => pressable(game, "OptionsClose"), game);
+        await targets(game);
         await tapButton(game, "OptionsClose");
         await waitFor("the options to close", async () => !(await pressable(game, "OptionsClose")), game);
         await tapButton(game, "PlayButton");
         await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
+        await targets(game);
         await tapButton(game, "LevelButton_1");
         await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
         await waitForEvent(game, (e) => e.event === "board_filled", "board");
+        await targets(game);
         // The first-run guide's three steps go at a tap each.
         for (let step = 0; step < 3; ++step) {
           await new Promise((resolve) => setTimeout(resolve, 300));
@@ -518,6 +540,7 @@ describe("PhoneGame", () => {
         }
         await tapButton(game, "PauseButton");
         await waitFor("Resume", () => pressable(game, "ResumeButton"), game);
+        await targets(game);
         await tapButton(game, "ResumeButton");
         await waitFor("the pause to end", async () => !(await pressable(game, "ResumeButton")), game);
         const before = game.events.filter((e) => e.event === "shot").length;
