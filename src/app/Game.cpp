@@ -22,6 +22,7 @@
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
+#include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
@@ -257,6 +258,7 @@ int RunGame(const std::vector<std::string>& args) {
         FullscreenChoice::KeepDisplayToggles(engine);
         WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
+        ShowButtonsToPage(engine);
         if (script) script->attach(engine);
         if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) player.attach(engine);
