@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "rules/Boosters.h"
 #include "rules/Common.h"
@@ -26,6 +27,11 @@ public:
     static constexpr float GunBlockSeconds = 0.1f;
     static constexpr float WinScreenDelay = 2.0f;
     static constexpr float AdvertPauseSeconds = 50.0f;
+    // The loss's grey sweep climbs one row in this time, for at most this long, and the
+    // game-over screen follows it after a moment's hold.
+    static constexpr float GreyRowSeconds = 0.08f;
+    static constexpr float MaxGreySweepSeconds = 1.2f;
+    static constexpr float GreySweepHoldSeconds = 0.5f;
 
     // The manager of the running level; a second one in the same scene removes itself.
     static Ref<GameManager> instance;
@@ -54,6 +60,8 @@ public:
     // Told of a booster press with none of that booster left, so the press gets an answer.
     std::function<void(const BoosterKind&)> onBoosterEmpty;
 
+    // Scene data: the scene the win's continue goes to; empty: the next in the scene list.
+    std::string NextScene;
     // Scene data: the numbers of this level.
     void SetLevelProfile(const LevelProfile& level) { _level = level; }
     const LevelProfile& GetLevelProfile() const { return _level; }
@@ -62,10 +70,15 @@ public:
     // Won or lost: nothing is left to play in this scene.
     bool Ended() const;
     // The running level's own number (1 for "Level1"), from its place in the scene list;
-    // 0 when the list holds no "Level1".
+    // 0 when the list holds no "Level1" or the scene is none of the numbered levels.
     int LevelNumber() const;
+    // The running puzzle's own number (1 for "Puzzle1"); 0 outside the puzzle world.
+    int PuzzleNumber() const;
 
+    // Counts the shot and loads the next ball.
     void OnShootAction();
+    // Shots fired in this level so far, boosters included: what a win's stars count.
+    int ShotsFired() const { return shotsFired_; }
     void OnWin();
     void OnGameover();
     float OnPushDown();
@@ -73,6 +86,10 @@ public:
     // release that presses a control does not also aim or fire.
     Routine GunBlock();
     void GunBlocker();
+    // Holds the gun for this frame and a tenth of a second of game time after it: called
+    // every frame while something over the level (the pause screen, a guide step) takes
+    // the presses.
+    void HoldGun();
     // One more booster of a kind: a watched refill advert.
     static void Grant(Booster kind) { ++BoosterCount(kind); }
     static void Bomb() { Grant(Booster::Bomb); }
@@ -90,19 +107,26 @@ public:
     void onFrame() override;
 
 private:
+    int shotsFired_ = 0;
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
+    // Stores `number` as the highest open level when it is higher than the stored one.
+    void openLevel(int number);
     void stopPlay();
+    void recordPuzzleWin();
+    // Starts the sweep; returns the seconds until its last ball turns.
+    float greySweep();
+    Routine showGameOverAfter(float seconds);
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
-    void blockWhilePaused();
     Routine PausedGunBlock();
 
     LevelProfile _level;
     bool winSound = false;
     bool adshown = false;
+    bool lost_ = false;
     bool pausedBlockRunning_ = false;
     double pausedBlockUntil_ = 0.0;
     Common::GameState _gameState = Common::GameState::Playing;

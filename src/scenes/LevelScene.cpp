@@ -17,6 +17,10 @@
 #include "scenes/LevelScreens.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneWidgets.h"
+#include "common/BoardEffects.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "scenes/LevelLayout.h"
 #include "level/LevelStars.h"
 #include "common/Score.h"
 #include "scenes/ObjectNames.h"
@@ -41,6 +45,9 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     LevelScreens screens = LevelScreens::Build(engine, manager);
 
     manager.SetLevelProfile(settings.profile);
+    manager.NextScene = settings.nextScene;
+    field.board->SetLayout(settings.layout);
+    if (settings.layout) field.pusher->ShotsPerPush = settings.layout->shotsPerPush;
     manager.gameWinUI = screens.win->ref();
     manager.gameOverUI = screens.gameOver->ref();
     manager.PauseScreen = screens.pause->ref();
@@ -66,4 +73,9 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
     manager.levelStars = screens.win->getRef<LevelStars>();
     SceneWidgets::AddMenuFocus(engine, true, true);
+    BoardEffects& effects = engine.createObject("BoardEffects").addComponent<BoardEffects>();
+    effects.ballSize = LevelLayout::LandingRingSize.x;
+    effects.round = ArtBook::picture(ArtNames::Ball);
+    effects.dot = ArtBook::picture(ArtNames::AimSegment);
+    effects.plain = ArtBook::picture(ArtNames::White);
 }
