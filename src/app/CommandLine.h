@@ -6,6 +6,7 @@
 
 #include "platform/engine/EngineOptions.h"
 #include "tools/LevelRange.h"
+#include "tools/PlayerModel.h"
 
 // What `hexpop` was asked to do.
 struct LaunchOptions {
@@ -19,6 +20,11 @@ struct LaunchOptions {
     bool autoplay = false;         // the built-in player plays through the screens
     std::filesystem::path report;  // where to write the level difficulty report
     LevelRange levels;             // the levels the report plays
+    std::optional<int> seeds;      // runs a level per player in the report
+    // The players of --player, in order: the report's columns, or the one that autoplays.
+    std::vector<PlayerModel> players;
+    // Recordings of people playing, for --calibrate to fit a person model to.
+    std::vector<std::filesystem::path> calibrate;
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

@@ -17,6 +17,7 @@
 #include "app/Devices.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
+#include "tools/Calibration.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
@@ -77,8 +78,8 @@ struct Session {
     LaunchOptions launch;
     std::optional<InputScript> script;
     GameConfig config;
-    // Before the engine, so it outlives every frame that calls it.
-    AutoPlayer player;
+    // Before the engine, so it outlives every frame that calls it; made for --autoplay.
+    std::optional<AutoPlayer> player;
     std::unique_ptr<Engine> engine;
     RunRecorder recorder;
 };
@@ -135,6 +136,13 @@ int RunGame(const std::vector<std::string>& args) {
     if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
         return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
 
+    if (!launch.calibrate.empty()) {
+        try {
+            return Calibration::Run(launch.calibrate, config);
+        } catch (const std::runtime_error& e) {
+            return fail(e.what(), 1);
+        }
+    }
     if (!launch.report.empty()) {
         try {
             LevelReport::Plan plan;
@@ -142,6 +150,8 @@ int RunGame(const std::vector<std::string>& args) {
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
             plan.configFile = launch.config;
+            if (launch.seeds) plan.seedsPerLevel = *launch.seeds;
+            if (!launch.players.empty()) plan.players = launch.players;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;
@@ -153,7 +163,6 @@ int RunGame(const std::vector<std::string>& args) {
     }
 
     try {
-        AutoPlayer& player = session->player;
         session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
         // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
@@ -162,7 +171,11 @@ int RunGame(const std::vector<std::string>& args) {
         RegisterGameScenes(engine, config);
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
-        if (launch.autoplay) player.attach(engine);
+        if (launch.autoplay) {
+            const PlayerModel model = launch.players.empty() ? PlayerModel::Bot() : launch.players.front();
+            session->player.emplace(AutoPlayer::Mode::Tour, model, launch.engine.seed);
+            session->player->attach(engine);
+        }
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
         if (!launch.replay.empty())

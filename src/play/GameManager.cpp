@@ -112,6 +112,7 @@ bool GameManager::Ended() const {
 // --- What the other parts report ------------------------------------------------------
 
 void GameManager::OnShootAction() {
+    ++shotsFired_;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
     if (board && g)
@@ -165,7 +166,7 @@ Routine GameManager::TemporarilyDeactivate(float seconds) {
     co_await WaitSeconds{seconds};
     show(gameWinUI, true);
     if (LevelStars* stars = levelStars.get())
-        if (Score* score = Score::instance.get()) stars->Show(score->score);
+        if (Score* score = Score::instance.get()) stars->Show(score->score, shotsFired_);
 }
 
 Routine GameManager::TemporarilyDeactivateAds() {

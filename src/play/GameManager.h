@@ -63,7 +63,10 @@ public:
     // 0 when the list holds no "Level1".
     int LevelNumber() const;
 
+    // Counts the shot (shotsFired) and loads the next ball.
     void OnShootAction();
+    // Shots fired in this level so far, boosters included: what a win's stars count.
+    int ShotsFired() const { return shotsFired_; }
     void OnWin();
     void OnGameover();
     float OnPushDown();
@@ -84,6 +87,7 @@ public:
     void onFrame() override;
 
 private:
+    int shotsFired_ = 0;
     void registerEventTouch();
     void registerEventWin();
     void onTouch();

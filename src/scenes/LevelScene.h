@@ -12,8 +12,8 @@ struct LevelSceneSettings {
     int backgroundSet = 0;
     // The game's configuration, for the objects that need it; null in tests.
     const GameConfig* config = nullptr;
-    // The scores that earn one, two and three stars (none when 0).
-    std::array<int, 3> starScores{};
+    // The most shots a win may take for one, two and three stars (none when 0).
+    std::array<int, 3> starShots{};
 };
 
 // Builds a playable level: the board and its ceiling, the gun with its two balls, the

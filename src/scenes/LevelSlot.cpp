@@ -8,7 +8,7 @@
 #include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
-    BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starScores});
+    BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starShots});
     // Last, so the refill controls are drawn over the level's own controls.
     AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),
                     LevelLayout::FreezeRefillRoom.xy());

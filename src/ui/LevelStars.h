@@ -6,15 +6,16 @@
 class Text;
 
 // The win screen's stars: when the screen shows, the level's score is kept as its best
-// when it beats it, the stars it earns are drawn, and "New best!" shows when it is one.
+// when it beats it and the win's shots as its fewest, the stars the shots earn are
+// drawn, and "New best!" shows when the score is a best.
 class LevelStars : public Behaviour {
 public:
     int level = 0;
-    BestScores::StarScores starScores{};
+    BestScores::StarShots starShots{};
     Ref<Text> starsTxt;
     Ref<Text> newBestTxt;
 
-    void Show(int score);
+    void Show(int score, int shots);
 
 private:
     bool shown_ = false;
