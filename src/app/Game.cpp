@@ -15,6 +15,7 @@
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Devices.h"
+#include "app/GameServices.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/Calibration.h"
@@ -138,7 +139,7 @@ int RunGame(const std::vector<std::string>& args) {
 
     if (!launch.calibrate.empty()) {
         try {
-            return Calibration::Run(launch.calibrate, config);
+            return Calibration::Run(launch.calibrate, config, HeadlessGameDevices);
         } catch (const std::runtime_error& e) {
             return fail(e.what(), 1);
         }
@@ -152,6 +153,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.configFile = launch.config;
             if (launch.seeds) plan.seedsPerLevel = *launch.seeds;
             if (!launch.players.empty()) plan.players = launch.players;
+            plan.devices = HeadlessGameDevices;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;

@@ -6,7 +6,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/BackKey.h"
+#include "menus/BackKey.h"
 
 namespace {
 constexpr int BackgroundSet = 3;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
+#include "rules/SceneNames.h"
 
 // One row of the level table: what makes a level hard, the picture set behind it, and
 // the most shots a win may take for one, two and three stars (all 0 in a table without
@@ -40,7 +41,7 @@ struct LevelTableMissing : LevelTableError {
 // computed again.
 class LevelTable {
 public:
-    static constexpr int LevelCount = 100;
+    static constexpr int LevelCount = GameSceneNames::LevelCount;
     static constexpr const char* Header =
         "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet,starShots1,starShots2,starShots3";
     static constexpr const char* ScoreHeader =

@@ -7,10 +7,10 @@
 #include "board/GridManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Collider.h"
-#include "play/Ball.h"
-#include "play/Deadline.h"
-#include "play/Gun.h"
-#include "play/ShotPath.h"
+#include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/Gun.h"
+#include "level/ShotPath.h"
 
 namespace {
 constexpr float DegreesToRadians = 3.14159265f / 180.0f;

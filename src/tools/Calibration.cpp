@@ -11,14 +11,12 @@
 #include "tools/AutoplayAim.h"
 #include "tools/InputScript.h"
 #include "board/BallManager.h"
-#include "board/Common.h"
-#include "content/GameContent.h"
+#include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/Gun.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineDriver.h"
 #include "platform/json/EventTrace.h"
-#include "play/Ball.h"
-#include "play/Deadline.h"
-#include "play/Gun.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
@@ -112,14 +110,15 @@ Estimate estimateOf(const std::vector<Shot>& shots) {
 }
 }  // namespace
 
-std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, const GameConfig& config) {
+std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, const GameConfig& config,
+                       const Devices& devices) {
     std::map<long, Vec2> releases;
     std::vector<long> presses;
     for (const InputScript::Entry& entry : recording.entries) {
         if (entry.event.type == InputEvent::Type::Up) releases[entry.frame] = entry.event.position.xy();
         if (entry.event.type == InputEvent::Type::Down) presses.push_back(entry.frame);
     }
-    Engine engine(EngineOptions::Headless(recording.seed.value_or(1)), HeadlessGameDevices());
+    Engine engine(EngineOptions::Headless(recording.seed.value_or(1)), devices());
     RegisterGameScenes(engine, config, table);
     recording.attach(engine);
     EngineDriver::setFrameClock(engine, [&recording](long frame, double) { return recording.frameSecondsAt(frame); });
@@ -258,12 +257,12 @@ std::string Describe(const Estimate& e) {
     return text;
 }
 
-int Run(const std::vector<std::filesystem::path>& recordings, const GameConfig& config) {
+int Run(const std::vector<std::filesystem::path>& recordings, const GameConfig& config, const Devices& devices) {
     const LevelTable table = LevelTable::Load(LevelTable::Locate());
     std::vector<Shot> shots;
     for (const std::filesystem::path& file : recordings) {
         try {
-            const std::vector<Shot> read = Read(InputScript::Load(file), table, config);
+            const std::vector<Shot> read = Read(InputScript::Load(file), table, config, devices);
             if (read.empty()) {
                 std::cerr << "hexpop: --calibrate: " << file.string() << " holds no shot of a level\n";
                 return 2;

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineDevices.h"
 #include "tools/PlayerModel.h"
 
 struct GameConfig;
@@ -18,6 +20,9 @@ class LevelTable;
 // likeliest, as a softmax over the player's values of every landing it had, each aimed
 // at with that aim noise (so a slip into the next cell is not read as a choice).
 namespace Calibration {
+
+// The devices of each replay's headless engine; the application hands in its own.
+using Devices = std::function<EngineDevices()>;
 
 // One plain shot as the player faced it.
 struct Shot {
@@ -41,7 +46,8 @@ struct Estimate {
 };
 
 // The shots of one recording, replayed with the level table and configuration given.
-std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, const GameConfig& config);
+std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, const GameConfig& config,
+                       const Devices& devices);
 // The three parameters (and the think time's spread) from the shots; nothing without any.
 std::optional<Estimate> Fit(const std::vector<Shot>& shots);
 // The temperature under which the chosen landings are likeliest (0: always the best),
@@ -51,6 +57,6 @@ std::string Describe(const Estimate& estimate);
 
 // Reads every recording and prints the estimate; 0, or 2 with one line naming a recording
 // that cannot be read or holds no shots.
-int Run(const std::vector<std::filesystem::path>& recordings, const GameConfig& config);
+int Run(const std::vector<std::filesystem::path>& recordings, const GameConfig& config, const Devices& devices);
 
 }  // namespace Calibration

@@ -6,11 +6,11 @@
 
 #include "tools/AutoPlayer.h"
 #include "tools/PlayerModel.h"
-#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineDriver.h"
 #include "platform/json/EventTrace.h"
 #include "scenes/LevelScene.h"
+#include "support/GameDevices.h"
 
 namespace {
 constexpr double Frame = 1.0 / 60.0;

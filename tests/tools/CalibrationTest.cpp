@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AppRunSupport.h"
+#include "support/GameDevices.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelTable.h"
 #include "tools/Calibration.h"
@@ -25,7 +26,7 @@ TEST(Calibration, RecoversTheParametersOfTheModelThatMadeTheRecordings) {
                             &errors),
                   0)
             << errors;
-        const std::vector<Calibration::Shot> shots = Calibration::Read(InputScript::Load(recording), table, GameConfig{});
+        const std::vector<Calibration::Shot> shots = Calibration::Read(InputScript::Load(recording), table, GameConfig{}, HeadlessGameDevices);
         ASSERT_GT(shots.size(), 100u) << c.player;
         const std::optional<Calibration::Estimate> fit = Calibration::Fit(shots);
         ASSERT_TRUE(fit);
