@@ -10,6 +10,7 @@
 
 #include "tools/AutoplayAim.h"
 #include "tools/InputScript.h"
+#include "tools/LevelReport.h"
 #include "board/BallManager.h"
 #include "board/Ball.h"
 #include "level/Deadline.h"
@@ -49,13 +50,6 @@ double sd(const std::vector<double>& v) {
     double sum = 0.0;
     for (double x : v) sum += (x - m) * (x - m);
     return v.size() > 1 ? std::sqrt(sum / static_cast<double>(v.size() - 1)) : 0.0;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t mid = v.size() / 2;
-    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2.0;
 }
 
 // How likely a slip of each of Offsets() is under normal noise of `noise` degrees.
@@ -104,7 +98,7 @@ Estimate estimateOf(const std::vector<Shot>& shots) {
     e.model.thinkLogSd = sd(logThinks);
     // The median absolute offset of a normal is 0.6745 of its standard deviation; the
     // median keeps slips that reached another cell's window from swamping it.
-    e.model.aimNoiseDegrees = median(offsets) / 0.6744897501960817;
+    e.model.aimNoiseDegrees = LevelReport::Median(offsets) / 0.6744897501960817;
     e.model.temperature = FitTemperature(shots, e.model.aimNoiseDegrees);
     return e;
 }
