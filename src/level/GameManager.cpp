@@ -1,5 +1,6 @@
 #include "level/GameManager.h"
 
+#include <array>
 #include <string>
 
 #include "board/BallManager.h"
@@ -33,6 +34,18 @@ Ref<GameManager> GameManager::instance;
 int GameManager::bombButtonChance = 0;
 int GameManager::freezeButtonChance = 0;
 
+namespace {
+// Each booster kind's count and HUD text, in the order of BoosterKinds.
+constexpr std::array<int*, BoosterCount> BoosterCounts{&GameManager::bombButtonChance,
+                                                        &GameManager::freezeButtonChance};
+constexpr std::array<Ref<Text> GameManager::*, BoosterCount> BoosterTexts{&GameManager::bombTxt,
+                                                                          &GameManager::freezeTxt};
+}  // namespace
+
+int& GameManager::BoosterCount(Booster kind) { return *BoosterCounts[IndexOf(kind)]; }
+
+Ref<Text>& GameManager::BoosterText(Booster kind) { return this->*BoosterTexts[IndexOf(kind)]; }
+
 void GameManager::onCreate() {
     engine().application().requestResolution(Screen::Width, Screen::Height, true);
     if (GameManager* live = instance.get(); live && live != this) {
@@ -61,7 +74,15 @@ void GameManager::onStart() {
 
 int GameManager::LevelNumber() const {
     const int first = engine().sceneIndexOf(GameSceneNames::Level(1));
-    return first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    const int number = first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    // Scenes after the last level (the puzzle world) are no level of the classic row.
+    return number >= 1 && number <= GameSceneNames::LevelCount ? number : 0;
+}
+
+int GameManager::PuzzleNumber() const {
+    const int first = engine().sceneIndexOf(GameSceneNames::Puzzle(1));
+    const int number = first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    return number >= 1 && engine().activeSceneName() == GameSceneNames::Puzzle(number) ? number : 0;
 }
 
 void GameManager::registerEventTouch() {
@@ -82,6 +103,7 @@ void GameManager::onTouch() {
 
 void GameManager::OnStartGame() {
     _gameState = Common::GameState::Playing;
+    shotsFired_ = 0;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
     if (board && g) {
@@ -93,14 +115,17 @@ void GameManager::OnStartGame() {
     if (g) g->UnBlockGun();
     if (Pusher* p = pusher.get()) p->OnResume();
     if (board) board->InitBalls(_level);
+    if (board && g)
+        for (Ball* loaded : {g->CurrentBullet(), g->NextBullet()})
+            if (loaded) board->KeepBulletOnBoard(*loaded);
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
 }
 
 void GameManager::onFrame() {
     if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
     if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
-    if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
-    if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
+    for (const BoosterKind& booster : BoosterKinds)
+        if (Text* t = BoosterText(booster.kind).get()) t->text = std::to_string(BoosterCount(booster.kind));
 }
 
 bool GameManager::Ended() const {
@@ -116,6 +141,7 @@ void GameManager::OnShootAction() {
     Gun* g = gun.get();
     if (board && g)
         if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
+    if (Pusher* p = pusher.get()) p->OnShot();
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
 }
 
@@ -147,7 +173,20 @@ void GameManager::OnWin() {
         engine().service<EventTrace>().emit("win");
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
+        recordPuzzleWin();
     }
+}
+
+// A puzzle's win opens the next puzzle at once and keeps its fewest shots, in one write.
+void GameManager::recordPuzzleWin() {
+    const int puzzle = PuzzleNumber();
+    if (puzzle < 1) return;
+    Settings& settings = engine().settings();
+    Settings::Values writes;
+    if (settings.getInt(ProgressKeys::PuzzleLock, 1) < puzzle + 1) writes[ProgressKeys::PuzzleLock] = puzzle + 1;
+    const std::string best = ProgressKeys::PuzzleBestShots(puzzle);
+    if (!settings.hasKey(best) || settings.getInt(best, 0) > shotsFired_) writes[best] = shotsFired_;
+    if (!writes.empty()) settings.setInts(writes);
 }
 
 void GameManager::OnGameover() {
@@ -201,13 +240,11 @@ Routine GameManager::PausedGunBlock() {
     pausedBlockRunning_ = false;
 }
 
-void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColors::Black, &Ball::BombBall); }
-
-void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallColors::White, &Ball::FrozenBall); }
-
-void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
+void GameManager::UseBooster(Booster kind) {
+    const BoosterKind& booster = KindOf(kind);
+    int& count = BoosterCount(kind);
     if (count < 1) {
-        if (onBoosterEmpty) onBoosterEmpty(color);
+        if (onBoosterEmpty) onBoosterEmpty(booster);
         return;
     }
     GunBlocker();
@@ -217,22 +254,25 @@ void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
     // Between a shot and the reload the holder is empty: nothing is spent.
     if (!ball) return;
     Currentball = held->ref();
-    ball->SetBallColor(color);
-    ball->*flag = true;
+    ball->SetBallColor(booster.color);
+    ball->Armed(kind) = true;
     --count;
 }
 
 void GameManager::LevelCleared() {
-    Settings& settings = engine().settings();
-    int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
-    int buildIndex = engine().activeSceneIndex();
-    int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
-    if (buildIndex > cleared) {
-        // The clear and its count are kept together or not at all.
-        settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
-        Log::Write("level cleared count " + std::to_string(count + 1));
+    const int buildIndex = engine().activeSceneIndex();
+    if (LevelNumber() >= 1) {
+        Settings& settings = engine().settings();
+        int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
+        int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
+        if (buildIndex > cleared) {
+            // The clear and its count are kept together or not at all.
+            settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
+            Log::Write("level cleared count " + std::to_string(count + 1));
+        }
     }
-    engine().loadScene(buildIndex + 1);
+    if (NextScene.empty()) engine().loadScene(buildIndex + 1);
+    else engine().loadScene(NextScene);
 }
 
 void GameManager::OnReset() {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineOptions.h"
 #include "tools/AutoplayPointer.h"
 #include "tools/PlayerModel.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/SoleComponent.h"
 
 class AutoplayAim;
+struct BoosterKind;
 class BallManager;
 class Deadline;
 class Engine;
@@ -48,7 +50,7 @@ public:
     // A shot takes at most this long from the press to its landing: the player holds fire
     // when the board's next push-down, timed from the ones seen, would come during it.
     static constexpr long ShotFrames = 45;
-    static constexpr double FramesPerSecond = 60.0;
+    static constexpr double FramesPerSecond = EngineOptions::HeadlessFramesPerSecond;
 
     explicit AutoPlayer(Mode mode = Mode::Tour, PlayerModel model = PlayerModel::Bot(), std::uint64_t runSeed = 1)
         : mode_(mode), model_(std::move(model)), draws_(runSeed) {}
@@ -79,7 +81,7 @@ private:
     // Frames the model thinks before the coming shot, drawn when the gun stands ready.
     long drawThinkFrames();
     // The shot the model takes among those the aim foresees, released with its hand's noise.
-    std::optional<Vec2> chooseDirection(const AutoplayAim& aim, int colour, bool booster);
+    std::optional<Vec2> chooseDirection(const AutoplayAim& aim, int colour, const BoosterKind* booster);
     void tapButton(Engine& engine, long frame, const char* name);
 
     Mode mode_;

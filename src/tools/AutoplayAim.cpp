@@ -106,7 +106,7 @@ bool AutoplayAim::nearLine(float rows) const {
     return false;
 }
 
-double AutoplayAim::value(const Touch& touch, int colour, bool booster) const {
+double AutoplayAim::value(const Touch& touch, int colour, const BoosterKind* booster) const {
     if (booster) {
         if (touch.ceiling) return 0.0;
         AutoplayBoard after = board_;
@@ -115,7 +115,7 @@ double AutoplayAim::value(const Touch& touch, int colour, bool booster) const {
             for (int y = 0; y < board_.rows(); ++y) {
                 if (!board_.occupied(x, y)) continue;
                 const Vec2 p = cellOnScreen({x, y});
-                if ((p - touch.centre).length() > BoosterReach) continue;
+                if ((p - touch.centre).length() > booster->reach) continue;
                 after.set(x, y, AutoplayBoard::Empty);
                 worth += rowsAboveLine(p) < Weights::SafeRows ? Weights::PerKnockedNearLine : Weights::PerKnocked;
             }
@@ -147,7 +147,7 @@ void AutoplayAim::sweep(Each each) const {
     }
 }
 
-std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, bool booster) const {
+std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind* booster) const {
     std::optional<Shot> best;
     sweep([&](Vec2 direction, const Touch& touch) {
         const double worth = value(touch, colour, booster);
@@ -156,7 +156,7 @@ std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, bool booster) con
     return best;
 }
 
-std::vector<AutoplayAim::Shot> AutoplayAim::choices(int colour, bool booster) const {
+std::vector<AutoplayAim::Shot> AutoplayAim::choices(int colour, const BoosterKind* booster) const {
     struct Landing {
         std::optional<AutoplayBoard::Cell> cell;
         double value = 0.0;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/Boosters.h"
 #include "tools/AutoplayBoard.h"
 #include "platform/base/Vec2.h"
 #include "platform/engine/StillCasts.h"
@@ -24,8 +25,6 @@ public:
     // The gun turns no further than this from straight up; the player keeps a margin.
     static constexpr float MaxDegrees = 58.0f;
     static constexpr float StepDegrees = 1.0f;
-    // A bomb or freeze shot knocks down every ball this close to where it lands.
-    static constexpr float BoosterReach = 100.0f;
 
     // What the player sees of the level.
     struct View {
@@ -53,16 +52,17 @@ public:
     // has no grid or pivot yet.
     static std::optional<View> Look(const Gun& gun, const BallManager& board, const Deadline& deadline);
 
-    // The best direction for a ball of `colour`; a booster shot values balls knocked down.
-    std::optional<Shot> best(int colour, bool booster) const;
+    // The best direction for a ball of `colour`; a booster shot (`booster` not null)
+    // values the balls it knocks down within its reach.
+    std::optional<Shot> best(int colour, const BoosterKind* booster) const;
     // One shot per distinct landing (the cell it settles in, or none), in the order the
     // sweep first meets them: its value, and the middle of the widest run of directions
     // that reach it at that value.
-    std::vector<Shot> choices(int colour, bool booster) const;
+    std::vector<Shot> choices(int colour, const BoosterKind* booster) const;
     std::optional<Touch> trace(Vec2 direction) const;
     // The free cell the shot settles in, as the board snaps it.
     std::optional<AutoplayBoard::Cell> settle(const Touch& touch) const;
-    double value(const Touch& touch, int colour, bool booster) const;
+    double value(const Touch& touch, int colour, const BoosterKind* booster) const;
 
     // `direction` turned by `degrees`, clockwise (toward the right wall) for a positive turn.
     static Vec2 Turned(Vec2 direction, double degrees);

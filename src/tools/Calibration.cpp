@@ -140,7 +140,7 @@ std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, co
         if (!view) return;
         AutoplayAim aim(e.physics(), *view);
         const Vec2 direction = (release->second - view->gun).normalized();
-        const std::vector<AutoplayAim::Shot> choices = aim.choices(static_cast<int>(ball->GetBallColor()), false);
+        const std::vector<AutoplayAim::Shot> choices = aim.choices(static_cast<int>(ball->GetBallColor()), nullptr);
         pending = {frame, {}};
         for (const AutoplayAim::Shot& c : choices) pending.shot.values.push_back(c.value);
         auto landingOf = [&](Vec2 d) -> std::optional<std::size_t> {

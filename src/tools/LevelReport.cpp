@@ -1,3 +1,4 @@
+#include "platform/engine/EngineOptions.h"
 #include "tools/LevelReport.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@
 
 namespace LevelReport {
 namespace {
-constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr double FrameSeconds = EngineOptions::HeadlessFrameSeconds;
 
 // What a worker for one player and level is given: the same seeds, data folder and configuration.
 std::vector<std::string> workerArgs(const Plan& plan, int player, int level) {
