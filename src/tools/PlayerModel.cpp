@@ -1,10 +1,12 @@
 #include "tools/PlayerModel.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/base/Excerpt.h"
@@ -17,9 +19,13 @@ const std::map<std::string, std::function<PlayerModel()>>& presets() {
 }
 
 double parseValue(const std::string& whole, const std::string& key, const std::string& text) {
+    // A stream in the classic locale: every platform's library reads decimals this way.
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+    const bool read = !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) && (in >> value) &&
+                      in.peek() == std::char_traits<char>::eof();
+    if (!read || !std::isfinite(value) || value < 0.0)
         throw std::invalid_argument("--player: " + key + " must be a number of at least 0 in '" + Excerpt(whole) + "'");
     return value;
 }
