@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineDriver.h"
 #include "platform/json/EventTrace.h"
+#include "rules/OptionKeys.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
@@ -114,6 +115,8 @@ std::vector<Shot> Read(const InputScript& recording, const LevelTable& table, co
     }
     Engine engine(EngineOptions::Headless(recording.seed.value_or(1)), devices());
     RegisterGameScenes(engine, config, table);
+    // As the recorded run began: a player who had seen the first-run guide did not see it again.
+    if (recording.guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
     recording.attach(engine);
     EngineDriver::setFrameClock(engine, [&recording](long frame, double) { return recording.frameSecondsAt(frame); });
 

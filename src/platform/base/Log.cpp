@@ -22,9 +22,10 @@ LogState& state() {
 }
 }  // namespace
 
-void Log::Write(std::string_view line) {
+namespace {
+void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
-    if (s.echo) {
+    if (toStderr && s.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -37,6 +38,11 @@ void Log::Write(std::string_view line) {
     auto listeners = s.listeners;
     for (auto& [id, listener] : listeners) listener(line);
 }
+}  // namespace
+
+void Log::Write(std::string_view line) { writeLine(line, true); }
+
+void Log::Info(std::string_view line) { writeLine(line, false); }
 
 bool Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
@@ -48,7 +54,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
         std::filesystem::rename(path, previous, ec);
     }
     // Readable by the player alone, also when an older run made it with wider rights.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) return false;
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     state().file = ::fdopen(fd, "a");
