@@ -21,6 +21,7 @@
 #include "app/LogFile.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
+#include "tools/Calibration.h"
 #include "tools/LevelReport.h"
 #include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
@@ -162,8 +163,8 @@ struct Session {
     GameConfig config;
     // One game per data directory, for the whole run.
     std::unique_ptr<FolderLock> dataLock;
-    // Before the engine, so it outlives every frame that calls it.
-    AutoPlayer player;
+    // Before the engine, so it outlives every frame that calls it; made for --autoplay.
+    std::optional<AutoPlayer> player;
     std::unique_ptr<Engine> engine;
     RunRecorder recorder;
 };
@@ -230,6 +231,13 @@ int RunGame(const std::vector<std::string>& args) {
     // Where one run's lines begin in a log that holds many.
     Log::Info("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
 
+    if (!launch.calibrate.empty()) {
+        try {
+            return Calibration::Run(launch.calibrate, config, HeadlessGameDevices);
+        } catch (const std::runtime_error& e) {
+            return fail(e.what(), 1);
+        }
+    }
     if (!launch.report.empty()) {
         try {
             LevelReport::Plan plan;
@@ -238,6 +246,8 @@ int RunGame(const std::vector<std::string>& args) {
             plan.dataDir = launch.engine.dataDir;
             plan.handDataDirOn = launch.dataDirGiven;
             plan.configFile = launch.config;
+            if (launch.seeds) plan.seedsPerLevel = *launch.seeds;
+            if (!launch.players.empty()) plan.players = launch.players;
             plan.devices = HeadlessGameDevices;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
@@ -250,7 +260,6 @@ int RunGame(const std::vector<std::string>& args) {
     }
 
     try {
-        AutoPlayer& player = session->player;
         session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
         // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
@@ -261,7 +270,11 @@ int RunGame(const std::vector<std::string>& args) {
         ShowButtonsToPage(engine);
         if (script) script->attach(engine);
         if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
-        if (launch.autoplay) player.attach(engine);
+        if (launch.autoplay) {
+            const PlayerModel model = launch.players.empty() ? PlayerModel::Bot() : launch.players.front();
+            session->player.emplace(AutoPlayer::Mode::Tour, model, launch.engine.seed);
+            session->player->attach(engine);
+        }
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
         if (!launch.replay.empty())
