@@ -47,6 +47,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--trace", [](LaunchOptions& o, auto&, auto& v) { o.trace = v; }},
         {"--report", [](LaunchOptions& o, auto&, auto& v) { o.report = v; }},
         {"--levels", [](LaunchOptions& o, auto& f, auto& v) { o.levels = parseLevels(f, v); }},
+        {"--edit", [](LaunchOptions& o, auto&, auto& v) { o.edit = v; }},
     };
     return flags;
 }
@@ -100,6 +101,11 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--autoplay cannot be used with --input or --replay");
     // Only the report plays a range of levels: taken alone the flag would be silently lost.
     if (levelsGiven && options.report.empty()) throw std::invalid_argument("--levels needs --report");
+    // The editor's prediction workers play its board and hand back runs; a report file rates levels.
+    if (!options.edit.empty() && !options.report.empty() && (options.report != "-" || levelsGiven))
+        throw std::invalid_argument("--edit plays its board for --report - alone (without --levels)");
+    if (!options.edit.empty() && (options.autoplay || !options.replay.empty()))
+        throw std::invalid_argument("--edit cannot be used with --autoplay or --replay (F6 watches the built-in player)");
     if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
     return options;
 }
@@ -137,6 +143,8 @@ std::string UsageText() {
            "                      to FILE and a difficulty chart beside it (FILE with .svg),\n"
            "                      on one worker process per core; FILE - writes runs to stdout\n"
            "  --levels A-B        the levels --report plays (default 1-100; only with --report)\n"
+           "  --edit FILE         the level editor on the layout FILE (a new board if it does not\n"
+           "                      exist); with --report -, plays that board and writes its runs\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  --help              this text\n"

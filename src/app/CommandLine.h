@@ -20,6 +20,7 @@ struct LaunchOptions {
     bool autoplay = false;         // the built-in player plays through the screens
     std::filesystem::path report;  // where to write the level difficulty report
     LevelRange levels;             // the levels the report plays
+    std::filesystem::path edit;    // the layout file the level editor opens (with --report -, plays it)
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

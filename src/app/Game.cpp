@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,8 @@
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
 #include "tools/SceneTrace.h"
+#include "tools/ReportWorkers.h"
+#include "tools/editor/EditorSession.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
@@ -78,8 +81,9 @@ struct Session {
     LaunchOptions launch;
     std::optional<InputScript> script;
     GameConfig config;
-    // Before the engine, so it outlives every frame that calls it.
+    // Before the engine, so they outlive every frame that calls them.
     AutoPlayer player;
+    std::unique_ptr<EditorSession> editor;
     std::unique_ptr<Engine> engine;
     RunRecorder recorder;
 };
@@ -144,6 +148,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.dataDir = launch.engine.dataDir;
             plan.configFile = launch.config;
             plan.devices = HeadlessGameDevices;
+            plan.layout = launch.edit;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;
@@ -162,6 +167,20 @@ int RunGame(const std::vector<std::string>& args) {
         if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
         FullscreenChoice::KeepDisplayToggles(engine);
         RegisterGameScenes(engine, config);
+        if (!launch.edit.empty()) {
+            std::optional<EditorDocument> document;
+            try {
+                document = EditorDocument::Open(launch.edit);
+            } catch (const LayoutError& e) {
+                return fail(std::string("--edit: ") + e.what(), BadUsage);
+            }
+            // Five workers of eight runs give the 40 seeds of a player at once.
+            BoardPrediction::Plan prediction{ReportWorkers::SelfPath(), launch.engine.dataDir, launch.config, 40,
+                                             std::min(5, ReportWorkers::CoreCount())};
+            session->editor = std::make_unique<EditorSession>(std::move(*document), launch.engine.dataDir, prediction);
+            session->editor->attach(engine);
+            launch.scene = EditorSession::SceneName;
+        }
         if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);

@@ -77,6 +77,11 @@ void Ball::SetBallColor(BallColors color) {
     ColorSymbols::Dress(*image, color, symbols);
 }
 
+Color Ball::DrawnColour(BallColors color) {
+    auto value = static_cast<std::size_t>(color);
+    return value < ColorLooks.size() ? ColorLooks[value].drawn : Color::White();
+}
+
 Color Ball::getRealColor(BallColors color) {
     auto value = static_cast<std::size_t>(color);
     if (value >= ColorLooks.size()) return Color::White();

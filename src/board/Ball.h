@@ -42,6 +42,8 @@ public:
     void SetBallColor(Common::BallColors color);
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
+    // The drawn colour of a logical colour, for pictures of balls that are not balls (the editor's).
+    static Color DrawnColour(Common::BallColors color);
 
     // Stops the ball where it is: it no longer moves or falls.
     void FixPosition();

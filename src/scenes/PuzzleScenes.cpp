@@ -104,7 +104,7 @@ void BuildMyLevels(Engine& engine) {
         }
         AddButton(engine, canvas, "MyLevel_" + std::to_string(i + 1), {225, 650 - 62.0f * static_cast<float>(i), 0},
                   {380, 54}, ArtBook::picture(ArtNames::Button), label, [&engine, file = files[i]] {
-                      *ChosenLevel() = file;
+                      ChooseMyLevel(file);
                       engine.loadScene(GameSceneNames::MyLevel);
                   }, 22);
     }
@@ -144,6 +144,8 @@ void BuildMyLevel(Engine& engine, const GameConfig& config) {
     BuildDesignedLevel(engine, layout, config, std::string(GameSceneNames::MyLevels));
 }
 }  // namespace
+
+void ChooseMyLevel(const std::filesystem::path& file) { *ChosenLevel() = file; }
 
 void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>& layout, const GameConfig& config,
                         const std::string& nextScene) {

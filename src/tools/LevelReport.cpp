@@ -21,6 +21,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "scenes/PuzzleScenes.h"
 #include "common/Score.h"
 #include "common/GameLayers.h"
 #include "platform/engine/EngineDriver.h"
@@ -59,14 +60,17 @@ std::uint64_t SeedOf(const Plan& plan, int level, int run) {
     return plan.firstSeed + static_cast<std::uint64_t>((level - 1) * plan.seedsPerLevel + run);
 }
 
-Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed) {
+namespace {
+// One run of the built-in player in `scene`, from its start to its win, its loss or the frame cap.
+Run PlayScene(const LevelTable& table, const GameConfig& config, const Plan& plan, std::string_view scene, int level,
+              std::uint64_t seed) {
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
     Engine engine(options, plan.devices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
-    engine.loadSceneNow(GameSceneNames::Level(level));
+    engine.loadSceneNow(scene);
 
     Run run{level, seed};
     run.pandas = PandasOnBoard(engine);
@@ -83,6 +87,16 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     }
     engine.quit();
     return run;
+}
+}  // namespace
+
+Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed) {
+    return PlayScene(table, config, plan, GameSceneNames::Level(level), level, seed);
+}
+
+Run PlayLayoutOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, std::uint64_t seed) {
+    ChooseMyLevel(plan.layout);
+    return PlayScene(table, config, plan, GameSceneNames::MyLevel, 1, seed);
 }
 
 double Median(std::vector<double> values) {
@@ -206,6 +220,11 @@ std::optional<Run> ParseRunLine(const std::string& line) {
 
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
     const LevelTable table = LevelTable::Load(LevelTable::Locate());
+    if (!plan.layout.empty()) {
+        for (int i = 0; i < plan.seedsPerLevel; ++i)
+            out << RunLine(PlayLayoutOnce(table, config, plan, SeedOf(plan, 1, i))) << "\n" << std::flush;
+        return;
+    }
     for (int level = plan.levels.first; level <= plan.levels.last; ++level)
         for (int i = 0; i < plan.seedsPerLevel; ++i)
             out << RunLine(PlayOnce(table, config, plan, level, SeedOf(plan, level, i))) << "\n" << std::flush;

@@ -32,6 +32,9 @@ struct Plan {
     std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
     // Worker processes at once; 0 for one per core.
     int workers = 0;
+    // A layout whose board is played in place of the levels (the editor's prediction); its
+    // runs count as level 1.
+    std::filesystem::path layout;
     // The devices of each run's headless engine; the application hands in its own.
     std::function<EngineDevices()> devices;
 };
@@ -64,6 +67,8 @@ struct Summary {
 // Each level plays seeds of its own, so levels with the same numbers still show their spread.
 std::uint64_t SeedOf(const Plan& plan, int level, int run);
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed);
+// One run of the plan's layout, as "_MyLevel" plays it.
+Run PlayLayoutOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, std::uint64_t seed);
 // The star scores of a level from the bot's scores there: the 25th, 50th and 90th
 // percentiles (nearest rank) of its winning scores (of all its scores when it never won),
 // rounded to 5 and at least 5 apart, from 5 up; all 0 without any score.
@@ -79,8 +84,8 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 std::string RunLine(const Run& run);
 std::optional<Run> ParseRunLine(const std::string& line);
 
-// Plays the plan's levels in this process, writing each run's line to `out` as it ends
-// (what a worker does: `hexpop --report -`).
+// Plays the plan's levels (or its layout) in this process, writing each run's line to
+// `out` as it ends (what a worker does: `hexpop --report -`).
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config);
 
 // The level table `table` with the star scores of the summarised levels put in.
