@@ -11,11 +11,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "rules/SceneNames.h"
-#include "scenes/AdsObjects.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LevelSlot.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TrackingObjects.h"
 
@@ -158,9 +157,7 @@ void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>
     settings.layout = layout;
     settings.nextScene = nextScene;
     BuildLevelScene(engine, settings);
-    // Last, so the refill controls are drawn over the level's own controls.
-    AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),
-                    LevelLayout::FreezeRefillRoom.xy());
+    AddLevelSlotAdverts(engine, config);
 }
 
 void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> config, const PuzzleWorld& world) {

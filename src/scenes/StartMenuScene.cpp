@@ -19,6 +19,7 @@
 #include "scenes/SceneAudio.h"
 #include "menus/OptionsPanel.h"
 #include "menus/BackKey.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -36,7 +37,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
-    AddButton(engine, canvas, "PlayButton", {225, 548, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
+    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 548, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
     AddButton(engine, canvas, "PuzzlesButton", {150, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), "Puzzles",
               [&engine] { engine.loadScene(GameSceneNames::PuzzleMenu); }, SmallLabel);
