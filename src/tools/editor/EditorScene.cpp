@@ -49,12 +49,6 @@ constexpr Color PanelShade{0.05f, 0.05f, 0.12f, 0.88f};
 constexpr Color EmptyCell{1.0f, 1.0f, 1.0f, 0.13f};
 constexpr Color MarkTint{1.0f, 0.15f, 0.1f, 1.0f};
 
-Vec3 CellCentre(int x, int y) {
-    const float shift = HexGrid::OddRow(y) ? CellWidth / 2.0f : 0.0f;
-    return {CellWidth * static_cast<float>(x) + shift + CellWidth / 2.0f,
-            L::BoardOrigin.y - RowHeight * static_cast<float>(y) - RowHeight / 2.0f, 0.0f};
-}
-
 // The cell under a screen point, if any.
 std::optional<std::pair<int, int>> CellAt(Vec3 point) {
     if (point.y > L::BoardOrigin.y || point.y <= BoardBottom) return std::nullopt;
@@ -184,7 +178,8 @@ void EditorControl::pointer() {
     if (!painting && stroke_) s.document().endStroke();
     stroke_ = painting;
     if (painting)
-        if (const auto cell = CellAt(input.pointerPosition())) s.paintAt(cell->first, cell->second, erase);
+        if (const auto cell = CellAt(erase ? input.hoverPosition() : input.pointerPosition()))
+            s.paintAt(cell->first, cell->second, erase);
 }
 
 void EditorControl::redraw() {
@@ -261,6 +256,12 @@ GameObject& AddLine(Engine& engine, GameObject& parent, std::string name, float 
 }
 }  // namespace
 
+Vec3 EditorCellCentre(int x, int y) {
+    const float shift = HexGrid::OddRow(y) ? CellWidth / 2.0f : 0.0f;
+    return {CellWidth * static_cast<float>(x) + shift + CellWidth / 2.0f,
+            L::BoardOrigin.y - RowHeight * static_cast<float>(y) - RowHeight / 2.0f, 0.0f};
+}
+
 void BuildEditorScene(Engine& engine, EditorSession& session) {
     const BoardLayout& header = session.document().header();
     AddLevelBackdrop(engine, header.backgroundSet);
@@ -275,11 +276,11 @@ void BuildEditorScene(Engine& engine, EditorSession& session) {
     for (int y = 0; y < BoardLayout::MaxRows; ++y)
         for (int x = 0; x < BoardLayout::Columns; ++x) {
             const std::string id = std::to_string(x) + "_" + std::to_string(y);
-            GameObject& ball = SceneWidgets::AddPicture(engine, &canvas, "Cell_" + id, CellCentre(x, y),
+            GameObject& ball = SceneWidgets::AddPicture(engine, &canvas, "Cell_" + id, EditorCellCentre(x, y),
                                                         ArtBook::picture(ArtNames::Ball), {CellWidth, CellWidth});
             GameObject& label = SceneWidgets::AddText(engine, ball, "Label", {}, "", 18, {CellWidth, CellWidth});
             label.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
-            GameObject& mark = SceneWidgets::AddPicture(engine, &canvas, "Mark_" + id, CellCentre(x, y),
+            GameObject& mark = SceneWidgets::AddPicture(engine, &canvas, "Mark_" + id, EditorCellCentre(x, y),
                                                         ArtBook::picture(ArtNames::FocusFrame), {CellWidth + 4, CellWidth + 4}, MarkTint);
             mark.setActive(false);
             const bool valid = HexGrid(BoardLayout::Columns, BoardLayout::MaxRows).valid(x, y);

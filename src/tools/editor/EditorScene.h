@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Vec3.h"
 
 class Engine;
 class EditorSession;
@@ -8,3 +9,6 @@ class EditorSession;
 // with their buttons, the findings and the prediction, and the behaviour that turns the
 // pointer and the keys into the session's edits (see the README's "Level editor").
 void BuildEditorScene(Engine& engine, EditorSession& session);
+
+// Where the editor draws a cell (x, y) of the board, in screen pixels: where the level draws it.
+Vec3 EditorCellCentre(int x, int y);
