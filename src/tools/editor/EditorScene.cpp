@@ -94,12 +94,18 @@ struct HeaderField {
     std::function<void(BoardLayout&, int)> step;  // null: shown only
 };
 
+// A free text cut to what the panel's line holds at a readable size.
+std::string Shortened(const std::string& text) {
+    constexpr std::size_t Shown = 30;
+    return text.size() <= Shown ? text : text.substr(0, Shown - 3) + "...";
+}
+
 int Clamp(int value, int lo, int hi) { return value < lo ? lo : value > hi ? hi : value; }
 
 const std::vector<HeaderField>& HeaderFields() {
     static const std::vector<HeaderField> fields = {
         {"name", [](const BoardLayout& l) { return l.name; }, nullptr},
-        {"teaches", [](const BoardLayout& l) { return l.teaches; }, nullptr},
+        {"teaches", [](const BoardLayout& l) { return Shortened(l.teaches); }, nullptr},
         {"bullets", [](const BoardLayout& l) { return std::string(l.bullets == BoardLayout::Bullets::Board ? "board" : "classic"); },
          [](BoardLayout& l, int) {
              l.bullets = l.bullets == BoardLayout::Bullets::Board ? BoardLayout::Bullets::Classic : BoardLayout::Bullets::Board;
@@ -209,7 +215,7 @@ void EditorControl::redraw() {
     for (std::size_t i = 0; i < findingLines.size(); ++i)
         if (Text* t = findingLines[i].get()) {
             const auto& found = s.findings();
-            t->text = i < found.size() ? found[i].text("line") : "";
+            t->text = i < found.size() ? found[i].text(s.document().file().filename().string()) : "";
             if (i + 1 == findingLines.size() && found.size() > findingLines.size())
                 t->text = "... and " + std::to_string(found.size() - i) + " more";
             t->color = i < found.size() && found[i].severity == LayoutFinding::Severity::Error ? ErrorInk : Ink;
@@ -302,7 +308,7 @@ void BuildEditorScene(Engine& engine, EditorSession& session) {
         GameObject& label = SceneWidgets::AddText(engine, swatch, "Label", {}, "", 16, {SwatchSize, SwatchSize});
         Dress(*swatch.getComponent<Image>(), *label.getComponent<Text>(), entry.cell, false);
         if (entry.cell.kind == Kind::Empty) label.getComponent<Text>()->text = ".";
-        if (entry.cell.kind != Kind::Colour) label.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
+        else if (entry.cell.kind != Kind::Colour) label.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
         GameObject& ring = SceneWidgets::AddPicture(engine, &canvas, std::string("Chosen_") + entry.symbol, at,
                                                     ArtBook::picture(ArtNames::FocusFrame), {SwatchSize + 6, SwatchSize + 6},
                                                     Color{1.0f, 0.85f, 0.1f, 1.0f});
