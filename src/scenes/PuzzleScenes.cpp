@@ -156,8 +156,7 @@ void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>
     settings.config = &config;
     settings.layout = layout;
     settings.nextScene = nextScene;
-    BuildLevelScene(engine, settings);
-    AddLevelSlotAdverts(engine, config);
+    BuildLevelSlot(engine, settings, config);
 }
 
 void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> config, const PuzzleWorld& world) {
