@@ -65,6 +65,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--levels", [](LaunchOptions& o, auto& f, auto& v) { o.levels = parseLevels(f, v); }},
         {"--seeds", [](LaunchOptions& o, auto& f, auto& v) { o.seeds = parseSeeds(f, v); }},
         {"--player", [](LaunchOptions& o, auto&, auto& v) { o.players.push_back(PlayerModel::Parse(v)); }},
+        {"--edit", [](LaunchOptions& o, auto&, auto& v) { o.edit = v; }},
     };
     return flags;
 }
@@ -137,6 +138,11 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--player needs --report or --autoplay");
     if (options.players.size() > 1 && options.report.empty())
         throw std::invalid_argument("--autoplay plays one --player");
+    // The editor's prediction workers play its board and hand back runs; a report file rates levels.
+    if (!options.edit.empty() && !options.report.empty() && (options.report != "-" || levelsGiven))
+        throw std::invalid_argument("--edit plays its board for --report - alone (without --levels)");
+    if (!options.edit.empty() && (options.autoplay || !options.replay.empty()))
+        throw std::invalid_argument("--edit cannot be used with --autoplay or --replay (F6 watches the built-in player)");
     if (!options.engine.dataDir.empty()) {
         options.dataDirGiven = true;
         options.logFile = options.engine.dataDir / LogName;
@@ -185,6 +191,8 @@ std::string UsageText() {
            "                      degrees, choice temperature)\n"
            "  --calibrate REC...  print the person model (think time, aim noise, temperature) that\n"
            "                      best explains recordings of people playing (made with --record)\n"
+           "  --edit FILE         the level editor on the layout FILE (a new board if it does not\n"
+           "                      exist); with --report -, plays that board and writes its runs\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  -h, --help          this text\n"

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::vector<PlayerModel> players;
     // Recordings of people playing, for --calibrate to fit a person model to.
     std::vector<std::filesystem::path> calibrate;
+    std::filesystem::path edit;    // the layout file the level editor opens (with --report -, plays it)
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

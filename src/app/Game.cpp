@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,8 @@
 #include "tools/LevelReport.h"
 #include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
+#include "tools/ReportWorkers.h"
+#include "tools/editor/EditorSession.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
@@ -163,8 +166,9 @@ struct Session {
     GameConfig config;
     // One game per data directory, for the whole run.
     std::unique_ptr<FolderLock> dataLock;
-    // Before the engine, so it outlives every frame that calls it; made for --autoplay.
+    // Before the engine, so they outlive every frame that calls them; the player is made for --autoplay.
     std::optional<AutoPlayer> player;
+    std::unique_ptr<EditorSession> editor;
     std::unique_ptr<Engine> engine;
     RunRecorder recorder;
 };
@@ -220,6 +224,15 @@ int RunGame(const std::vector<std::string>& args) {
     } catch (const std::runtime_error& e) {
         return fail(e.what(), BadUsage);
     }
+    // The editor's board is read before anything is made; a worker reads it as it plays.
+    std::optional<EditorDocument> document;
+    if (!launch.edit.empty() && launch.report.empty()) {
+        try {
+            document = EditorDocument::Open(launch.edit);
+        } catch (const LayoutError& e) {
+            return fail(std::string("--edit: ") + e.what(), BadUsage);
+        }
+    }
     if (auto problem = checkOutputs(launch); !problem.empty()) return fail(problem, BadUsage);
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     // A report's workers share the directory of the run that started them, which holds it.
@@ -249,6 +262,7 @@ int RunGame(const std::vector<std::string>& args) {
             if (launch.seeds) plan.seedsPerLevel = *launch.seeds;
             if (!launch.players.empty()) plan.players = launch.players;
             plan.devices = HeadlessGameDevices;
+            plan.layout = launch.edit;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;
@@ -268,6 +282,14 @@ int RunGame(const std::vector<std::string>& args) {
         WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
         ShowButtonsToPage(engine);
+        if (document) {
+            // Five workers of eight runs give the 40 seeds of a player at once.
+            BoardPrediction::Plan prediction{ReportWorkers::SelfPath(), launch.engine.dataDir, launch.config, 40,
+                                             std::min(5, ReportWorkers::CoreCount())};
+            session->editor = std::make_unique<EditorSession>(std::move(*document), launch.engine.dataDir, prediction);
+            session->editor->attach(engine);
+            launch.scene = EditorSession::SceneName;
+        }
         if (script) script->attach(engine);
         if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) {

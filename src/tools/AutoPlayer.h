@@ -59,6 +59,8 @@ public:
 
     // Plays from the engine's frame hook; the player must outlive the engine's frames.
     void attach(Engine& engine);
+    // One frame's play, for a frame hook of the caller's own (which plays it only some of the time).
+    void play(Engine& engine) { onFrame(engine); }
 
     const std::vector<LevelResult>& results() const { return results_; }
     bool finished() const { return mode_ == Mode::OneLevel && !results_.empty(); }

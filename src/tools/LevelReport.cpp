@@ -23,6 +23,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "scenes/PuzzleScenes.h"
 #include "common/Score.h"
 #include "common/GameLayers.h"
 #include "platform/engine/EngineDriver.h"
@@ -57,15 +58,17 @@ std::uint64_t SeedOf(const Plan& plan, int level, int run) {
     return plan.firstSeed + static_cast<std::uint64_t>((level - 1) * plan.seedsPerLevel + run);
 }
 
-Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int playerIndex, int level,
-             std::uint64_t seed) {
+namespace {
+// One run of the built-in player in `scene`, from its start to its win, its loss or the frame cap.
+Run PlayScene(const LevelTable& table, const GameConfig& config, const Plan& plan, int playerIndex,
+              std::string_view scene, int level, std::uint64_t seed) {
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel, plan.players.at(static_cast<std::size_t>(playerIndex)), seed);
     Engine engine(options, plan.devices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
-    engine.loadSceneNow(GameSceneNames::Level(level));
+    engine.loadSceneNow(scene);
 
     Run run{level, seed};
     run.player = playerIndex;
@@ -87,6 +90,18 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     }
     engine.quit();
     return run;
+}
+}  // namespace
+
+Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player, int level,
+             std::uint64_t seed) {
+    return PlayScene(table, config, plan, player, GameSceneNames::Level(level), level, seed);
+}
+
+Run PlayLayoutOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player,
+                   std::uint64_t seed) {
+    ChooseMyLevel(plan.layout);
+    return PlayScene(table, config, plan, player, GameSceneNames::MyLevel, 1, seed);
 }
 
 std::string RunLine(const Run& run) {
@@ -117,11 +132,17 @@ std::optional<Run> ParseRunLine(const std::string& line) {
 
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
     const LevelTable table = LevelTable::Load(LevelTable::Locate());
-    for (int player = 0; player < static_cast<int>(plan.players.size()); ++player)
+    for (int player = 0; player < static_cast<int>(plan.players.size()); ++player) {
+        if (!plan.layout.empty()) {
+            for (int i = 0; i < plan.seedsPerLevel; ++i)
+                out << RunLine(PlayLayoutOnce(table, config, plan, player, SeedOf(plan, 1, i))) << "\n" << std::flush;
+            continue;
+        }
         for (int level = plan.levels.first; level <= plan.levels.last; ++level)
             for (int i = 0; i < plan.seedsPerLevel; ++i)
                 out << RunLine(PlayOnce(table, config, plan, player, level, SeedOf(plan, level, i))) << "\n"
                     << std::flush;
+    }
 }
 
 ReportFiles FilesOf(const std::filesystem::path& file) {

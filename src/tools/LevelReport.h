@@ -39,6 +39,9 @@ struct Plan {
     std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
     // Worker processes at once; 0 for one per core.
     int workers = 0;
+    // A layout whose board is played in place of the levels (the editor's prediction); its
+    // runs count as level 1.
+    std::filesystem::path layout;
     // The devices of each run's headless engine; the application hands in its own.
     std::function<EngineDevices()> devices;
 };
@@ -88,6 +91,9 @@ struct Summary {
 std::uint64_t SeedOf(const Plan& plan, int level, int run);
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player, int level,
              std::uint64_t seed);
+// One run of the plan's layout, as "_MyLevel" plays it.
+Run PlayLayoutOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player,
+                   std::uint64_t seed);
 // A level's star shots from one player's winning shot counts (all its shot counts when it
 // never won): the 75th, 50th and 20th percentiles (nearest rank), so a typical win earns
 // one star and a sharp one three; kept falling, the last at least 1; all 0 without any.
@@ -109,8 +115,8 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 std::string RunLine(const Run& run);
 std::optional<Run> ParseRunLine(const std::string& line);
 
-// Plays the plan's levels in this process, writing each run's line to `out` as it ends
-// (what a worker does: `hexpop --report -`).
+// Plays the plan's levels (or its layout) in this process, writing each run's line to
+// `out` as it ends (what a worker does: `hexpop --report -`).
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config);
 
 // The level table `table` with the star shots of the summarised levels put in.
