@@ -8,6 +8,9 @@
 #include "rules/SceneNames.h"
 #include "tools/LevelRange.h"
 
+// The debug log's name, in the log folder (see ParseCommandLine).
+inline constexpr const char* LogFileName = "hexpop.log";
+
 // What `hexpop` was asked to do.
 struct LaunchOptions {
     EngineOptions engine;

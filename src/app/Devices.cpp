@@ -9,7 +9,7 @@
 
 EngineDevices OpenDevices(const EngineOptions& options) {
     EngineDevices devices = HeadlessGameDevices();
-    if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / "settings.db");
+    if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / SettingsFileName);
     // The window first: with no display to show it on, the start stops there, before any
     // other line is printed.
     std::string icon(WindowIcon);
