@@ -51,8 +51,7 @@ web: web-setup
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web
-	@echo "hexpop in the browser: http://127.0.0.1:$(WEB_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 web-test: web
 	scripts/web/browser-test.sh $(WEB_BUILD) $(BUILD)

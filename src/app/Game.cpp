@@ -22,6 +22,7 @@
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
+#include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
@@ -33,6 +34,7 @@
 #include "platform/base/StopSignals.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/SqliteSettingsStorage.h"
+#include "rules/OptionKeys.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -224,7 +226,7 @@ int RunGame(const std::vector<std::string>& args) {
     }
     if (auto problem = OpenLogFile(launch.logFile, launch.formerLogFile); !problem.empty()) return fail(problem, BadUsage);
     // Where one run's lines begin in a log that holds many.
-    Log::WriteQuietly("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
+    Log::Info("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
 
     if (!launch.report.empty()) {
         try {
@@ -254,7 +256,9 @@ int RunGame(const std::vector<std::string>& args) {
         FullscreenChoice::KeepDisplayToggles(engine);
         WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
+        ShowButtonsToPage(engine);
         if (script) script->attach(engine);
+        if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
@@ -262,7 +266,8 @@ int RunGame(const std::vector<std::string>& args) {
             replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
         RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
-            if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
+            if (!recorder.open(launch.record, launch.engine.seed, launch.scene,
+                               engine.settings().getInt(OptionKeys::GuideDone, 0) == 1))
                 return fail("--record: " + recorder.error(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {

@@ -35,6 +35,6 @@ std::string OpenLogFile(const fs::path& logFile, const fs::path& formerLogFile) 
             move(generationOne(formerLogFile), generationOne(logFile));
     }
     if (!Log::OpenFile(logFile)) return "cannot write log file " + logFile.string();
-    if (moved) Log::WriteQuietly("log moved here from " + formerLogFile.string());
+    if (moved) Log::Info("log moved here from " + formerLogFile.string());
     return {};
 }

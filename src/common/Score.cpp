@@ -8,6 +8,12 @@
 
 Ref<Score> Score::instance;
 
+namespace {
+std::string pandasSaved(int pandas) {
+    return (pandas == 1 ? "Panda saved: " : "Pandas saved: ") + std::to_string(pandas);
+}
+}  // namespace
+
 void Score::onCreate() { instance = gameObject().getRef<Score>(); }
 
 void Score::AddPoint() {
@@ -25,7 +31,7 @@ void Score::onStart() {
     if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
     int pandas = countPandas();
     if (auto* t = pandaTxt.get()) t->text = std::to_string(pandas);
-    if (auto* t = finalPandaTxt.get()) t->text = "Panda Saved: " + std::to_string(pandas);
+    if (auto* t = finalPandaTxt.get()) t->text = pandasSaved(pandas);
 }
 
 void Score::onFrame() {

@@ -65,6 +65,7 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
     GameObject& root = engine.createObject("FirstRunGuide", &canvas);
     FirstRunGuide& guide = root.addComponent<FirstRunGuide>();
     guide.startsHere = firstLevel;
+    const char* onward = engine.application().touchOnly() ? "Tap to go on" : "Tap or press a key";
     int number = 0;
     for (const Step& s : Steps) {
         ++number;
@@ -77,7 +78,7 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
                 .getComponent<Text>()
                 ->color = Ink;
         W::AddText(engine, step, "GuideHint", {WordsX, -55, 0},
-                   "Tap or press a key (" + std::to_string(number) + "/3)", 15, WordsBox)
+                   std::string(onward) + " (" + std::to_string(number) + "/3)", 15, WordsBox)
             .getComponent<Text>()
             ->color = Hint;
         step.setActive(false);

@@ -18,7 +18,7 @@ void logLookupFailure(const std::string& reason) {
     static bool told = false;
     const std::string line = "Address lookup failed: " + reason;
     if (told) {
-        Log::WriteQuietly(line);
+        Log::Info(line);
     } else {
         Log::Write(line);
         told = true;

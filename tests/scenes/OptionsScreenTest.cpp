@@ -125,6 +125,13 @@ TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
     again.tap("OptionsButton");
     EXPECT_EQ(again.label("OptionsSymbols"), "Colour symbols: on");
     EXPECT_EQ(again.label("OptionsMusic"), "Music: off");
+    // "Default keys" gives every action its keys back, Fire's Space as well.
+    again.tap("OptionsKeys");
+    again.tap("KeysDefault");
+    EXPECT_EQ(again.label("KeyFire0"), "SPACE");
+    for (const KeyBindings::Row& row : KeyBindings::Defaults())
+        for (int slot = 0; slot < KeyBindings::Slots; ++slot)
+            EXPECT_EQ(KeyBindings::Load(settings).key(row.action, slot), row.keys[static_cast<std::size_t>(slot)]) << row.id;
 }
 
 // F11 and the options switch are one choice: the switch shows what F11 did, and the next
@@ -157,6 +164,7 @@ TEST(OptionsScreen, TheFullscreenSwitchShowsAndKeepsWhatF11Chose) {
 TEST(OptionsScreen, FromThePauseScreenANewKeyPlaysAtOnce) {
     TempFolder dir;
     Game game(dir.path);
+    game.engine->settings().setInt(OptionKeys::GuideDone, 1);
     game.engine->loadSceneNow("Level1");
     game.input->frame();
     game.tap("PauseButton");
@@ -190,19 +198,26 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
         return 0;
     };
     EXPECT_EQ(shownStep(), 1);
-    // A tap moves it on and still plays: the same release fires the gun.
+    // While a step shows the level waits: no push-down, and a tap moves the guide on
+    // without firing.
+    GameObject& pivot = *game.engine->findByName("PivotGrid");
+    const Vec3 board = pivot.localPosition();
+    for (int i = 0; i < 60 * 20; ++i) game.input->frame();
+    EXPECT_EQ(pivot.localPosition(), board) << "twenty seconds of reading push nothing down";
     Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
     game.input->frame([](InputFeed& in) { in.pointerDown({225, 500, 0}); });
     for (int i = 0; i < 6; ++i) game.input->frame();
     game.input->frame([](InputFeed& in) { in.pointerUp({225, 500, 0}); });
     for (int i = 0; i < 12; ++i) game.input->frame();
     EXPECT_EQ(shownStep(), 2);
-    EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";
+    EXPECT_EQ(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap only moved the guide on";
     game.press(Key::Right);
     EXPECT_EQ(shownStep(), 3);
     game.press(Key::Space);
     EXPECT_EQ(shownStep(), 0);
     EXPECT_EQ(game.engine->settings().getInt(OptionKeys::GuideDone), 1);
+    EXPECT_EQ(game.engine->time().timeScale(), 1.0f) << "the level goes on once the guide is done";
+    EXPECT_EQ(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the last press fired nothing either";
 
     game.engine->loadSceneNow("Level1");
     game.input->frame();
@@ -213,4 +228,41 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(game.label("OptionsGuide"), "First-run guide: off");
     game.tap("OptionsGuide");
     EXPECT_EQ(shownStep(), 1);
+    EXPECT_EQ(game.engine->time().timeScale(), 0.0f);
+    // The presses that close the options and resume are the panels', not the guide's.
+    game.tap("OptionsClose");
+    game.tap("ResumeButton");
+    EXPECT_EQ(shownStep(), 1) << "back in play, the guide still shows its first step";
+    EXPECT_EQ(game.engine->time().timeScale(), 0.0f) << "resumed into the guide, the level still waits";
+    game.press(Key::Space);
+    EXPECT_EQ(shownStep(), 2);
+}
+
+// A touch screen with nothing beside it gets no Quit, no keys page and "Tap" in the guide;
+// a key pressed shows there is a keyboard after all, for the screens made from then on.
+TEST(TouchOnlyScreens, LeaveOutWhatNeedsAKeyboardUntilAKeyIsPressed) {
+    TempFolder dir;
+    Game game(dir.path);
+    const struct {
+        bool touchOnly;
+        bool keyboardThings;
+        const char* hint;
+    } Cases[] = {{false, true, "Tap or press a key (1/3)"}, {true, false, "Tap to go on (1/3)"}};
+    for (const auto& c : Cases) {
+        game.engine->application().setTouchOnly(c.touchOnly);
+        game.engine->loadSceneNow("_StartMenu");
+        game.input->frame();
+        EXPECT_EQ(game.engine->findByName("QuitButton") != nullptr, c.keyboardThings);
+        game.tap("OptionsButton");
+        EXPECT_EQ(game.engine->findByName("OptionsKeys") != nullptr, c.keyboardThings);
+        game.engine->loadSceneNow("Level1");
+        game.input->frame();
+        GameObject* hint = game.engine->findByName("GuideHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->getComponent<Text>()->text, c.hint);
+    }
+    game.engine->application().noteKeyPressed();
+    game.engine->loadSceneNow("_StartMenu");
+    game.input->frame();
+    EXPECT_NE(game.engine->findByName("QuitButton"), nullptr) << "a key was pressed: there is a keyboard";
 }

@@ -25,8 +25,7 @@ LogState& state() {
     return s;
 }
 
-
-void write(std::string_view line, bool toStderr) {
+void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
     if (toStderr && s.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
@@ -43,9 +42,9 @@ void write(std::string_view line, bool toStderr) {
 }
 }  // namespace
 
-void Log::Write(std::string_view line) { write(line, true); }
+void Log::Write(std::string_view line) { writeLine(line, true); }
 
-void Log::WriteQuietly(std::string_view line) { write(line, false); }
+void Log::Info(std::string_view line) { writeLine(line, false); }
 
 std::string Log::Stamp(double secondsSinceEpoch) {
     const double whole = std::floor(secondsSinceEpoch);

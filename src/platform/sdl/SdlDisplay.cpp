@@ -282,6 +282,7 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
+            application.noteKeyPressed();
             // Alt+Enter is F11's twin, as in most desktop games, and no Enter for the game.
             if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
                 toggleFullscreen();
@@ -373,6 +374,9 @@ void SdlDisplay::render(Engine& engine) {
     }
     stillFrames_ = 0;
     shown_ = true;
+    // The window's viewport stays the whole window: SDL rescales every finger to it as the
+    // finger is queued, and a letterboxed one would have fingers reach windowPointToGame
+    // mapped once already. So fingers, like the mouse, take the one mapping there.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     setDrawColor(renderer_, Bars);
@@ -383,7 +387,7 @@ void SdlDisplay::render(Engine& engine) {
     shownNote_ = noteLook;
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
-        Log::Write(line);
+        Log::Info(line);
     capFrameRate();
 }
 

@@ -29,7 +29,7 @@ TEST(DebugLog, ALongLogIsMovedAsideWhenOpenedAgain) {
     std::ofstream(log) << std::string(Log::MaxFileBytes + 1, 'x');
     ASSERT_TRUE(Log::OpenFile(log));
     Log::Write("fresh");
-    Log::WriteQuietly("quiet");
+    Log::Info("quiet");
     Log::CloseFile();
     // Each line in the file carries the time it was written; the text follows as written.
     const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z fresh\n\S+Z quiet\n)");
