@@ -19,6 +19,9 @@
 
 namespace {
 constexpr Vec3 DefaultCameraPosition = Screen::Centre;
+// The scene memory made ahead when the engine starts: about what the largest scene (the
+// level select, some 400 objects) takes, so its first build waits on no fresh pages.
+constexpr std::size_t ScenePoolAhead = 2 * 1024 * 1024;
 // The longest sleep while minimised: short enough that a quit asked for by other means
 // is seen soon, long enough that a hidden game costs nothing.
 constexpr double MinimizedWaitSeconds = 0.5;
@@ -41,6 +44,7 @@ Engine::Engine(EngineOptions options, EngineDevices devices)
       display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()),
       services_(std::move(devices.services)) {
     application_.setBrowserEnabled(!options_.headless);
+    ScenePool::reserve(ScenePoolAhead);
     GameObject& cam = createObject("Main Camera");
     cam.setLocalPosition(DefaultCameraPosition);
     cam.survivesSceneChange_ = true;
