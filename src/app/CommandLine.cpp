@@ -19,7 +19,6 @@ T parseNumber(const std::string& flag, const std::string& value, T min) {
     return out;
 }
 
-constexpr const char* LogName = "hexpop.log";
 
 // "A-B" or a single level "A", within 1..100, A not after B.
 LevelRange parseLevels(const std::string& flag, const std::string& value) {
@@ -145,15 +144,15 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--edit cannot be used with --autoplay or --replay (F6 watches the built-in player)");
     if (!options.engine.dataDir.empty()) {
         options.dataDirGiven = true;
-        options.logFile = options.engine.dataDir / LogName;
+        options.logFile = options.engine.dataDir / LogFileName;
         return options;
     }
     const std::filesystem::path data = XdgDirs::DataHome(), state = XdgDirs::StateHome();
     if (data.empty() || state.empty())
         throw std::invalid_argument("no home folder to keep saves in (HOME is unset or relative): give --data-dir DIR");
     options.engine.dataDir = data / "hexpop";
-    options.logFile = state / "hexpop" / LogName;
-    options.formerLogFile = options.engine.dataDir / LogName;
+    options.logFile = state / "hexpop" / LogFileName;
+    options.formerLogFile = options.engine.dataDir / LogFileName;
     return options;
 }
 

@@ -9,6 +9,9 @@
 #include "tools/LevelRange.h"
 #include "tools/PlayerModel.h"
 
+// The debug log's name, in the log folder (see ParseCommandLine).
+inline constexpr const char* LogFileName = "hexpop.log";
+
 // What `hexpop` was asked to do.
 struct LaunchOptions {
     EngineOptions engine;

@@ -56,8 +56,6 @@ int fail(const std::string& message, int code) {
 
 namespace fs = std::filesystem;
 
-constexpr const char* LogFileName = "hexpop.log";
-
 // The data directory must exist and take a write before anything starts. A new one is
 // made readable by its owner alone; an existing one keeps the rights it has (it may be a
 // folder others share). None of our files in it is written through a symbolic link.
