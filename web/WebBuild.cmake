@@ -65,9 +65,11 @@ target_link_options(hexpop PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
   "SHELL:--preload-file ${web_font}@/fonts/sans.ttf"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/layouts@/data/layouts")
+file(GLOB web_layouts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/layouts/*.txt)
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_font})
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_layouts} ${web_font})
 
 # The page and its files beside the program, then the site finished for phones: its
 # version in the page and the service worker, the icons, and compressed copies.
