@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,7 +59,17 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
     // Levels stand at build index number + 2; three clears at least, in order.
     EXPECT_GE(a.levelClearedCount, 3);
     EXPECT_EQ(a.levelCleared, a.levelClearedCount + 2);
-    EXPECT_EQ(a.levelLock, a.levelClearedCount + 1) << "the level after the last clear is open, and no more";
+    // A win opens the next level at once, so a run that stops between a win and its continue
+    // has one more level open than its clears: the one after the last level won, and no more.
+    int lastWon = 0;
+    for (std::size_t at = a.log.find("autoplay: Level"); at != std::string::npos; at = a.log.find("autoplay: Level", at + 1)) {
+        const std::size_t number = at + std::string("autoplay: Level").size();
+        const std::size_t end = a.log.find(' ', number);
+        if (end != std::string::npos && a.log.compare(end, 5, " won\n") == 0)
+            lastWon = std::max(lastWon, std::stoi(a.log.substr(number, end - number)));
+    }
+    EXPECT_GE(lastWon, a.levelClearedCount);
+    EXPECT_EQ(a.levelLock, lastWon + 1) << "the level after the last win is open, and no more";
     std::size_t at = 0;
     for (int count = 1; count <= 3; ++count) {
         const std::string line = "level cleared count " + std::to_string(count) + "\n";
