@@ -65,7 +65,7 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
     for (std::size_t at = a.log.find("autoplay: Level"); at != std::string::npos; at = a.log.find("autoplay: Level", at + 1)) {
         const std::size_t number = at + std::string("autoplay: Level").size();
         const std::size_t end = a.log.find(' ', number);
-        if (end != std::string::npos && a.log.compare(end, 5, " won\n") == 0)
+        if (end != std::string::npos && a.log.compare(end, 4, " won") == 0)
             lastWon = std::max(lastWon, std::stoi(a.log.substr(number, end - number)));
     }
     EXPECT_GE(lastWon, a.levelClearedCount);
