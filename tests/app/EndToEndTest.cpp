@@ -59,8 +59,9 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
     // Levels stand at build index number + 2; three clears at least, in order.
     EXPECT_GE(a.levelClearedCount, 3);
     EXPECT_EQ(a.levelCleared, a.levelClearedCount + 2);
-    // A win opens the next level at once, so a run that stops between a win and its continue
-    // has one more level open than its clears: the one after the last level won, and no more.
+    // A win opens the next level at once, before its screen comes up (the log's "won" line):
+    // the level after the last win seen is open, and one more when the run stopped in the
+    // seconds between a win and its screen; never a level beyond.
     int lastWon = 0;
     for (std::size_t at = a.log.find("autoplay: Level"); at != std::string::npos; at = a.log.find("autoplay: Level", at + 1)) {
         const std::size_t number = at + std::string("autoplay: Level").size();
@@ -69,7 +70,8 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
             lastWon = std::max(lastWon, std::stoi(a.log.substr(number, end - number)));
     }
     EXPECT_GE(lastWon, a.levelClearedCount);
-    EXPECT_EQ(a.levelLock, lastWon + 1) << "the level after the last win is open, and no more";
+    EXPECT_TRUE(a.levelLock == lastWon + 1 || a.levelLock == lastWon + 2)
+        << "LevelLock " << a.levelLock << " after the last win seen, of level " << lastWon;
     std::size_t at = 0;
     for (int count = 1; count <= 3; ++count) {
         const std::string line = "level cleared count " + std::to_string(count) + "\n";
