@@ -39,7 +39,7 @@ constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
 struct PanelButton {
     const char* name;
-    const char* label;
+    Message label;
     std::function<void()> action;
 };
 
@@ -52,7 +52,7 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
 // A dimmed screen with a panel, a title and a column of buttons that ends `rowsBelow`
 // rows above the panel's last row (room for what the caller adds there); hidden at first.
 // `rowsAbove` makes the panel that many rows taller, upward, for a longer column.
-GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
+GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, Message title,
                            const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
     const float grow = static_cast<float>(rowsAbove) * L::PanelButtonSpacing;
     GameObject& screen = engine.createObject(name, &canvas);
@@ -85,12 +85,12 @@ struct Results {
 
 // "Score", its figure and the pandas line, each centred, from `top` down.
 Results addResults(Engine& engine, GameObject& screen, const std::string& prefix, float top) {
-    auto line = [&](const std::string& name, float drop, const std::string& text, int size) -> Text& {
+    auto line = [&](const std::string& name, float drop, Message text, int size) -> Text& {
         return *W::AddText(engine, screen, prefix + name, Vec3{L::ScreenCentre.x, top - drop, 0.0f}, text, size,
                            Vec2{300.0f, static_cast<float>(size) + 8.0f})
                     .getComponent<Text>();
     };
-    Text& label = line("ScoreLabel", 0.0f, "Score", 22);
+    Text& label = line("ScoreLabel", 0.0f, tr("Score"), 22);
     Text& score = line("ScoreText", L::PanelFigureDrop, "0", 32);
     Text& pandas = line("PandaText", L::PanelPandasDrop, "", 22);
     for (Text* t : {&label, &score, &pandas}) t->color = PanelInk;
@@ -114,7 +114,7 @@ void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
     brief.line = W::AddText(engine, note, "BoosterNoteText", Vec3{}, "", L::NoteFontSize, L::NoteSize).getRef<Text>();
     note.setActive(false);
     manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](Common::BallColors booster) {
-        if (BriefNote* n = shown.get()) n->Show(booster == Common::BallColors::Black ? "No bombs left" : "No freezes left");
+        if (BriefNote* n = shown.get()) n->Show(booster == Common::BallColors::Black ? tr("No bombs left") : tr("No freezes left"));
     };
 }
 }  // namespace
@@ -125,7 +125,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     ButtonUI& buttons = hud.addComponent<ButtonUI>();
     ButtonUI* ui = &buttons;
 
-    W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, "SCORE", 14, Vec2{100.0f, 18.0f});
+    W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, tr("SCORE"), 14, Vec2{100.0f, 18.0f});
     parts.score =
         W::AddText(engine, hud, "ScoreText", L::ScorePosition, "0", 26, Vec2{100.0f, 30.0f}).getComponent<Text>();
     W::AddPicture(engine, &hud, "PandaIcon", L::PandaIconPosition, ArtBook::picture(ArtNames::Panda),
@@ -154,12 +154,12 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     // Made last of the screens, so it is drawn over the pause screen it opens from.
     auto options = std::make_shared<Ref<OptionsPanel>>();
     GameManager* gm = &manager;
-    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", "PAUSED",
-                                  {{"ResumeButton", "Resume", [ui] { ui->ResumeButton(); }},
-                                   {"RestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                   {"HomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }},
-                                   {"OptionsButton", "Options",
+    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", tr("PAUSED"),
+                                  {{"ResumeButton", tr("Resume"), [ui] { ui->ResumeButton(); }},
+                                   {"RestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+                                   {"HomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
+                                   {"LevelButton", tr("Levels"), [ui] { ui->LevelButton(); }},
+                                   {"OptionsButton", tr("Options"),
                                     [options] {
                                         if (OptionsPanel* panel = options->get()) panel->Open();
                                     }}},
@@ -168,10 +168,10 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
                        L::PanelSwitchSize);
-    parts.win = &addPanelScreen(engine, screens, "WinScreen", "LEVEL CLEARED",
-                                {{"ContinueButton", "Continue", [gm] { gm->LevelCleared(); }},
-                                 {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                 {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}},
+    parts.win = &addPanelScreen(engine, screens, "WinScreen", tr("LEVEL CLEARED"),
+                                {{"ContinueButton", tr("Continue"), [gm] { gm->LevelCleared(); }},
+                                 {"WinRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+                                 {"WinHomeButton", tr("Home"), [ui] { ui->HomeButton(); }}},
                                 0, 1);
     const Results won = addResults(engine, *parts.win, "Final", L::WinResultsTopY);
     parts.finalScore = won.score;
@@ -184,10 +184,10 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
-    parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", "GAME OVER",
-                                     {{"OverRestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                      {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                      {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+    parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", tr("GAME OVER"),
+                                     {{"OverRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+                                      {"OverHomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
+                                      {"OverLevelButton", tr("Levels"), [ui] { ui->LevelButton(); }}});
     // The score writes the win screen's figures; the game-over screen shows the same.
     const Results lost = addResults(engine, *parts.gameOver, "Over", L::PanelResultsTopY);
     for (auto [from, to] : {std::pair{won.score, lost.score}, std::pair{won.pandas, lost.pandas}}) {

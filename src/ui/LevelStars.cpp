@@ -8,5 +8,5 @@ void LevelStars::Show(int score) {
     shown_ = true;
     bool best = BestScores::Record(engine().settings(), level, score);
     if (Text* t = starsTxt.get()) t->text = BestScores::StarText(BestScores::StarsFor(score, starScores));
-    if (Text* t = newBestTxt.get()) t->text = best ? "New best!" : "";
+    if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
 }

@@ -23,7 +23,7 @@ void Score::onStart() {
     if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
     int pandas = countPandas();
     if (auto* t = pandaTxt.get()) t->text = std::to_string(pandas);
-    if (auto* t = finalPandaTxt.get()) t->text = "Panda Saved: " + std::to_string(pandas);
+    if (auto* t = finalPandaTxt.get()) t->text = trn("%d panda saved", "%d pandas saved", static_cast<unsigned long>(pandas)).arg(pandas);
 }
 
 void Score::onFrame() {

@@ -45,7 +45,7 @@ TEST(ScoreDisplay, StartShowsZeroAndThePandasOnTheBoard) {
         ScoreScene scene(pandas);
         EXPECT_EQ(scene.score->scoreTxt->text, "0");
         EXPECT_EQ(scene.score->pandaTxt->text, std::to_string(pandas));
-        EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: " + std::to_string(pandas));
+        EXPECT_EQ(scene.score->finalPandaTxt->text, std::to_string(pandas) + (pandas == 1 ? " panda saved" : " pandas saved"));
         EXPECT_EQ(Score::instance.get(), scene.score);
     }
 }
@@ -60,5 +60,5 @@ TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCo
     EngineDriver::runFrame(scene.engine, 1.0 / 60.0);
     EXPECT_EQ(scene.score->finalTxt->text, "2");
     EXPECT_EQ(scene.score->pandaTxt->text, "1");
-    EXPECT_EQ(scene.score->finalPandaTxt->text, "Panda Saved: 2") << "kept from the start";
+    EXPECT_EQ(scene.score->finalPandaTxt->text, "2 pandas saved") << "kept from the start";
 }
