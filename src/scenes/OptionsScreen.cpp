@@ -1,6 +1,7 @@
 #include "scenes/OptionsScreen.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "scenes/FullscreenChoice.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/FirstRunGuide.h"
+#include "ui/GameLanguages.h"
 #include "board/OptionKeys.h"
 #include "ui/OptionsPanel.h"
 
@@ -27,7 +29,7 @@ constexpr Vec3 Centre{225.0f, 400.0f, 0.0f};
 constexpr Vec2 PanelSize{400.0f, 660.0f};
 constexpr float TitleY = 674.0f;
 constexpr float FirstRowY = 615.0f;
-constexpr float RowSpacing = 62.0f;
+constexpr float RowSpacing = 56.0f;
 constexpr float CloseY = 112.0f;
 constexpr Vec2 SwitchSize{300.0f, 50.0f};
 constexpr Vec2 KeySize{92.0f, 46.0f};
@@ -78,6 +80,16 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
             if (guide && !on) guide->Finish();
             if (!guide) e->settings().setInt(OptionKeys::GuideDone, on ? 0 : 1);
         });
+    // Each press takes the next language, and every text on screen follows at once.
+    auto label = std::make_shared<Ref<Text>>();
+    GameObject& language = W::AddButton(engine, page, "OptionsLanguage", {Centre.x, rowY(row++), 0}, SwitchSize,
+                                        ArtBook::picture(ArtNames::Button), GameLanguages::Reading(engine.settings()),
+                                        [e, label] {
+                                            GameLanguages::ChooseNext(e->settings());
+                                            if (Text* t = label->get()) t->text = GameLanguages::Reading(e->settings());
+                                        },
+                                        21);
+    *label = language.child(0)->getRef<Text>();
     return row;
 }
 

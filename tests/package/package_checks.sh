@@ -30,7 +30,7 @@ DependsOnRuntimeLibrariesOnly)
     ;;
 HoldsOnlyTheGameAndItsDesktopFiles)
     # One binary in usr/bin, and data only in the shared places the game and the desktop read.
-    allowed='^\./usr/(bin/hexpop|share/(hexpop|applications|icons/hicolor|metainfo|man/man6|doc/hexpop|lintian/overrides)/.+)$'
+    allowed='^\./usr/(bin/hexpop|share/((hexpop|applications|icons/hicolor|metainfo|man/man6|doc/hexpop|lintian/overrides)/.+|locale/[A-Za-z_]+/LC_MESSAGES/hexpop\.mo))$'
     stray=$(dpkg-deb -c "$(the_deb)" | awk '$1 !~ /^d/ { print $6 }' | grep -Ev "$allowed" || true)
     [ -z "$stray" ] || fail "files outside the game's places: $stray"
     ;;
