@@ -8,9 +8,9 @@
 #include <string>
 
 // Runs the real hexpop binary with `args` (a shell-quoted string) and returns its exit
-// code, with its stderr in `errors`.
-inline int RunHexpop(const std::string& args, std::string* errors = nullptr) {
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + HEXPOP_BINARY + " " +
+// code, with its stderr in `errors`; `environment` ("LANG=de_DE.UTF-8 ...") is set for it.
+inline int RunHexpop(const std::string& args, std::string* errors = nullptr, const std::string& environment = "") {
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + environment + " " + HEXPOP_BINARY + " " +
                           args + " 2>&1 1>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
