@@ -10,6 +10,9 @@ if(NOT EXISTS "${HEXPOP_WEB_FONT}")
   message(FATAL_ERROR "no font at ${HEXPOP_WEB_FONT} (install fonts-dejavu-core)")
 endif()
 
+# The same compiled catalogues as the desktop's, packed at /locale.
+include(${CMAKE_SOURCE_DIR}/cmake/Catalogues.cmake)
+
 file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 set(web_sources)
 foreach(source ${all_sources})
@@ -54,9 +57,11 @@ target_link_options(hexpop PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
   "SHELL:--preload-file ${HEXPOP_WEB_FONT}@/fonts/sans.ttf"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv"
+  "SHELL:--preload-file ${HEXPOP_LOCALE_DIR}@/locale")
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv)
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${HEXPOP_CATALOGUES})
+add_dependencies(hexpop hexpop_catalogues)
 
 # The page and its files, copied beside the program whenever they change.
 foreach(page_file index.html page.js)
