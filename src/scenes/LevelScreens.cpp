@@ -65,7 +65,7 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre + Vec3{0.0f, grow * 0.5f, 0.0f},
                   ArtBook::picture(ArtNames::Panel), L::PanelSize + Vec2{0.0f, grow});
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY + grow, 0.0f}, title, 34,
-               Vec2{L::PanelSize.x, 48.0f})
+               Vec2{L::PanelSize.x - 2.0f * L::PanelTitleInset, 48.0f})
         .getComponent<Text>()
         ->color = PanelInk;
     float y = L::PanelLastRowY + static_cast<float>(rowsBelow + static_cast<int>(buttons.size()) - 1) * L::PanelButtonSpacing;
