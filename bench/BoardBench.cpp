@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "board/GridManager.h"
-#include "board/HexBoard.h"
+#include "rules/HexBoard.h"
 #include "platform/engine/Engine.h"
-#include "play/Ball.h"
+#include "board/Ball.h"
 
 namespace {
 // Every heap allocation of the benchmark binary, so a run can report how many it made.

@@ -3,10 +3,10 @@
 
 Usage: check_layers.py <source root>
 
-Project includes are spelled from src/ ("platform/engine/Engine.h", "board/Grid.h"); test
-helpers from tests/ ("support/LevelFixture.h") or beside the including file. Prints
-"file:line: ..." for every include against the direction, and for every game header that
-reaches past board/, platform/ and its own folder, and exits 1 if there is any.
+Project includes are spelled from src/ ("platform/engine/Engine.h", "board/GridManager.h");
+test helpers from tests/ ("support/LevelFixture.h") or beside the including file. Prints
+"file:line: ..." for every include against the direction (the game's layers included:
+rules, common, board, level, menus, each on those before it) and exits 1 if there is any.
 <root>/scripts/layer-exceptions.txt may list "file include" pairs tolerated for now; a
 listed pair that no longer occurs is reported too, so the list only shrinks.
 """
@@ -15,11 +15,15 @@ import sys
 from pathlib import Path
 
 PLATFORM = ["base", "engine", "paint", "sdl", "store", "net", "json", "device", "adservice"]
-GAME_FOLDERS = ["board", "play", "ui", "ads", "tracking"]
+# The game's own layers from the bottom up: each may include those before it.
+GAME_LAYERS = ["rules", "common", "board", "level", "menus"]
 
 # The layers each layer may include besides itself: the engine stands on base, its backends
-# and the advert service on the engine, the stand-alone services on base alone; above the
-# platform, content, game, scenes, tools and app each stand on everything below them.
+# and the advert service on the engine, the stand-alone services on base alone. The game's
+# pictures and sounds stand on drawing and the engine; the game's rules on base alone;
+# every game layer above them on the platform, the content and the game layers before it;
+# tracking on the platform; the adverts on the level and tracking; scenes, tools and app
+# each on everything below them.
 USES = {
     "base": [],
     "engine": ["base"],
@@ -30,9 +34,17 @@ USES = {
     "net": ["base"],
     "json": ["base"],
     "device": ["base"],
+    "content": ["paint", "engine", "base"],
+    "rules": ["base"],
+    "tracking": list(PLATFORM),
 }
-_below = list(PLATFORM)
-for _layer in ["content", "game", "scenes", "tools", "app"]:
+_below = ["rules"]
+for _layer in GAME_LAYERS[1:]:
+    USES[_layer] = PLATFORM + ["content"] + _below
+    _below = _below + [_layer]
+USES["ads"] = USES["level"] + ["level", "tracking"]
+_below = PLATFORM + ["content"] + GAME_LAYERS + ["tracking", "ads"]
+for _layer in ["scenes", "tools", "app"]:
     USES[_layer] = list(_below)
     _below.append(_layer)
 
@@ -48,11 +60,7 @@ OUTSIDE = {
 # Headers for what drives an engine (frames, frame hooks, physics steps), which the game,
 # its content and its scenes never reach for.
 DRIVER_HEADERS = {"platform/engine/EngineDriver.h"}
-DRIVEN_LAYERS = {"content", "game", "scenes"}
-
-# The game's headers stand on board and the platform alone, besides their own folder, so
-# each game folder is a library whose users meet no other game folder through its headers.
-GAME_HEADER_USES = ("board", "platform")
+DRIVEN_LAYERS = {"content", *GAME_LAYERS, "tracking", "ads", "scenes"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -62,9 +70,7 @@ def layer_of(relative):
     parts = Path(relative).parts
     if len(parts) >= 2 and parts[0] == "platform" and parts[1] in PLATFORM:
         return parts[1]
-    if parts and parts[0] in GAME_FOLDERS:
-        return "game"
-    if parts and parts[0] in ("content", "scenes", "tools", "app"):
+    if parts and parts[0] in USES:
         return parts[0]
     return None
 
@@ -106,10 +112,6 @@ def check_file(root, path, problems, seen):
         if not (own is None or target is None or target == own or target in USES[own]):
             report(problems, seen, str(relative), name, f"{where}: {own} may not include {target} (\"{name}\")")
             continue
-        folder = mirrored.parts[0]
-        if own == "game" and not in_tests and path.suffix == ".h" and Path(name).parts[0] not in (folder, *GAME_HEADER_USES):
-            report(problems, seen, str(relative), name,
-                   f"{where}: a {folder}/ header may include only {folder}/, board/ and platform/ (\"{name}\")")
 
 
 def report(problems, seen, relative, name, message):

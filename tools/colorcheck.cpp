@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "board/Common.h"
-#include "play/ColorSymbols.h"
-#include "ui/ColorVision.h"
+#include "rules/Common.h"
+#include "common/ColorSymbols.h"
+#include "common/ColorVision.h"
 
 namespace {
 using Common::BallColors;

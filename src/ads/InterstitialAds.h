@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "board/Interstitial.h"
+#include "common/Interstitial.h"
 #include "platform/adservice/AdListeners.h"
 
 // The full-screen advert shown at a loss and at some wins. The first one that starts or

@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 
 bool RefillButton::Ready() const {
     const RewardedAdsBase* ads = advert.get();

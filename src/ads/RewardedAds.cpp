@@ -1,6 +1,6 @@
 #include "ads/RewardedAds.h"
 
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 
 bool RewardedAds::GrantReward() {
     if (!GameManager::instance) return false;

@@ -1,6 +1,6 @@
 #include "ads/RewardedAdsFreeze.h"
 
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 
 void RewardedAdsFreeze::onStart() { LoadAd(); }
 

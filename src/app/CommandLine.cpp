@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/base/Excerpt.h"
+#include "rules/SceneNames.h"
 
 namespace {
 template <class T>
@@ -18,15 +19,13 @@ T parseNumber(const std::string& flag, const std::string& value, T min) {
     return out;
 }
 
-constexpr int LevelCount = 100;
-
 // "A-B" or a single level "A", within 1..100, A not after B.
 LevelRange parseLevels(const std::string& flag, const std::string& value) {
     const auto dash = value.find('-');
     const std::string first = value.substr(0, dash);
     const std::string last = dash == std::string::npos ? first : value.substr(dash + 1);
     LevelRange range{parseNumber<int>(flag, first, 1), parseNumber<int>(flag, last, 1)};
-    if (range.last > LevelCount || range.first > range.last)
+    if (range.last > GameSceneNames::LevelCount || range.first > range.last)
         throw std::invalid_argument(flag + ": expected levels A-B with 1 <= A <= B <= 100, found '" + Excerpt(value) + "'");
     return range;
 }

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/engine/EngineOptions.h"
+#include "rules/SceneNames.h"
 #include "tools/LevelRange.h"
 
 // What `hexpop` was asked to do.
 struct LaunchOptions {
     EngineOptions engine;
-    std::string scene = "_StartMenu";
+    std::string scene{GameSceneNames::StartMenu};
     std::filesystem::path config;
     std::filesystem::path input;   // scripted input to feed
     std::filesystem::path record;  // where to write the run's seed, scene and input

@@ -1,5 +1,6 @@
 #include "app/Devices.h"
 
+#include "app/GameServices.h"
 #include "content/GameContent.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlDisplay.h"

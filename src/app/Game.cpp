@@ -15,6 +15,7 @@
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Devices.h"
+#include "app/GameServices.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
@@ -33,7 +34,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
-#include "ui/GameLanguages.h"
+#include "menus/GameLanguages.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -148,6 +149,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
             plan.configFile = launch.config;
+            plan.devices = HeadlessGameDevices;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;

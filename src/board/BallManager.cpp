@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Log.h"
-#include "play/Ball.h"
-#include "ui/AudioManager.h"
+#include "board/Ball.h"
+#include "common/AudioManager.h"
 
 using Common::BallColors;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "board/Common.h"
+#include "rules/Common.h"
 #include "board/GridManager.h"
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Template.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/Common.h"
+#include "rules/Common.h"
 #include "board/GridCell.h"
-#include "board/HexBoard.h"
-#include "board/HexGrid.h"
+#include "rules/HexBoard.h"
+#include "rules/HexGrid.h"
 #include "platform/base/Vec3.h"
 
 class Ball;

@@ -2,7 +2,7 @@
 #include <bit>
 
 #include "board/GridManager.h"
-#include "play/Ball.h"
+#include "board/Ball.h"
 
 // --- Same colour -----------------------------------------------------------------------
 

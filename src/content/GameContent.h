@@ -11,13 +11,9 @@
 std::shared_ptr<const PictureBook> GamePictures();
 std::shared_ptr<const ClipBook> GameClips();
 
-// The services the game reaches through its engine: the HTTP client, the event trace
-// (which every line numbers by the engine's frame) and the advert service writing to it.
-Services GameServices();
-
-// The engine's null devices over the game's books, with the game's services: headless
-// runs, the level report, tests.
-EngineDevices HeadlessGameDevices();
+// The engine's null devices over the game's books, with no services: the application adds
+// the services it offers (app/GameServices.h).
+EngineDevices HeadlessContentDevices();
 
 // The picture the window shows as its icon.
 inline constexpr std::string_view WindowIcon = ArtNames::Panda;

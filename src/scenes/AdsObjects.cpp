@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/LevelLayout.h"
 
 namespace {

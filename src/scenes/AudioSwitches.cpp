@@ -4,8 +4,8 @@
 
 #include "platform/engine/Engine.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/AudioManager.h"
-#include "board/OptionKeys.h"
+#include "common/AudioManager.h"
+#include "rules/OptionKeys.h"
 
 namespace {
 struct AudioSwitchRow {

@@ -7,9 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "scenes/MenuArt.h"
-#include "ui/BackgroundControl_0.h"
-#include "ui/Parallax.h"
-#include "ui/ParallaxBackground_0.h"
+#include "menus/BackgroundControl_0.h"
+#include "menus/Parallax.h"
+#include "menus/ParallaxBackground_0.h"
 #include "platform/base/Screen.h"
 
 namespace {

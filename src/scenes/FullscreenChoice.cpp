@@ -1,6 +1,6 @@
 #include "scenes/FullscreenChoice.h"
 
-#include "board/OptionKeys.h"
+#include "rules/OptionKeys.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 

@@ -7,7 +7,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/BackKey.h"
+#include "menus/BackKey.h"
 
 namespace {
 constexpr int BackgroundSet = 3;

@@ -7,7 +7,7 @@
 
 #include "ads/AdsConfig.h"
 #include "tracking/TrackingConfig.h"
-#include "ui/LinksConfig.h"
+#include "menus/LinksConfig.h"
 
 // The game's configuration: built-in defaults, overridden by the JSON file given with
 // --config, one object per subsystem.

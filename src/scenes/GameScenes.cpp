@@ -22,8 +22,6 @@ void addTracking(Engine& engine, const TrackingConfig& config) {
 }
 }  // namespace
 
-std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }
-
 void RegisterGameScenes(Engine& engine, const GameConfig& config) {
     RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::Locate()));
 }

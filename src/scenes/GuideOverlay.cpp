@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/FirstRunGuide.h"
+#include "level/FirstRunGuide.h"
 
 namespace W = SceneWidgets;
 

@@ -13,11 +13,11 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/LevelTable.h"
 #include "scenes/OptionsScreen.h"
-#include "ui/LevelSelect.h"
+#include "menus/LevelSelect.h"
 #include "platform/base/Screen.h"
-#include "ui/LevelSelectStars.h"
-#include "ui/MenuFocus.h"
-#include "ui/OptionsPanel.h"
+#include "menus/LevelSelectStars.h"
+#include "menus/MenuFocus.h"
+#include "menus/OptionsPanel.h"
 
 namespace {
 using SceneWidgets::AddButton;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "ui/BestScores.h"
+#include "common/BestScores.h"
 
 class Engine;
 class LevelTable;

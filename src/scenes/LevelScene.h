@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
 
 class Engine;
 struct GameConfig;

@@ -12,16 +12,16 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/GuideOverlay.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/OptionsPanel.h"
-#include "ui/BriefNote.h"
-#include "ui/ButtonUI.h"
-#include "ui/TextMirror.h"
+#include "menus/OptionsPanel.h"
+#include "level/BriefNote.h"
+#include "level/ButtonUI.h"
+#include "level/TextMirror.h"
 
 namespace L = LevelLayout;
 namespace W = SceneWidgets;

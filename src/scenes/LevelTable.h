@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
+#include "rules/SceneNames.h"
 
 // One row of the level table: what makes a level hard, the picture set behind it, and
 // the scores that earn one, two and three stars (all 0 in a table without them).
@@ -37,7 +38,7 @@ struct LevelTableMissing : LevelTableError {
 // columns alone (ShortHeader) still loads, with no stars to earn.
 class LevelTable {
 public:
-    static constexpr int LevelCount = 100;
+    static constexpr int LevelCount = GameSceneNames::LevelCount;
     static constexpr const char* Header =
         "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet,starScore1,starScore2,starScore3";
     static constexpr const char* ShortHeader = "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet";

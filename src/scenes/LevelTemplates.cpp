@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "board/Common.h"
+#include "rules/Common.h"
 #include "content/ArtBook.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Collider.h"
@@ -10,10 +10,10 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/RigidBody.h"
-#include "play/Ball.h"
-#include "play/Counter.h"
+#include "board/Ball.h"
+#include "common/Counter.h"
 #include "scenes/LevelLayout.h"
-#include "board/GameLayers.h"
+#include "common/GameLayers.h"
 
 namespace {
 Template ballRecipe(const char* name, const char* layer, std::string_view picture, const Template& blast) {

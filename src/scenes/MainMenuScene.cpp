@@ -6,7 +6,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/MainMenu.h"
+#include "menus/MainMenu.h"
 
 namespace {
 constexpr int BackgroundSet = 2;

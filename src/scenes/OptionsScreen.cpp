@@ -13,14 +13,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Text.h"
-#include "play/ColorSymbols.h"
+#include "common/ColorSymbols.h"
+#include "level/ColorSymbolsSwitch.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/FirstRunGuide.h"
-#include "ui/GameLanguages.h"
-#include "board/OptionKeys.h"
-#include "ui/OptionsPanel.h"
+#include "level/FirstRunGuide.h"
+#include "rules/OptionKeys.h"
+#include "menus/GameLanguages.h"
+#include "menus/OptionsPanel.h"
 
 namespace W = SceneWidgets;
 
@@ -62,7 +63,7 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
     W::AddSwitch(
         engine, page, "OptionsSymbols", tr("Colour symbols"), {Centre.x, rowY(row++), 0}, SwitchSize,
         [e] { return ColorSymbols::Enabled(e->settings()); },
-        [e] { ColorSymbols::SetEnabled(*e, !ColorSymbols::Enabled(e->settings())); });
+        [e] { ColorSymbolsSwitch::SetEnabled(*e, !ColorSymbols::Enabled(e->settings())); });
     W::AddSwitch(
         engine, page, "OptionsFullscreen", tr("Fullscreen"), {Centre.x, rowY(row++), 0}, SwitchSize,
         [e] { return FullscreenChoice::Stored(e->settings()); },

@@ -4,7 +4,7 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "ui/AudioManager.h"
+#include "common/AudioManager.h"
 
 namespace {
 struct Player {

@@ -10,8 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
-#include "ui/MenuFocus.h"
-#include "ui/SwitchLabel.h"
+#include "menus/MenuFocus.h"
+#include "menus/SwitchLabel.h"
 
 namespace SceneWidgets {
 

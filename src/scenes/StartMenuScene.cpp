@@ -17,8 +17,8 @@
 #include "scenes/OptionsScreen.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SceneAudio.h"
-#include "ui/OptionsPanel.h"
-#include "ui/BackKey.h"
+#include "menus/OptionsPanel.h"
+#include "menus/BackKey.h"
 
 namespace {
 using SceneWidgets::AddButton;

@@ -8,14 +8,15 @@
 #include "tools/AutoplayAim.h"
 #include "tools/AutoplayScreen.h"
 #include "board/BallManager.h"
-#include "board/Common.h"
+#include "rules/Common.h"
+#include "rules/SceneNames.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
-#include "play/Ball.h"
-#include "play/Deadline.h"
-#include "play/Gun.h"
-#include "play/Pusher.h"
+#include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/Gun.h"
+#include "level/Pusher.h"
 #include "platform/engine/EngineDriver.h"
 
 using AutoplayScreen::Shown;
@@ -79,8 +80,8 @@ void AutoPlayer::onFrame(Engine& engine) {
 void AutoPlayer::act(Engine& engine, long frame) {
     if (closeAdvert(engine, frame)) return;
     const std::string& scene = engine.activeSceneName();
-    if (scene == "_StartMenu" || scene == "Main Menu") pressPlay(engine, frame);
-    else if (scene == "_LevelMenu") pickLevel(engine, frame);
+    if (scene == GameSceneNames::StartMenu || scene == GameSceneNames::MainMenu) pressPlay(engine, frame);
+    else if (scene == GameSceneNames::LevelMenu) pickLevel(engine, frame);
     else if (engine.findByName("GameManager")) playLevel(engine, frame);
 }
 
@@ -102,7 +103,7 @@ bool AutoPlayer::closeAdvert(Engine& engine, long frame) {
 void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, "PlayButton"); }
 
 void AutoPlayer::pickLevel(Engine& engine, long frame) {
-    for (int number = 100; number >= 1; --number) {
+    for (int number = GameSceneNames::LevelCount; number >= 1; --number) {
         const std::string name = "LevelButton_" + std::to_string(number);
         std::optional<Vec3> at = AutoplayScreen::Button(engine, name);
         if (!at) continue;

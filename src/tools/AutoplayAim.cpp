@@ -5,8 +5,8 @@
 #include "board/BallManager.h"
 #include "board/GridManager.h"
 #include "platform/engine/GameObject.h"
-#include "play/Ball.h"
-#include "play/ShotPath.h"
+#include "board/Ball.h"
+#include "level/ShotPath.h"
 
 namespace {
 constexpr float DegreesToRadians = 3.14159265f / 180.0f;

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/HexBoard.h"
+#include "rules/HexBoard.h"
 
 class GridManager;
 

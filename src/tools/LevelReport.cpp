@@ -13,17 +13,16 @@
 #include "tools/LevelReportChart.h"
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
-#include "board/Common.h"
-#include "content/GameContent.h"
+#include "rules/Common.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/json/EventTrace.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
-#include "ui/Score.h"
-#include "board/GameLayers.h"
+#include "common/Score.h"
+#include "common/GameLayers.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace LevelReport {
@@ -35,11 +34,6 @@ std::string TableName(const std::string& chartName) {
 }
 
 constexpr double FrameSeconds = 1.0 / 60.0;
-
-int pandasOnBoard(const Engine& engine) {
-    const int pandaLayer = GameLayer(Common::LAYER_PANDA);
-    return engine.countWithTag(Common::TAG_BALL, [&](const GameObject& o) { return o.layer() == pandaLayer; });
-}
 
 // What a worker for one level is given: the same seeds, data folder and configuration.
 std::vector<std::string> workerArgs(const Plan& plan, int level) {
@@ -69,13 +63,13 @@ Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan
     EngineOptions options = EngineOptions::Headless(seed);
     options.dataDir = plan.dataDir;
     AutoPlayer player(AutoPlayer::Mode::OneLevel);
-    Engine engine(options, HeadlessGameDevices());
+    Engine engine(options, plan.devices());
     RegisterGameScenes(engine, config, table);
     player.attach(engine);
     engine.loadSceneNow(GameSceneNames::Level(level));
 
     Run run{level, seed};
-    run.pandas = pandasOnBoard(engine);
+    run.pandas = PandasOnBoard(engine);
     engine.service<EventTrace>().listen([&run](const EventTrace::Fields& line) { run.aim.read(line); });
     for (long frame = 0; frame < plan.frameCap && !player.finished(); ++frame) EngineDriver::runFrame(engine, FrameSeconds);
     engine.service<EventTrace>().listen(nullptr);

@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineDevices.h"
 #include "tools/AimTruth.h"
 #include "tools/LevelRange.h"
 
@@ -30,6 +32,8 @@ struct Plan {
     std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
     // Worker processes at once; 0 for one per core.
     int workers = 0;
+    // The devices of each run's headless engine; the application hands in its own.
+    std::function<EngineDevices()> devices;
 };
 
 struct Run {

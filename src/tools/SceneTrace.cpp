@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 
 void TraceSceneEntries(Engine& engine) {
     engine.setSceneLoadedHook([](Engine& e) {

@@ -9,7 +9,7 @@
 
 #include "support/AdsTestSupport.h"
 #include "support/AppRunSupport.h"
-#include "content/GameContent.h"
+#include "app/GameServices.h"
 #include "platform/adservice/AdService.h"
 #include "platform/engine/EngineDriver.h"
 #include "tools/InputScript.h"

@@ -5,7 +5,7 @@
 
 #include "support/BoardScene.h"
 #include "platform/base/Random.h"
-#include "board/GameLayers.h"
+#include "common/GameLayers.h"
 
 namespace {
 int layerOf(const char* name) { return GameLayer(name); }

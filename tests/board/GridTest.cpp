@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BoardScene.h"
-#include "board/LevelProfile.h"
+#include "rules/LevelProfile.h"
 
 namespace {
 GridManager boardGrid() { return GridManager(13, 30, 80, 75); }

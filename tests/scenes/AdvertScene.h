@@ -8,8 +8,8 @@
 #include "ads/RewardedAds.h"
 #include "ads/RewardedAdsFreeze.h"
 #include "platform/adservice/AdService.h"
-#include "play/GameManager.h"
-#include "content/GameContent.h"
+#include "level/GameManager.h"
+#include "support/GameDevices.h"
 
 // A level-like scene with the level's adverts and, when asked, a bare game manager to
 // receive the boosters. It sits at an odd place of the scene list, so the manager's win

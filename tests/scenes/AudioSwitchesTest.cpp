@@ -13,10 +13,10 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
-#include "ui/AudioManager.h"
-#include "ui/ButtonUI.h"
+#include "common/AudioManager.h"
+#include "level/ButtonUI.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 // The game as a player runs it twice: a settings file on disk, kept between the runs.

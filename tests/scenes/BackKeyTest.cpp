@@ -5,13 +5,13 @@
 
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
-#include "ui/ButtonUI.h"
+#include "level/ButtonUI.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 bool paused(Engine& engine) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelFixture.h"
-#include "ui/BucketScore.h"
-#include "ui/BucketScoreBlue.h"
-#include "ui/BucketScoreCyan.h"
-#include "ui/BucketScoreGreen.h"
-#include "ui/BucketScoreGrey.h"
-#include "ui/BucketScoreYellow.h"
+#include "level/BucketScore.h"
+#include "level/BucketScoreBlue.h"
+#include "level/BucketScoreCyan.h"
+#include "level/BucketScoreGreen.h"
+#include "level/BucketScoreGrey.h"
+#include "level/BucketScoreYellow.h"
 
 namespace {
 template <class Bucket>

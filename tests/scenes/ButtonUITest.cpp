@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelFixture.h"
-#include "ui/ButtonUI.h"
+#include "level/ButtonUI.h"
 
 TEST(LevelButtons, LeavingTheLevelRestoresNormalSpeedExceptNext) {
     struct Case {

@@ -3,9 +3,10 @@
 #include "support/LevelFixture.h"
 #include "content/ArtNames.h"
 #include "platform/engine/Image.h"
-#include "play/ColorSymbols.h"
-#include "ui/BucketScoreBase.h"
-#include "board/OptionKeys.h"
+#include "common/ColorSymbols.h"
+#include "level/ColorSymbolsSwitch.h"
+#include "level/BucketScoreBase.h"
+#include "rules/OptionKeys.h"
 
 TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
     LevelFixture level;
@@ -22,7 +23,7 @@ TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
     Ball& red = level.place(0, 0, BallColors::Red);
     Color usual = red.sprite->color;
 
-    ColorSymbols::SetEnabled(level.engine, true);
+    ColorSymbolsSwitch::SetEnabled(level.engine, true);
     EXPECT_EQ(level.engine.settings().getInt(OptionKeys::ColorSymbols), 1);
     EXPECT_GE(overlays(), 6 + 1);
     EXPECT_EQ(red.sprite->color, ColorSymbols::LookOf(BallColors::Red)->tint);
@@ -30,7 +31,7 @@ TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
     // A ball made while the mode is on comes dressed.
     EXPECT_FALSE(level.place(1, 0, BallColors::Green).sprite->overlay.empty());
 
-    ColorSymbols::SetEnabled(level.engine, false);
+    ColorSymbolsSwitch::SetEnabled(level.engine, false);
     EXPECT_EQ(overlays(), 0);
     EXPECT_EQ(red.sprite->color, usual);
 }

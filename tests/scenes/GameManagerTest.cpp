@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "support/LevelFixture.h"
-#include "ui/BriefNote.h"
+#include "level/BriefNote.h"
 #include "ads/InterstitialAds.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Settings.h"
-#include "ui/ButtonUI.h"
-#include "board/OptionKeys.h"
+#include "level/ButtonUI.h"
+#include "rules/OptionKeys.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }

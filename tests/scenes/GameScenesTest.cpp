@@ -7,7 +7,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 TEST(GameSceneList, StandsInTheOrderProgressionCountsOn) {

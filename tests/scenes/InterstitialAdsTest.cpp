@@ -4,7 +4,7 @@
 
 #include "AdvertScene.h"
 #include "ads/AdsInit.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

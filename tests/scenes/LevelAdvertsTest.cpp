@@ -6,10 +6,10 @@
 #include "platform/engine/Image.h"
 #include "platform/adservice/AdService.h"
 #include "platform/engine/Text.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 // A playable level at an odd place of the scene list (no advert at its win) with the

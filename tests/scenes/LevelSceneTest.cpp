@@ -3,7 +3,7 @@
 #include "support/LevelFixture.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Physics.h"
-#include "board/GameLayers.h"
+#include "common/GameLayers.h"
 
 namespace {
 int layerOf(const char* name) { return GameLayer(name); }

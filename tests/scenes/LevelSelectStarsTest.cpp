@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineDriver.h"
 #include "platform/engine/Text.h"
@@ -10,7 +10,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "support/EngineTestSupport.h"
-#include "board/OptionKeys.h"
+#include "rules/OptionKeys.h"
 
 // Each open level shows the stars of its best score; a level never won or still locked
 // shows none.

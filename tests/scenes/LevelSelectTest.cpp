@@ -10,8 +10,8 @@
 #include "platform/engine/Text.h"
 #include "scenes/LevelMenuScene.h"
 #include "support/MenuTestSupport.h"
-#include "ui/LevelSelect.h"
-#include "content/GameContent.h"
+#include "menus/LevelSelect.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
 #include "scenes/LevelTable.h"
-#include "ui/MenuFocus.h"
+#include "menus/MenuFocus.h"
 
 namespace {
 class MenuKeys : public ::testing::Test {

@@ -11,10 +11,10 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "support/MenuTestSupport.h"
-#include "ui/AudioManager.h"
-#include "ui/LevelSelect.h"
+#include "common/AudioManager.h"
+#include "menus/LevelSelect.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 
 namespace {
 class MenuScenes : public ::testing::Test {

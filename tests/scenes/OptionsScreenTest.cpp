@@ -6,26 +6,26 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/NullDisplay.h"
 #include "platform/store/SqliteSettingsStorage.h"
 #include "platform/engine/Text.h"
-#include "play/Ball.h"
-#include "play/ColorSymbols.h"
-#include "play/Gun.h"
-#include "play/InputController.h"
-#include "board/KeyBindings.h"
+#include "board/Ball.h"
+#include "common/ColorSymbols.h"
+#include "level/Gun.h"
+#include "level/InputController.h"
+#include "common/KeyBindings.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "support/MenuTestSupport.h"
 #include "support/EngineTestSupport.h"
-#include "ui/FirstRunGuide.h"
-#include "board/OptionKeys.h"
+#include "level/FirstRunGuide.h"
+#include "rules/OptionKeys.h"
 #include "platform/base/Translation.h"
-#include "ui/GameLanguages.h"
+#include "menus/GameLanguages.h"
 
 namespace {
 // A game on a settings file in its own folder, so a second one is the same player's

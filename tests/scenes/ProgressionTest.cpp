@@ -5,13 +5,13 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
-#include "play/GameManager.h"
+#include "level/GameManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "ui/ButtonUI.h"
-#include "ui/LevelSelect.h"
+#include "level/ButtonUI.h"
+#include "menus/LevelSelect.h"
 #include "scenes/LevelTable.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

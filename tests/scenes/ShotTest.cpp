@@ -6,7 +6,7 @@
 
 #include "platform/json/EventTrace.h"
 #include "support/LevelFixture.h"
-#include "board/GameLayers.h"
+#include "common/GameLayers.h"
 
 namespace {
 int layerOf(const char* name) { return GameLayer(name); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/adservice/AdOverlay.h"
 #include "platform/base/Translation.h"
 #include "platform/engine/Engine.h"
@@ -21,7 +21,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "support/EngineTestSupport.h"
-#include "ui/GameLanguages.h"
+#include "menus/GameLanguages.h"
 
 // Every text of every language, drawn at its size into its box, fits without being set
 // smaller than TextFitter::SmallestShare of its size. The texts are those the scenes are

@@ -5,7 +5,7 @@
 #include "tracking/CustomAPIEvents.h"
 #include "tracking/CustomAPIEventsHit.h"
 #include "scenes/TrackingObjects.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 // The game's scene list as the tracking objects see it: the client, the trigger and the

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/BallManager.h"
-#include "board/GameLayers.h"
+#include "common/GameLayers.h"
 #include "board/GridManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Collider.h"
@@ -13,11 +13,11 @@
 #include "platform/engine/Layers.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RigidBody.h"
-#include "play/Ball.h"
-#include "play/Counter.h"
-#include "ui/AudioManager.h"
-#include "ui/Score.h"
-#include "content/GameContent.h"
+#include "board/Ball.h"
+#include "common/Counter.h"
+#include "common/AudioManager.h"
+#include "common/Score.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 using Common::BallColors;

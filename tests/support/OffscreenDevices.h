@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/sdl/SdlDisplay.h"
 
 // The game's books with SDL's software renderer drawing offscreen: no window, no video

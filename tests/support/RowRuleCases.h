@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/HexGrid.h"
+#include "rules/HexGrid.h"
 
 // The row rule's cases on the 13 x 30 board, one red ball in each listed cell: what the
 // support check takes, in the order taken. The grid and the board value must both agree.

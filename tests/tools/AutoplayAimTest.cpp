@@ -8,12 +8,12 @@
 #include "board/BallManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
-#include "play/Ball.h"
-#include "play/Deadline.h"
-#include "play/GameManager.h"
-#include "play/Gun.h"
+#include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/GameManager.h"
+#include "level/Gun.h"
 #include "scenes/LevelScene.h"
-#include "content/GameContent.h"
+#include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {

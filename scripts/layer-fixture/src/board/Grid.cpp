@@ -2,3 +2,5 @@
 #include "Grid.h"
 #include "board/Missing.h"
 #include "platform/engine/EngineDriver.h"
+#include "common/Keys.h"
+#include "level/Screen.h"

@@ -1,0 +1,3 @@
+#include "level/Screen.h"
+#include "tracking/Post.h"
+#include "menus/Panel.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "rules/Rule.h"
+#include "board/Grid.h"

@@ -1,0 +1,2 @@
+#include "platform/engine/Engine.h"
+#include "rules/Rule.h"

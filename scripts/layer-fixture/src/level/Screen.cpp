@@ -1,0 +1,2 @@
+#include "level/Screen.h"
+#include "menus/Panel.h"

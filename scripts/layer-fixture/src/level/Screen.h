@@ -1,0 +1,3 @@
+#pragma once
+#include "board/Grid.h"
+#include "common/Keys.h"

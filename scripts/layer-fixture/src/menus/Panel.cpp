@@ -1,0 +1,2 @@
+#include "menus/Panel.h"
+#include "rules/Rule.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "level/Screen.h"
+#include "platform/base/Vec.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/base/Vec.h"
+#include "platform/engine/Engine.h"

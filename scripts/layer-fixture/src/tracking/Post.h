@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/engine/Engine.h"
+#include "level/Screen.h"

@@ -1,2 +1,0 @@
-#include "ui/Panel.h"
-#include "play/Keys.h"

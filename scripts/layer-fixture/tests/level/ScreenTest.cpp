@@ -1,0 +1,3 @@
+#include "support/Helper.h"
+#include "level/Screen.h"
+#include "menus/Panel.h"

@@ -1,3 +1,0 @@
-#include "board/Interstitial.h"
-
-Ref<Interstitial> Interstitial::instance;

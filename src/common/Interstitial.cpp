@@ -1,0 +1,3 @@
+#include "common/Interstitial.h"
+
+Ref<Interstitial> Interstitial::instance;

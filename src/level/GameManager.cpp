@@ -1,0 +1,249 @@
+#include "level/GameManager.h"
+
+#include <string>
+
+#include "board/BallManager.h"
+#include "common/Interstitial.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Text.h"
+#include "platform/json/EventTrace.h"
+#include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/Gun.h"
+#include "level/InputController.h"
+#include "level/Pusher.h"
+#include "common/AudioManager.h"
+#include "level/LevelStars.h"
+#include "common/Score.h"
+#include "rules/ProgressKeys.h"
+#include "rules/SceneNames.h"
+#include "platform/base/Screen.h"
+
+using Common::BallColors;
+
+namespace {
+
+void show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+}  // namespace
+
+Ref<GameManager> GameManager::instance;
+int GameManager::bombButtonChance = 0;
+int GameManager::freezeButtonChance = 0;
+
+void GameManager::onCreate() {
+    engine().application().requestResolution(Screen::Width, Screen::Height, true);
+    if (GameManager* live = instance.get(); live && live != this) {
+        engine().destroy(gameObject());
+        return;
+    }
+    instance = gameObject().getRef<GameManager>();
+}
+
+void GameManager::onStart() {
+    adshown = false;
+    if (Gun* g = gun.get()) g->InitGun(*this);
+    if (Pusher* p = pusher.get()) p->InitPusher(*this);
+    if (Deadline* d = deadline.get()) d->InitLine(*this);
+    registerEventTouch();
+    registerEventWin();
+    OnStartGame();
+    Settings& settings = engine().settings();
+    if (!settings.hasKey(ProgressKeys::LevelCleared)) settings.setInt(ProgressKeys::LevelCleared, 0);
+    if (!settings.hasKey(ProgressKeys::LevelClearedCount)) settings.setInt(ProgressKeys::LevelClearedCount, 0);
+    // Replaying an earlier level must not lock again what the player has reached.
+    const int number = LevelNumber();
+    if (number >= 1 && (!settings.hasKey(ProgressKeys::LevelLock) || number > settings.getInt(ProgressKeys::LevelLock, 1)))
+        settings.setInt(ProgressKeys::LevelLock, number);
+}
+
+int GameManager::LevelNumber() const {
+    const int first = engine().sceneIndexOf(GameSceneNames::Level(1));
+    return first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+}
+
+void GameManager::registerEventTouch() {
+    if (InputController* input = inputController.get()) input->RegisterEventTouch([this](Vec3) { onTouch(); });
+}
+
+void GameManager::registerEventWin() {
+    if (BallManager* board = ballManager.get()) board->RegisterEventClearBall([this] { OnWin(); });
+}
+
+void GameManager::onTouch() {
+    // A loss leaves the state at Playing, so a touch never restarts a lost level in place:
+    // the game-over screen's buttons are the way out.
+    if (_gameState != Common::GameState::Gameover) return;
+    OnReset();
+    OnStartGame();
+}
+
+void GameManager::OnStartGame() {
+    _gameState = Common::GameState::Playing;
+    BallManager* board = ballManager.get();
+    Gun* g = gun.get();
+    if (board && g) {
+        // Made before the fill, so the board knows no colours yet: both come out red.
+        Ball* first = board->GenerateBallAsBullet();
+        Ball* second = board->GenerateBallAsBullet();
+        if (first && second) g->LoadDoneBullets(*first, *second);
+    }
+    if (g) g->UnBlockGun();
+    if (Pusher* p = pusher.get()) p->OnResume();
+    if (board) board->InitBalls(_level);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
+}
+
+void GameManager::onFrame() {
+    if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
+    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
+    if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
+    if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
+}
+
+bool GameManager::Ended() const {
+    const GameObject* over = gameOverUI.get();
+    return winSound || (over && over->activeInHierarchy());
+}
+
+// --- What the other parts report ------------------------------------------------------
+
+void GameManager::OnShootAction() {
+    BallManager* board = ballManager.get();
+    Gun* g = gun.get();
+    if (board && g)
+        if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
+}
+
+float GameManager::OnPushDown() {
+    BallManager* board = ballManager.get();
+    return board ? board->PushDown() : 0.0f;
+}
+
+void GameManager::stopPlay() {
+    if (Pusher* p = pusher.get()) p->OnPause();
+    show(aimLine, false);
+    if (Gun* g = gun.get()) g->BlockGun();
+}
+
+void GameManager::showAdvert() {
+    if (Interstitial* ads = Interstitial::instance.get()) ads->ShowAd();
+}
+
+void GameManager::OnWin() {
+    // Only levels at an even place of the scene list show an advert at the win.
+    if (engine().activeSceneIndex() % 2 == 0 && !adshown && Interstitial::instance) {
+        showAdvert();
+        adshown = true;
+        startRoutine(TemporarilyDeactivateAds());
+    }
+    startRoutine(TemporarilyDeactivate(WinScreenDelay));
+    stopPlay();
+    if (!winSound) {
+        engine().service<EventTrace>().emit("win");
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
+        winSound = true;
+    }
+}
+
+void GameManager::OnGameover() {
+    engine().service<EventTrace>().emit("loss");
+    showAdvert();
+    show(gameOverUI, true);
+    stopPlay();
+    if (auto* audio = AudioManager::Instance(engine())) {
+        audio->PlaySound(audio->gameover);
+        audio->PlayThemeMenu();
+    }
+}
+
+Routine GameManager::TemporarilyDeactivate(float seconds) {
+    co_await WaitSeconds{seconds};
+    show(gameWinUI, true);
+    if (LevelStars* stars = levelStars.get())
+        if (Score* score = Score::instance.get()) stars->Show(score->score);
+}
+
+Routine GameManager::TemporarilyDeactivateAds() {
+    co_await WaitSeconds{AdvertPauseSeconds};
+    adshown = false;
+}
+
+// --- Controls ------------------------------------------------------------------------
+
+Routine GameManager::GunBlock() {
+    if (Gun* g = gun.get()) g->BlockGun();
+    co_await WaitSeconds{GunBlockSeconds};
+    if (Gun* g = gun.get()) g->UnBlockGun();
+}
+
+void GameManager::GunBlocker() { startRoutine(GunBlock()); }
+
+// While the pause screen shows, one block holds the gun until a tenth of a second of game
+// time after the last paused frame: the same end as a block started every paused frame,
+// without a routine piling up per frame.
+void GameManager::blockWhilePaused() {
+    pausedBlockUntil_ = engine().time().preciseTime() + GunBlockSeconds;
+    if (pausedBlockRunning_) return;
+    pausedBlockRunning_ = true;
+    startRoutine(PausedGunBlock());
+}
+
+Routine GameManager::PausedGunBlock() {
+    if (Gun* g = gun.get()) g->BlockGun();
+    WaitUntil resumed{[this] { return engine().time().preciseTime() >= pausedBlockUntil_; }};
+    co_await resumed;
+    if (Gun* g = gun.get()) g->UnBlockGun();
+    pausedBlockRunning_ = false;
+}
+
+void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColors::Black, &Ball::BombBall); }
+
+void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallColors::White, &Ball::FrozenBall); }
+
+void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
+    if (count < 1) {
+        if (onBoosterEmpty) onBoosterEmpty(color);
+        return;
+    }
+    GunBlocker();
+    GameObject* holder = engine().findWithTag(Common::TAG_CURRENT_BALL);
+    GameObject* held = holder ? holder->child(0) : nullptr;
+    Ball* ball = held && !held->destroyRequested() ? held->getComponent<Ball>() : nullptr;
+    // Between a shot and the reload the holder is empty: nothing is spent.
+    if (!ball) return;
+    Currentball = held->ref();
+    ball->SetBallColor(color);
+    ball->*flag = true;
+    --count;
+}
+
+void GameManager::LevelCleared() {
+    Settings& settings = engine().settings();
+    int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
+    int buildIndex = engine().activeSceneIndex();
+    int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
+    if (buildIndex > cleared) {
+        // The clear and its count are kept together or not at all.
+        settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
+        Log::Write("level cleared count " + std::to_string(count + 1));
+    }
+    engine().loadScene(buildIndex + 1);
+}
+
+void GameManager::OnReset() {
+    if (BallManager* board = ballManager.get()) {
+        board->ClearBalls();
+        board->Reset();
+    }
+    if (Gun* g = gun.get()) {
+        g->ClearBullets();
+        g->ResetGunDirection();
+    }
+    if (Pusher* p = pusher.get()) p->Reset();
+    if (Deadline* d = deadline.get()) d->Reset();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayThemeGame();
+}

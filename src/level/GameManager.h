@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+
+#include "rules/Common.h"
+#include "rules/LevelProfile.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Routine.h"
+
+class Ball;
+class BallManager;
+class Deadline;
+class Gun;
+class LevelStars;
+class InputController;
+class Pusher;
+class Text;
+
+// Runs one level from its start to its win or loss: wires the gun, the pusher and the
+// deadline at start-up, loads the gun, fills the board and starts the pressure; then
+// watches every frame for the win, answers the shot, the cleared board and the deadline,
+// spends the two boosters, and records progress when the player moves on from a win.
+class GameManager : public Behaviour {
+public:
+    static constexpr float GunBlockSeconds = 0.1f;
+    static constexpr float WinScreenDelay = 2.0f;
+    static constexpr float AdvertPauseSeconds = 50.0f;
+
+    // The manager of the running level; a second one in the same scene removes itself.
+    static Ref<GameManager> instance;
+
+    Ref<GameObject> gameWinUI;
+    Ref<GameObject> gameOverUI;
+    Ref<GameObject> PauseScreen;
+    Ref<GameObject> aimLine;
+    Ref<BallManager> ballManager;
+    Ref<InputController> inputController;
+    // Boosters held for the whole run, shared by every level and never stored.
+    static int bombButtonChance;
+    static int freezeButtonChance;
+    Ref<Text> bombTxt;
+    Ref<Text> freezeTxt;
+    Ref<Gun> gun;
+    Ref<Pusher> pusher;
+    Ref<Deadline> deadline;
+    // The win screen's stars and best score; shown with the screen.
+    Ref<LevelStars> levelStars;
+    // The ball the last booster went to.
+    Ref<GameObject> Currentball;
+    // Told of a booster press with none of that booster left (its colour: black for the
+    // bomb, white for the freeze), so the press gets an answer.
+    std::function<void(Common::BallColors)> onBoosterEmpty;
+
+    // Scene data: the numbers of this level.
+    void SetLevelProfile(const LevelProfile& level) { _level = level; }
+    const LevelProfile& GetLevelProfile() const { return _level; }
+    Common::GameState GetGameState() const { return _gameState; }
+    bool WinSoundPlayed() const { return winSound; }
+    bool AdvertShown() const { return adshown; }
+    // Won or lost: nothing is left to play in this scene.
+    bool Ended() const;
+    // The running level's own number (1 for "Level1"), from its place in the scene list;
+    // 0 when the list holds no "Level1".
+    int LevelNumber() const;
+
+    void OnShootAction();
+    void OnWin();
+    void OnGameover();
+    float OnPushDown();
+    // Blocks the gun at once and frees it a tenth of a second of game time later, so the
+    // release that presses a control does not also aim or fire.
+    Routine GunBlock();
+    void GunBlocker();
+    static void Bomb() { ++bombButtonChance; }
+    static void Freeze() { ++freezeButtonChance; }
+    void OnBombButtonClick();
+    void OnFrozenButtonClick();
+    void LevelCleared();
+    void OnReset();
+    void OnStartGame();
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    void registerEventTouch();
+    void registerEventWin();
+    void onTouch();
+    void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
+    void stopPlay();
+    void showAdvert();
+    Routine TemporarilyDeactivate(float seconds);
+    Routine TemporarilyDeactivateAds();
+    void blockWhilePaused();
+    Routine PausedGunBlock();
+
+    LevelProfile _level;
+    bool winSound = false;
+    bool adshown = false;
+    bool pausedBlockRunning_ = false;
+    double pausedBlockUntil_ = 0.0;
+    Common::GameState _gameState = Common::GameState::Playing;
+};

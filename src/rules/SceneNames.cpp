@@ -1,0 +1,3 @@
+#include "rules/SceneNames.h"
+
+std::string GameSceneNames::Level(int number) { return "Level" + std::to_string(number); }

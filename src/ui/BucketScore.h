@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches red balls.
-class BucketScore : public BucketScoreBase {
-public:
-    BucketScore() : BucketScoreBase(Common::BallColors::Red) {}
-};

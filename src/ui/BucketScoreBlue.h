@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches blue balls.
-class BucketScoreBlue : public BucketScoreBase {
-public:
-    BucketScoreBlue() : BucketScoreBase(Common::BallColors::Blue) {}
-};

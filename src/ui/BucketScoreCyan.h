@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches cyan balls.
-class BucketScoreCyan : public BucketScoreBase {
-public:
-    BucketScoreCyan() : BucketScoreBase(Common::BallColors::Cyan) {}
-};

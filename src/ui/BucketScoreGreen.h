@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches green balls.
-class BucketScoreGreen : public BucketScoreBase {
-public:
-    BucketScoreGreen() : BucketScoreBase(Common::BallColors::Green) {}
-};

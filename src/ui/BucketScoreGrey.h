@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches grey balls.
-class BucketScoreGrey : public BucketScoreBase {
-public:
-    BucketScoreGrey() : BucketScoreBase(Common::BallColors::Grey) {}
-};

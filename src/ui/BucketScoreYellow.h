@@ -1,8 +1,0 @@
-#pragma once
-#include "ui/BucketScoreBase.h"
-
-// The bucket that catches yellow balls.
-class BucketScoreYellow : public BucketScoreBase {
-public:
-    BucketScoreYellow() : BucketScoreBase(Common::BallColors::Yellow) {}
-};
