@@ -71,10 +71,16 @@ function launch(flags = [], folder = "chromium") {
 
 // Opens the game in a phone-sized page and waits until it runs or gives up; returns what
 // the page says of its start. The page's console lines are kept; trace events are parsed.
-async function loadGame(browser, strip) {
+async function loadGame(browser, strip, languages) {
   const page = await browser.newPage();
   // A browser that lacks the named global (one way to be a browser without WebAssembly).
   if (strip) await page.evaluateOnNewDocument((name) => { delete window[name]; }, strip);
+  // A player whose browser asks for these languages, most wanted first.
+  if (languages)
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
   await page.setViewport({ width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const game = { page, events: [], console: [] };
   page.on("console", (message) => {
@@ -368,6 +374,37 @@ describe("BrowserGame", () => {
         await browser.close();
       }
     });
+
+  // The Play button's label as drawn, in a browser that asks for `languages`.
+  async function playLabel(languages, folder) {
+    const browser = await launch([], folder);
+    try {
+      const game = await loadGame(browser, undefined, languages);
+      assert.equal(game.start.state, "running", game.start.failure);
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, `browser-${folder}.png`) }));
+      const scale = shot.height / ScreenHeight;
+      const at = onPage(PlayButton);
+      const rows = [];
+      for (let y = Math.round((at.y - 14) * scale); y < Math.round((at.y + 14) * scale); ++y)
+        rows.push(Buffer.from(shot.rgba.subarray((y * shot.width + Math.round((at.x - 80) * scale)) * 4,
+          (y * shot.width + Math.round((at.x + 80) * scale)) * 4)).toString("hex"));
+      return rows.join();
+    } finally {
+      await browser.close();
+    }
+  }
+
+  it("speaks the first of the browser's languages it knows, else English", async () => {
+    const english = await playLabel(["ja-JP", "en-US"], "language-en");
+    const polish = await playLabel(["pl-PL", "pl"], "language-pl");
+    const russian = await playLabel(["xx", "ru"], "language-ru");
+    assert.notEqual(polish, english, "a Polish browser was shown English");
+    assert.notEqual(russian, english, "a Russian browser was shown English");
+    assert.notEqual(russian, polish);
+    assert.equal(await playLabel(["pl"], "language-pl-again"), polish, "the same language drew differently");
+  });
 
   it("stops with the key named when config.json beside the page is wrong", async () => {
     siteExtras["/config.json"] = JSON.stringify({ tracking: { server: 5 } });
