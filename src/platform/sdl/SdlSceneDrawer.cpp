@@ -372,8 +372,8 @@ void SdlSceneDrawer::drawText(const Text& text, const Placement& at, float detai
     if (shown.empty()) return;
     float boxW = std::abs(text.size.x * at.scaleX);
     float boxH = std::abs(text.size.y * at.scaleY);
-    // Copied: drawing the lines may fill the cache, which forgets its layouts when full.
-    const TextFitter::Layout layout = texts_.layout(shown, pixelSize, boxW * detail, boxH * detail);
+    // Drawing the lines below never forgets layouts (only a new layout may), so this stays.
+    const TextFitter::Layout& layout = texts_.layout(shown, pixelSize, boxW * detail, boxH * detail);
     int ringPixels = 0;
     if (text.outlineWidth > 0 && text.outlineColor.a > 0.0f)
         ringPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.outlineWidth) * scale * detail)));
