@@ -30,7 +30,7 @@ if(HEXPOP_TESTS)
   add_test(NAME InstalledPackage.IsBuiltAndUnpacked
     COMMAND bash ${package_checks} build ${package_scratch} ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
   set_tests_properties(InstalledPackage.IsBuiltAndUnpacked PROPERTIES FIXTURES_SETUP hexpop_package)
-  foreach(check DependsOnRuntimeLibrariesOnly HoldsOnlyTheGameAndItsDesktopFiles RunsHeadlessFromItsRoot NamesBothPlacesWithoutALevelTable
+  foreach(check DependsOnRuntimeLibrariesOnly HoldsOnlyTheGameAndItsDesktopFiles RunsHeadlessFromItsRoot SpeaksItsLanguagesFromItsRoot NamesBothPlacesWithoutALevelTable
                 CarriesTheProjectVersionEverywhere DesktopEntryAndMetainfoValidate ManPageRendersCleanly)
     add_test(NAME InstalledPackage.${check} COMMAND bash ${package_checks} ${check} ${package_scratch} ${PROJECT_VERSION})
     set_tests_properties(InstalledPackage.${check} PROPERTIES FIXTURES_REQUIRED hexpop_package SKIP_RETURN_CODE 77

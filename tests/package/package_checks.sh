@@ -41,6 +41,15 @@ RunsHeadlessFromItsRoot)
         --screenshot "$data/shot.png") || fail "the installed binary exited $?"
     [ -s "$data/shot.png" ] && [ -f "$data/settings.db" ] || fail "no screenshot or settings store"
     ;;
+SpeaksItsLanguagesFromItsRoot)
+    # The catalogues are found at ../share/locale/ from the binary: German draws other words than English.
+    data=$(mktemp -d) && trap 'rm -rf "$data"' EXIT
+    for language in C de_DE.UTF-8; do
+        (cd / && env -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG=$language "$root/usr/bin/hexpop" --headless --frames 3 \
+            --scene _StartMenu --data-dir "$data/$language" --screenshot "$data/$language.png") || fail "exited $? in $language"
+    done
+    ! cmp -s "$data/C.png" "$data/de_DE.UTF-8.png" || fail "the German start screen is the English one"
+    ;;
 NamesBothPlacesWithoutALevelTable)
     lone=$(mktemp -d) && trap 'rm -rf "$lone"' EXIT
     mkdir "$lone/bin" && cp "$root/usr/bin/hexpop" "$lone/bin/"
