@@ -10,7 +10,7 @@
 namespace GameLanguages {
 
 namespace {
-constexpr std::array<Language, 11> Languages{{
+constexpr std::array<Language, 12> Languages{{
     {"", "English"},
     {"de", "Deutsch"},
     {"fr", "Français"},
@@ -20,6 +20,7 @@ constexpr std::array<Language, 11> Languages{{
     {"nl", "Nederlands"},
     {"pl", "Polski"},
     {"tr", "Türkçe"},
+    {"el", "Ελληνικά"},
     {"ru", "Русский"},
     {"uk", "Українська"},
 }};

@@ -63,7 +63,9 @@ GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3
     button.size = size;
     if (onClick) button.onClick.push_back(std::move(onClick));
     if (!label.empty()) {
-        GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, size);
+        // The label keeps clear of the face's rounded ends and its rim.
+        const Vec2 labelBox{size.x - size.y * 0.25f, size.y - 4.0f};
+        GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, labelBox);
         text.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     }
     return object;
