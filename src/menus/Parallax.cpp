@@ -1,5 +1,7 @@
 #include "menus/Parallax.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 
@@ -13,7 +15,14 @@ void Parallax::onFixedStep() {
     if (_isPlaying) updateTileXTexture();
 }
 
+// The picture is shown slid by whole pixels only: it moves as often as its speed needs (a
+// few times a second), not a fraction of a pixel every frame, so a still screen stays still
+// between.
 void Parallax::updateTileXTexture() {
     _slide += engine().time().fixedDeltaTime() * ScrollPerSecond;
-    if (auto* image = _texture.get()) image->uvRect = Image::Rect{_slide, 0.0f, 1.0f, 1.0f};
+    auto* image = _texture.get();
+    if (!image) return;
+    const float pixels = image->size.x * std::abs(gameObject().lossyScale().x);
+    const float shown = pixels >= 1.0f ? std::floor(_slide * pixels) / pixels : _slide;
+    image->uvRect = Image::Rect{shown, 0.0f, 1.0f, 1.0f};
 }

@@ -1,5 +1,7 @@
 #include "menus/ParallaxBackground_0.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 
@@ -24,7 +26,10 @@ void ParallaxBackground_0::onFrame() {
         auto slot = static_cast<std::size_t>(i);
         const float s = Layer_Speed[slot];
         const float t = c.x * (1.0f - s);
-        if (GameObject* layer = Layer_Objects[slot].get()) layer->setPosition({startPos[slot] + c.x * s, c.y, 0.0f});
+        // Kept a whole number of pixels from the camera, so a layer moves on the screen by
+        // whole pixels, only as often as its speed needs.
+        if (GameObject* layer = Layer_Objects[slot].get())
+            layer->setPosition({c.x + std::round(startPos[slot] + c.x * s - c.x), c.y, 0.0f});
         // The shift shows from the next frame on, as the layer was placed above already.
         if (t > startPos[slot] + w)
             startPos[slot] += w;

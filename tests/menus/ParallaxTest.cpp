@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "platform/engine/Image.h"
@@ -14,7 +16,7 @@ TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
     Parallax* parallax = nullptr;
     engine.addScene("Level", [&](Engine& e) {
         GameObject& o = e.createObject("Backdrop");
-        o.addComponent<Image>();
+        o.addComponent<Image>().size = {450, 800};
         parallax = &o.addComponent<Parallax>();
     });
     engine.loadSceneNow("Level");
@@ -25,6 +27,11 @@ TEST(ParallaxScroll, MovesTheTextureByFourHundredthsOfAWidthPerSecond) {
     EXPECT_EQ(rect.y, 0.0f);
     EXPECT_EQ(rect.w, 1.0f);
     EXPECT_EQ(rect.h, 1.0f);
+    // Shown in whole pixels of its 450: a third of a pixel more moves nothing yet.
+    RunFrames(engine, 1);
+    EXPECT_GT(parallax->_slide, 0.4f);
+    EXPECT_EQ(parallax->_texture->uvRect.x, rect.x);
+    EXPECT_FLOAT_EQ(rect.x * 450.0f, std::round(rect.x * 450.0f));
 
     engine.time().setTimeScale(0.0f);
     RunFrames(engine, 60);
@@ -61,7 +68,9 @@ TEST_F(DriftingLayers, TheCameraDriftsAtItsSpeedInGameTime) {
     EXPECT_EQ(drift->Camera_MoveSpeed, 1.5f);
     RunFrames(engine, 120);
     EXPECT_NEAR(engine.camera().position().x, 3.0f, 1e-3f);
-    EXPECT_NEAR(layer(2).position().x, 1.5f, 1e-3f) << "a layer follows its share of the camera";
+    // Its share of the camera, 1.5, put a whole number of pixels from the camera.
+    EXPECT_NEAR(layer(2).position().x - engine.camera().position().x, std::round(1.5f - 3.0f), 1e-3f)
+        << "a layer follows its share of the camera in whole pixels";
 
     engine.time().setTimeScale(0.0f);
     RunFrames(engine, 60);

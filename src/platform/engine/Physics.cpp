@@ -51,6 +51,16 @@ Vec2 contactPoint(b2Contact& contact) {
 }
 }  // namespace
 
+// Box2D times the parts of every step for its profile, which we never read, with a clock
+// call each (a tenth of a headless run went to them). These definitions take the place of
+// its timer's: the game links the library dynamically, and the library calls its timer
+// through the symbol table, so the program's own definition is the one called; a static
+// Box2D takes them instead of its own member. Nothing in a step reads the times, so a
+// step is the same with them or without; b2World::GetProfile() reads zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 struct Physics::Impl : b2ContactFilter, b2ContactListener {
     // One Box2D body per object with physics: its RigidBody's, or a static one that only
     // carries the object's colliders.

@@ -137,6 +137,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
 }
 
 SdlDisplay::~SdlDisplay() {
+    if (screen_) SDL_DestroyTexture(screen_);
     drawer_.reset();
     texts_.reset();
     pictures_.reset();
@@ -257,10 +258,13 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             pictures_->clear();
             texts_->clear();
             drawer_->clear();
+            if (screen_) SDL_DestroyTexture(screen_);
+            screen_ = nullptr;
             shown_ = false;
             break;
         case SDL_RENDER_TARGETS_RESET:
             drawer_->clear();
+            drawer_->forgetShown();
             shown_ = false;
             break;
         default:
@@ -293,35 +297,38 @@ void SdlDisplay::render(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Viewport fit = Letterbox(static_cast<float>(outW), static_cast<float>(outH));
-    // A frame that looks like the one on screen is not drawn again: an idle game costs
-    // its simulation only. Exposing or resizing the window draws anew.
-    std::uint64_t look = drawer_->look(engine, fit.scale) ^ (static_cast<std::uint64_t>(outW) << 32) ^
-                         static_cast<std::uint64_t>(outH);
-    if (shown_ && look == shownLook_) {
+    // The screen is kept in a texture at the window's scale, and a frame draws into it only
+    // what changed: an idle game costs its simulation and the few pixels that move. A frame
+    // that changed nothing presents nothing; exposing or resizing the window presents anew.
+    const int screenW = static_cast<int>(std::lround(Screen::Width * fit.scale));
+    const int screenH = static_cast<int>(std::lround(Screen::Height * fit.scale));
+    if (screenW <= 0 || screenH <= 0) {
+        capFrameRate();
+        return;
+    }
+    if (!screen_ || screenSize_ != std::pair{screenW, screenH}) {
+        if (screen_) SDL_DestroyTexture(screen_);
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenW, screenH);
+        if (!screen_) throw std::runtime_error(std::string("cannot make the screen's texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+        screenSize_ = {screenW, screenH};
+        drawer_->forgetShown();
+    }
+    const bool changed = drawer_->drawChanges(engine, fit.scale, screen_, Backdrop);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (shown_ && !changed) {
         ++stillFrames_;
         capFrameRate();
         return;
     }
     stillFrames_ = 0;
     shown_ = true;
-    shownLook_ = look;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     setDrawColor(renderer_, Bars);
     SDL_RenderClear(renderer_);
-    if (fit.scale > 0.0f) {
-        // SDL scales the viewport's origin too, so it is given in screen pixels.
-        SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
-        SDL_Rect screen{static_cast<int>(std::lround(fit.x / fit.scale)), static_cast<int>(std::lround(fit.y / fit.scale)),
-                        Screen::Width, Screen::Height};
-        SDL_RenderSetViewport(renderer_, &screen);
-        SDL_Rect all{0, 0, Screen::Width, Screen::Height};
-        SDL_RenderSetClipRect(renderer_, &all);
-        setDrawColor(renderer_, Backdrop);
-        SDL_RenderFillRect(renderer_, &all);
-        drawer_->draw(engine, fit.scale);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    const SDL_Rect at{static_cast<int>(std::lround(fit.x)), static_cast<int>(std::lround(fit.y)), screenW, screenH};
+    SDL_RenderCopy(renderer_, screen_, nullptr, &at);
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Write(line);

@@ -64,9 +64,11 @@ private:
     // The window's size before it went fullscreen, to go back to.
     std::pair<int, int> windowedSize_{Screen::Width, Screen::Height};
     bool minimized_ = false;
-    // Whether the window shows a drawn frame, and that frame's look.
+    // The screen as last drawn, at the window's scale, and its size in pixels.
+    SDL_Texture* screen_ = nullptr;
+    std::pair<int, int> screenSize_{0, 0};
+    // Whether the window shows the screen as last drawn.
     bool shown_ = false;
-    std::uint64_t shownLook_ = 0;
     // Frames in a row that looked like the one on screen.
     int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RigidBody.h"
+#include "platform/sdl/ChangedArea.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/engine/Text.h"
@@ -29,6 +30,20 @@ void tint(SDL_Texture* texture, const Color& c) {
     SDL_SetTextureAlphaMod(texture, channel(c.a));
 }
 
+// What a texture of the picture cache holds: the picture, or its outline ring.
+constexpr long long OutlineTag = 1;
+std::uint64_t pictureContent(const std::string& name, long long ring = 0) {
+    return ContentHash{}.text(name).number(ring).value;
+}
+
+std::uint64_t spriteContent(const Image& image, int width, int height) {
+    ContentHash h;
+    h.text(image.picture.name).text(image.overlay.name).number(image.outline ? 1 : 0).number(width).number(height);
+    for (const Color& c : {image.color, image.outlineColor, image.overlayColor})
+        for (float v : {c.r, c.g, c.b, c.a}) h.bytes(&v, sizeof v);
+    return h.value;
+}
+
 SDL_RendererFlip flipOf(float scaleX, float scaleY) {
     int flip = SDL_FLIP_NONE;
     if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -38,7 +53,7 @@ SDL_RendererFlip flipOf(float scaleX, float scaleY) {
 
 }  // namespace
 
-void SdlSceneDrawer::draw(Engine& engine, float detail) {
+void SdlSceneDrawer::record(Engine& engine, float detail, DrawList& into) {
     // Baked layers of objects that are gone go with them.
     for (auto it = layers_.begin(); it != layers_.end();) {
         if (it->second.base.get()) {
@@ -48,15 +63,52 @@ void SdlSceneDrawer::draw(Engine& engine, float detail) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = layers_.erase(it);
     }
+    into.start(detail);
+    list_ = &into;
     forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { drawTree(root, offsetX, offsetY, detail); });
+    list_ = nullptr;
 }
+
+void SdlSceneDrawer::draw(Engine& engine, float detail) {
+    record(engine, detail, scratch_);
+    scratch_.draw(renderer_);
+}
+
+bool SdlSceneDrawer::drawChanges(Engine& engine, float detail, SDL_Texture* target, SDL_Color backdrop) {
+    record(engine, detail, next_);
+    ChangedArea changed = shownValid_ ? ChangedArea::Between(shown_, next_) : ChangedArea::Everything();
+    std::swap(shown_, next_);
+    if (changed.empty()) return false;
+    const bool whole = changed.area() > static_cast<long long>(WholeFrameShare * Screen::Width * Screen::Height);
+    if (whole) changed = ChangedArea::Everything();
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        shownValid_ = false;
+        return false;
+    }
+    SDL_RenderSetScale(renderer_, detail, detail);
+    SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    for (const SDL_Rect& rect : changed.rects()) {
+        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_RenderFillRect(renderer_, &rect);
+        shown_.draw(renderer_, whole ? nullptr : &rect);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    shownValid_ = true;
+    return true;
+}
+
+void SdlSceneDrawer::forgetShown() { shownValid_ = false; }
 
 SdlSceneDrawer::Placement SdlSceneDrawer::placementOf(const GameObject& object, float offsetX, float offsetY) const {
     const RigidBody* body = object.getComponent<RigidBody>();
     Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();
     Vec3 s = object.lossyScale();
     // Our turns are counter-clockwise with y up; on a y-down target SDL turns clockwise.
-    return Placement{p.x + offsetX, static_cast<float>(Screen::Height) - (p.y + offsetY), s.x, s.y,
+    // Snapped to a 256th of a pixel: float noise from a camera far along (a layer kept a
+    // whole number of pixels from it) must not tip a picture over a pixel's edge and back.
+    auto snap = [](float v) { return std::round(v * 256.0f) / 256.0f; };
+    return Placement{snap(p.x + offsetX), snap(static_cast<float>(Screen::Height) - (p.y + offsetY)), s.x, s.y,
                      -static_cast<double>(object.rotation()) * 180.0 / std::numbers::pi};
 }
 
@@ -80,71 +132,6 @@ void SdlSceneDrawer::drawTree(GameObject& object, float offsetX, float offsetY, 
         for (const Text* text : texts) drawText(*text, at, detail);
     }
     drawChildren(object, offsetX, offsetY, detail);
-}
-
-namespace {
-// FNV-1a over the bytes of each value.
-struct LookHash {
-    std::uint64_t value = 14695981039346656037ull;
-    void bytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    void number(long long v) { bytes(&v, sizeof v); }
-    void text(const std::string& s) {
-        number(static_cast<long long>(s.size()));
-        bytes(s.data(), s.size());
-    }
-    void color(const Color& c) {
-        for (float v : {c.r, c.g, c.b, c.a}) number(std::lround(v * 255.0f));
-    }
-};
-}  // namespace
-
-std::uint64_t SdlSceneDrawer::look(Engine& engine, float detail) {
-    LookHash hash;
-    // Whole device pixels and tenths of a degree: what a frame can show at all.
-    auto pixels = [&](float v) { hash.number(std::lround(v * detail)); };
-    auto walk = [&](auto& self, const GameObject& object, float offsetX, float offsetY) -> void {
-        if (!object.activeSelf() || object.destroyRequested()) return;
-        hash.number(-1);  // where an object's pieces begin
-        for (const auto& component : object.components()) {
-            const auto* image = dynamic_cast<const Image*>(component.get());
-            const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
-            if (!image && !text) continue;
-            Placement at = placementOf(object, offsetX, offsetY);
-            pixels(at.x);
-            pixels(at.y);
-            pixels(at.scaleX * 64.0f);
-            pixels(at.scaleY * 64.0f);
-            hash.number(std::lround(at.angle * 10.0));
-            if (image) {
-                hash.text(image->picture.name);
-                hash.color(image->color);
-                pixels(image->size.x);
-                pixels(image->size.y);
-                // A texture rectangle counts in pixels of the picture as drawn.
-                float w = image->size.x * at.scaleX, h = image->size.y * at.scaleY;
-                for (float v : {image->uvRect.x * w, image->uvRect.y * h, image->uvRect.w * w, image->uvRect.h * h}) pixels(v);
-                hash.number(image->outline ? 1 : 0);
-                if (image->outline) hash.color(image->outlineColor);
-                hash.text(image->overlay.name);
-                if (!image->overlay.empty()) hash.color(image->overlayColor);
-            } else {
-                hash.text(text->text.str());
-                pixels(text->size.y);
-                hash.number(text->fontSize);
-                hash.number(static_cast<long long>(text->align));
-                hash.color(text->color);
-                pixels(text->size.x);
-                hash.number(text->outlineWidth);
-                if (text->outlineWidth > 0) hash.color(text->outlineColor);
-            }
-        }
-        for (const GameObject* child : object.children()) self(self, *child, offsetX, offsetY);
-    };
-    forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { walk(walk, root, offsetX, offsetY); });
-    return hash.value;
 }
 
 void SdlSceneDrawer::drawChildren(GameObject& object, float offsetX, float offsetY, float detail) {
@@ -224,12 +211,21 @@ void SdlSceneDrawer::drawLayers(const std::vector<GameObject*>& siblings, std::s
             drawEach();
             return;
         }
+        // The run is listed apart and drawn into the texture at once, before the frame.
+        DrawList* frame = list_;
+        DrawList run;
+        run.start(1.0f);
+        list_ = &run;
         drawEach();
+        list_ = frame;
+        run.draw(renderer_);
         SDL_SetRenderTarget(renderer_, target);
         layers.baked = looks;
+        ++layers.bakes;
     }
     SDL_SetTextureBlendMode(layers.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layers.texture, nullptr, nullptr);
+    const SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
+    list_->copy(layers.texture, nullptr, screen, ContentHash{}.text("layers").number(layers.bakes).value);
 }
 
 void SdlSceneDrawer::clear() {
@@ -254,7 +250,7 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
             // Whole device pixels, so the copy is not scaled.
             SDL_FRect at{std::round(area.x * detail) / detail, std::round(area.y * detail) / detail,
                          static_cast<float>(pw) / detail, static_cast<float>(ph) / detail};
-            SDL_RenderCopyF(renderer_, sprite, nullptr, &at);
+            list_->copy(sprite, nullptr, at, spriteContent(image, pw, ph));
             return;
         }
     }
@@ -264,18 +260,21 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
     if (upright)
         drawUpright(image, texture, area);
     else if (image.uvRect == Image::Rect{})
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+        list_->copyTurned(texture, nullptr, area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY),
+                          pictureContent(image.picture.name));
     else
         drawTiled(texture, image, area, at);
     if (image.outline)
         if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
             tint(ring, image.outlineColor);
-            SDL_RenderCopyExF(renderer_, ring, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+            list_->copyTurned(ring, nullptr, area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY),
+                              pictureContent(image.picture.name, OutlineTag));
         }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
-            SDL_RenderCopyExF(renderer_, symbol, nullptr, &area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY));
+            list_->copyTurned(symbol, nullptr, area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY),
+                              pictureContent(image.overlay.name));
         }
 }
 
@@ -283,7 +282,7 @@ void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const
     // Only the part on the screen and not clear is copied (a tall ceiling shows a strip of
     // itself, a layer of hills is clear above them).
     SDL_FRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
-    auto copy = [&](SDL_Texture* t) {
+    auto copy = [&](SDL_Texture* t, std::uint64_t holds) {
         int texW = 0, texH = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
         SDL_Rect content = pictures_.content(t);
@@ -306,19 +305,19 @@ void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const
         SDL_GetTextureAlphaMod(t, &alpha);
         bool plain = alpha == 255 && pictures_.opaque(t);
         SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, t, &source, &target);
+        list_->copy(t, &source, target, holds);
         if (plain) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     };
-    copy(texture);
+    copy(texture, pictureContent(image.picture.name));
     if (image.outline)
         if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
             tint(ring, image.outlineColor);
-            copy(ring);
+            copy(ring, pictureContent(image.picture.name, OutlineTag));
         }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
-            copy(symbol);
+            copy(symbol, pictureContent(image.overlay.name));
         }
 }
 
@@ -357,9 +356,10 @@ void SdlSceneDrawer::drawTiled(SDL_Texture* texture, const Image& image, const S
                 SDL_FRect part{piece.x + static_cast<float>(painted.x - source.x) * sx,
                                piece.y + static_cast<float>(painted.y - source.y) * sy,
                                static_cast<float>(painted.w) * sx, static_cast<float>(painted.h) * sy};
-                SDL_RenderCopyF(renderer_, texture, &painted, &part);
+                list_->copy(texture, &painted, part, pictureContent(image.picture.name));
             } else
-                SDL_RenderCopyExF(renderer_, texture, &source, &piece, at.angle, &pivot, flipOf(at.scaleX, at.scaleY));
+                list_->copyTurned(texture, &source, piece, at.angle, &pivot, flipOf(at.scaleX, at.scaleY),
+                                  pictureContent(image.picture.name));
         }
     }
 }
@@ -399,12 +399,14 @@ void SdlSceneDrawer::drawText(const Text& text, const Placement& at, float detai
                                  static_cast<float>(ring.height) / detail};
                 SDL_FPoint ringPivot{at.x - around.x, at.y - around.y};
                 tint(ring.texture, text.outlineColor);
-                SDL_RenderCopyExF(renderer_, ring.texture, nullptr, &around, at.angle, &ringPivot, SDL_FLIP_NONE);
+                list_->copyTurned(ring.texture, nullptr, around, at.angle, &ringPivot, SDL_FLIP_NONE,
+                                  ContentHash{}.text(lineText).number(layout.pixelSize).number(ringPixels).value);
             }
         }
         SDL_FPoint pivot{at.x - area.x, at.y - area.y};
         tint(line.texture, text.color);
-        SDL_RenderCopyExF(renderer_, line.texture, nullptr, &area, at.angle, &pivot, SDL_FLIP_NONE);
+        list_->copyTurned(line.texture, nullptr, area, at.angle, &pivot, SDL_FLIP_NONE,
+                          ContentHash{}.text(lineText).number(layout.pixelSize).value);
         top += skip;
     }
 }

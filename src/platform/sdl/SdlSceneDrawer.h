@@ -8,6 +8,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Ref.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlSpriteCache.h"
 #include "platform/base/Vec2.h"
 
@@ -19,7 +20,9 @@ class SdlPictureCache;
 class SdlTextCache;
 
 // Draws a scene onto the renderer's current target in the pixels of the 450 x 800
-// screen: every active object in hierarchy order, its images and then its texts.
+// screen: every active object in hierarchy order, its images and then its texts. Each
+// frame is listed as texture copies first; a window's frame then draws only where the
+// list differs from the last frame's, whatever the objects are and whoever moves them.
 // Objects under a root with a Canvas are in screen pixels already; the rest are placed
 // relative to the camera, whose position is drawn at the screen's centre.
 class SdlSceneDrawer {
@@ -28,11 +31,17 @@ public:
         : renderer_(renderer), pictures_(pictures), texts_(texts) {}
 
     // `detail`: device pixels per screen pixel, so that text is rendered as sharp as the
-    // window shows it.
+    // window shows it. Draws the whole frame onto the renderer's current target.
     void draw(Engine& engine, float detail);
-    // A number that changes whenever the frame `draw` would draw looks different at this
-    // detail (positions to the device pixel): a window need not draw a frame it shows already.
-    std::uint64_t look(Engine& engine, float detail);
+    // Brings `target` (the screen at `detail` device pixels per screen pixel, as the last
+    // call left it) up to this frame: only the parts whose pixels differ from the last
+    // frame drawn are filled with `backdrop` and drawn again, the whole screen when most
+    // of it changed or after forgetShown. False when nothing changed (the target is as it
+    // was). Leaves the renderer's target at `target`, without clip and scale.
+    bool drawChanges(Engine& engine, float detail, SDL_Texture* target, SDL_Color backdrop);
+    // The target of drawChanges lost what it showed (made anew, resized): the next call
+    // draws it whole.
+    void forgetShown();
     // Drops the textures it baked (a renderer that lost its device).
     void clear();
     ~SdlSceneDrawer();
@@ -64,7 +73,14 @@ private:
         std::vector<Look> seen;  // last frame's looks, not yet baked
         std::vector<Look> baked;
         SDL_Texture* texture = nullptr;
+        int bakes = 0;  // how many times the texture was drawn: names what it holds
     };
+    // A change over more than this share of the screen draws the whole frame: one pass
+    // over the list costs less than many over most of it.
+    static constexpr double WholeFrameShare = 0.5;
+
+    // Lists this frame's copies into `into` (baking still layers on the way).
+    void record(Engine& engine, float detail, DrawList& into);
 
     Placement placementOf(const GameObject& object, float offsetX, float offsetY) const;
     // Calls visit(root, offsetX, offsetY) for each root in draw order, with the offset that
@@ -89,6 +105,11 @@ private:
     SdlTextCache& texts_;
     SdlSpriteCache sprites_{renderer_, pictures_};
     std::map<const GameObject*, Layers> layers_;
+    // The list being recorded (during record only), the last one drawChanges drew, the
+    // one it records next, and draw's.
+    DrawList* list_ = nullptr;
+    DrawList shown_, next_, scratch_;
+    bool shownValid_ = false;
     // How far this frame stands between the last fixed step and the next (0..1).
     float stepFraction_ = 0.0f;
 };

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,27 @@ TEST_F(PhysicsMotion, DynamicBallFallsUnderItsGravityScale) {
         engine.destroy(o);
         EngineDriver::runFrame(engine, 0.0);
     }
+}
+
+// A step reads no clock: the program's do-nothing timers stand in for Box2D's profiling
+// ones. A Box2D whose calls bind inside itself would show the time its step took.
+TEST(Box2DProfile, AStepSpendsNoTimeOnTimers) {
+    b2World world(b2Vec2(0.0f, -10.0f));
+    b2CircleShape circle;
+    circle.m_radius = 0.3f;
+    for (int i = 0; i < 200; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(0.1f * static_cast<float>(i % 20), 0.5f * static_cast<float>(i / 20));
+        world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+    }
+    float spent = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.Step(1.0f / 60.0f, 8, 3);
+        const b2Profile& p = world.GetProfile();
+        spent += p.step + p.collide + p.solve + p.solveInit + p.solveVelocity + p.solvePosition + p.broadphase;
+    }
+    EXPECT_EQ(spent, 0.0f);
 }
 
 TEST_F(PhysicsMotion, ForceChangesSpeedByForceOverMassForOneStepOnly) {

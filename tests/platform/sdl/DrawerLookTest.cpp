@@ -13,9 +13,9 @@
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlTextCache.h"
 
-// Pictures are named only: the look never paints them.
-// A window skips drawing a frame whose look matches the one on screen, so the look must
-// change with everything a frame can show and stay put for what it cannot.
+// A window draws only what changed since the frame on its screen and presents nothing when
+// nothing did, so a change must show with everything a frame can show and stay away for
+// what it cannot.
 namespace {
 class DrawerLook : public ::testing::Test {
 protected:
@@ -25,23 +25,40 @@ protected:
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, book_);
         texts_ = std::make_unique<SdlTextCache>(renderer_, FontLocator::sans());
         drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::Width,
+                                    Screen::Height);
     }
     ~DrawerLook() override {
+        SDL_DestroyTexture(target_);
         drawer_.reset();
         texts_.reset();
         pictures_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    std::uint64_t look() { return drawer_->look(engine, 1.0f); }
+    static void addPicture(PictureBook& book, const char* name, int size) {
+        book.add(name, {static_cast<float>(size), static_cast<float>(size), [size] {
+                            return PictureImage{size, size, std::vector<std::uint8_t>(4 * size * size, 200)};
+                        },
+                        [size] { return PictureImage{size, size, std::vector<std::uint8_t>(4 * size * size, 90)}; }});
+    }
+    static PictureBook pictures() {
+        PictureBook book;
+        addPicture(book, "round", 80);
+        addPicture(book, "plain", 8);
+        addPicture(book, "star", 80);
+        return book;
+    }
+    bool changes() { return drawer_->drawChanges(engine, 1.0f, target_, SDL_Color{0, 0, 0, 255}); }
 
     Engine engine{EngineOptions::Headless()};
-    PictureBook book_;
+    PictureBook book_ = pictures();
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<SdlSceneDrawer> drawer_;
+    SDL_Texture* target_ = nullptr;
 };
 }  // namespace
 
@@ -68,7 +85,6 @@ TEST_F(DrawerLook, ChangesWithWhatAFrameShowsAndNotWithWhatItCannot) {
         {"nothing", [] {}, false},
         {"text set to the same", [&] { text.text = "12"; }, false},
         {"a move under half a pixel", [&] { ball.setPosition({100.2f, 100}); }, false},
-        {"a texture slide under a pixel", [&] { sky.uvRect = {0.0005f, 0, 1, 1}; }, false},
         {"a move by a pixel", [&] { ball.setPosition({101.2f, 100}); }, true},
         {"a texture slide by pixels", [&] { sky.uvRect = {0.01f, 0, 1, 1}; }, true},
         {"a tint", [&] { image.color = {1, 0, 0, 1}; }, true},
@@ -80,9 +96,9 @@ TEST_F(DrawerLook, ChangesWithWhatAFrameShowsAndNotWithWhatItCannot) {
         {"switched off", [&] { cloud.setActive(false); }, true},
         {"the camera", [&] { engine.camera().setPosition({230, 400}); }, true},
     };
+    EXPECT_TRUE(changes()) << "the first frame is drawn whole";
     for (const Case& c : cases) {
-        std::uint64_t before = look();
         c.change();
-        EXPECT_EQ(look() != before, c.shows) << c.what;
+        EXPECT_EQ(changes(), c.shows) << c.what;
     }
 }
