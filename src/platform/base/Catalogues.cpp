@@ -4,12 +4,15 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/base/Log.h"
 
+extern char** environ;
+
 // glibc's gettext: the catalogues are bound to their folder and read in UTF-8, and the
 // language is chosen through LANGUAGE, which gettext honours for any locale but "C". So
-// the messages' locale is "C.UTF-8", which every glibc has built in: the choice needs no
+// the messages' locale is "C.UTF-8", built into glibc since 2.35: the choice needs no
 // generated locale, and numbers, dates and the other categories stay the "C" locale's,
 // so logs and traces read the same in every language.
 namespace {
@@ -57,6 +60,17 @@ const char* Text(const char* id) { return domain_.empty() || !*id ? id : dgettex
 const char* Plural(const char* one, const char* many, unsigned long count) {
     if (domain_.empty()) return count == 1 ? one : many;
     return dngettext(domain_.c_str(), one, many, count);
+}
+
+std::vector<std::string> PlayersEnvironment() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        std::string_view e(*entry);
+        if (opened_ && e.starts_with("LANGUAGE=")) continue;
+        entries.emplace_back(e);
+    }
+    if (opened_ && !playersLanguage_.empty()) entries.push_back("LANGUAGE=" + playersLanguage_);
+    return entries;
 }
 
 std::vector<std::string> SystemLanguages() {

@@ -37,6 +37,11 @@ const char* Plural(const char* one, const char* many, unsigned long count);
 // navigator.languages in the browser.
 std::vector<std::string> SystemLanguages();
 
+// The process's environment as the player gave it, one "NAME=value" an entry: what a
+// program the game starts (the web browser) should inherit, without the LANGUAGE the
+// desktop's choice of catalogue set.
+std::vector<std::string> PlayersEnvironment();
+
 // The first of `wanted` (locale names as above) that one of `available` serves: the same
 // language and country, else the language alone, else the language in another country.
 // "" when none does, or when English (or the "C" locale) comes first.

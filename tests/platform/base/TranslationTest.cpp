@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +28,31 @@ std::filesystem::path catalogueOf(const std::string& language) {
     return BuildDir / "locale" / language / "LC_MESSAGES" / "hexpop.mo";
 }
 }  // namespace
+
+// Each test runs in a process of its own, so this Open() is the first and meets the
+// player's LANGUAGE.
+TEST(TranslationEnvironment, ThePlayersLanguagesOutliveTheGamesChoiceAndReachWhatItStarts) {
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::setenv("LANGUAGE", "pl:fr", 1);
+    Translation::Open("hexpop", Translation::Locate(BuildDir));
+    Translation::Use("uk");
+    EXPECT_STREQ(std::getenv("LANGUAGE"), "uk") << "gettext is told the game's choice";
+    EXPECT_EQ(Translation::SystemLanguages(), (std::vector<std::string>{"pl", "fr", "de_DE.UTF-8"}));
+    const std::vector<std::string> inherited = Translation::PlayersEnvironment();
+    int languages = 0;
+    for (const std::string& entry : inherited) {
+        if (entry.starts_with("LANGUAGE=")) {
+            ++languages;
+            EXPECT_EQ(entry, "LANGUAGE=pl:fr");
+        }
+        EXPECT_NE(entry, "LANGUAGE=uk");
+    }
+    EXPECT_EQ(languages, 1);
+    EXPECT_TRUE(std::find(inherited.begin(), inherited.end(), "LANG=de_DE.UTF-8") != inherited.end());
+    Translation::Use("");
+}
 
 TEST(TranslationMatch, PicksTheBestServedLanguageOrEnglish) {
     const std::vector<std::string> ours{"de", "fr", "pt_BR", "uk"};

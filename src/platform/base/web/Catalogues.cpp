@@ -57,6 +57,9 @@ const char* Plural(const char* one, const char* many, unsigned long count) {
     return catalogue_.findPlural(one, many, count);
 }
 
+// The page starts no programs, and its environment is emscripten's own.
+std::vector<std::string> PlayersEnvironment() { return {}; }
+
 std::vector<std::string> SystemLanguages() {
     char* joined = browserLanguages();
     std::string list = joined ? joined : "";
