@@ -141,7 +141,7 @@ void AutoplayShotChoiceLevel100(benchmark::State& state) {
                            level.find<Deadline>().gameObject().position().y};
     for (auto _ : state) {
         AutoplayAim aim(level.engine->physics(), view);
-        std::optional<AutoplayAim::Shot> shot = aim.best(0, false);
+        std::optional<AutoplayAim::Shot> shot = aim.best(0, nullptr);
         benchmark::DoNotOptimize(shot);
         if (!shot) state.SkipWithError("no shot found on a full board");
     }

@@ -4,6 +4,6 @@
 // The bomb advert: grants one bomb booster. It does not load when it starts; the level's
 // advert wiring asks for its first load.
 class RewardedAds : public RewardedAdsBase {
-protected:
-    bool GrantReward() override;
+public:
+    RewardedAds() : RewardedAdsBase(Booster::Bomb) {}
 };

@@ -3,8 +3,15 @@
 #include "platform/adservice/AdService.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
+#include "level/GameManager.h"
 
 void RewardedAdsBase::onCreate() { _adUnitId = _androidAdUnitId; }
+
+bool RewardedAdsBase::GrantReward() {
+    if (!GameManager::instance) return false;
+    GameManager::Grant(booster_);
+    return true;
+}
 
 void RewardedAdsBase::LoadAd() {
     Log::Write("Loading Ad: " + _adUnitId);

@@ -3,10 +3,11 @@
 
 #include "platform/adservice/AdListeners.h"
 #include "platform/engine/Behaviour.h"
+#include "rules/Boosters.h"
 
-// A rewarded advert that grants one booster each time it is watched to its end. After
-// every show, watched, skipped or failed, it loads its unit again. The bomb and the freeze advert differ only in whether they load
-// when they start and in the booster they grant.
+// A rewarded advert that grants one booster of its kind each time it is watched to its
+// end. After every show, watched, skipped or failed, it loads its unit again. The bomb and
+// the freeze advert differ only in whether they load when they start and in their kind.
 class RewardedAdsBase : public Behaviour, public AdLoadListener, public AdShowListener {
 public:
     // Set by the scene. The iOS unit is kept for the scene data's sake: both platforms
@@ -28,11 +29,13 @@ public:
     void onShowComplete(const std::string& unit, AdCompletion completion) override;
 
 protected:
+    explicit RewardedAdsBase(Booster kind) : booster_(kind) {}
     // Adds the booster through the running level's game manager; false when there is none.
-    virtual bool GrantReward() = 0;
+    bool GrantReward();
 
 private:
     void reload();
 
     std::string _adUnitId;
+    Booster booster_;
 };

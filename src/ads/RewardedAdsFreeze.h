@@ -4,8 +4,7 @@
 // The freeze advert: loads its unit when it starts and grants one freeze booster.
 class RewardedAdsFreeze : public RewardedAdsBase {
 public:
-    void onStart() override;
+    RewardedAdsFreeze() : RewardedAdsBase(Booster::Freeze) {}
 
-protected:
-    bool GrantReward() override;
+    void onStart() override;
 };

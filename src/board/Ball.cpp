@@ -40,14 +40,26 @@ constexpr std::array<ColorLook, 9> ColorLooks{{
     {Color::White(), false},                          // White
 }};
 
-constexpr float StrikeRadius = 100.0f;       // pixels around a landed booster shot
 constexpr float LeaveBoardGravity = 100.0f;  // gravity scale of a ball leaving the board
 constexpr int ExplodePush = 2000;            // an exploding ball is flung by up to this force per axis
 constexpr float LeaveBoardSeconds = 3.0f;
 constexpr float BoosterRemovalSeconds = 2.5f;
 constexpr float FallLayerDelay = 0.2f;
 constexpr float BlastSeconds = 1.0f;
+
+// Each booster kind's flag, in the order of BoosterKinds.
+constexpr std::array<bool Ball::*, BoosterCount> ArmedFlags{&Ball::BombBall, &Ball::FrozenBall};
 }  // namespace
+
+bool& Ball::Armed(Booster kind) { return this->*ArmedFlags[IndexOf(kind)]; }
+
+bool Ball::Armed(Booster kind) const { return this->*ArmedFlags[IndexOf(kind)]; }
+
+const BoosterKind* Ball::ArmedWith() const {
+    for (const BoosterKind& booster : BoosterKinds)
+        if (Armed(booster.kind)) return &booster;
+    return nullptr;
+}
 
 void Ball::onCreate() {
     GameObject& self = gameObject();
@@ -195,9 +207,9 @@ void Ball::onContactBegin(const Contact& contact) {
     // The shot stops where it touched, not where the rest of the physics step took it.
     if (contact.selfAtTouch) gameObject().setPosition(*contact.selfAtTouch);
     becomeGridBall();
-    if (BombBall || FrozenBall) {
+    if (const BoosterKind* booster = ArmedWith()) {
         // A booster spent on the top boundary knocks nothing down.
-        if (touchedBall) strikeAround(!BombBall);
+        if (touchedBall) strikeAround(*booster);
         RemoveBall();
         return;
     }
@@ -222,19 +234,20 @@ void Ball::landPlainShot(GameObject& other, bool touchedBall) {
     if (BallManager* manager = _ballManager.get()) manager->ExplodeSameColorBall(*this);
 }
 
-void Ball::strikeAround(bool freezes) {
+void Ball::strikeAround(const BoosterKind& booster) {
+    const bool freezes = booster.kind == Booster::Freeze;
     Vec3 centre = gameObject().position();
     auto cells = EventTrace::Fields::array();
     for (GameObject* object : engine().findAllWithTag(Common::TAG_BALL)) {
-        if (Vec3::Distance(object->position(), centre) > StrikeRadius) continue;
+        if (Vec3::Distance(object->position(), centre) > booster.reach) continue;
         Ball* ball = object->getComponent<Ball>();
         // A ball already leaving the board has had its point.
         if (!ball || (ball != this && !ball->IsOnBoard())) continue;
         if (ball != this) cells.push_back({ball->_gridPosition->X, ball->_gridPosition->Y});
         ball->MakeBallFall();
-        if (freezes) ball->SetBallColor(BallColors::White);
+        if (freezes) ball->SetBallColor(booster.color);
     }
-    engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", freezes ? "freeze" : "bomb"}});
+    engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", booster.name}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;
     if (freezes) return;
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->bomb);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Color.h"
@@ -28,6 +29,12 @@ public:
     Ref<Image> sprite;
     bool BombBall = false;
     bool FrozenBall = false;
+    // The flag above that arms this ball with a booster of the kind.
+    bool& Armed(Booster kind);
+    bool Armed(Booster kind) const;
+    // The booster this ball is armed with (the first in BoosterKinds when several are);
+    // null for a plain ball.
+    const BoosterKind* ArmedWith() const;
     // Shown where a bomb lands.
     Template blastEffect;
 
@@ -73,9 +80,9 @@ public:
 private:
     void becomeGridBall();
     void landPlainShot(GameObject& other, bool touchedBall);
-    // Bomb and freeze shots: every ball of the board within reach of this one, and this
-    // one, is knocked down.
-    void strikeAround(bool freezes);
+    // Booster shots: every ball of the board within the booster's reach of this one, and
+    // this one, is knocked down; then the kind's own effect.
+    void strikeAround(const BoosterKind& booster);
     void showBlast();
     void leaveBoard();
     void addOwnPoint();

@@ -1,5 +1,6 @@
 #include "common/KeyBindings.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/Input.h"
@@ -30,6 +31,13 @@ std::string storeKey(A action, int slot) {
 }  // namespace
 
 const std::array<KeyBindings::Row, KeyBindings::ActionCount>& KeyBindings::Defaults() { return Rows; }
+
+KeyBindings::Action KeyBindings::ActionOf(const BoosterKind& booster) {
+    for (const Row& row : Rows)
+        if (row.id == booster.keyAction) return row.action;
+    throw std::logic_error("no key action \"" + std::string(booster.keyAction) + "\" for the " +
+                           std::string(booster.name) + " booster");
+}
 
 KeyBindings KeyBindings::Load(const Settings& settings) {
     KeyBindings bindings;

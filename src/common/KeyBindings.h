@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Key.h"
+#include "rules/Boosters.h"
 
 class Input;
 class Settings;
@@ -25,6 +26,8 @@ public:
     };
     // The actions in the order the options screen lists them, with their default keys.
     static const std::array<Row, ActionCount>& Defaults();
+    // The action that uses a booster of the kind: the row whose id is its key action.
+    static Action ActionOf(const BoosterKind& booster);
 
     // The stored keys over the defaults; a stored value that is no key leaves the default.
     static KeyBindings Load(const Settings& settings);

@@ -1,5 +1,6 @@
 #include "level/GameManager.h"
 
+#include <array>
 #include <string>
 
 #include "board/BallManager.h"
@@ -32,6 +33,18 @@ void show(const Ref<GameObject>& object, bool shown) {
 Ref<GameManager> GameManager::instance;
 int GameManager::bombButtonChance = 0;
 int GameManager::freezeButtonChance = 0;
+
+namespace {
+// Each booster kind's count and HUD text, in the order of BoosterKinds.
+constexpr std::array<int*, BoosterCount> BoosterCounts{&GameManager::bombButtonChance,
+                                                        &GameManager::freezeButtonChance};
+constexpr std::array<Ref<Text> GameManager::*, BoosterCount> BoosterTexts{&GameManager::bombTxt,
+                                                                          &GameManager::freezeTxt};
+}  // namespace
+
+int& GameManager::BoosterCount(Booster kind) { return *BoosterCounts[IndexOf(kind)]; }
+
+Ref<Text>& GameManager::BoosterText(Booster kind) { return this->*BoosterTexts[IndexOf(kind)]; }
 
 void GameManager::onCreate() {
     engine().application().requestResolution(Screen::Width, Screen::Height, true);
@@ -99,8 +112,8 @@ void GameManager::OnStartGame() {
 void GameManager::onFrame() {
     if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
     if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
-    if (Text* t = bombTxt.get()) t->text = std::to_string(bombButtonChance);
-    if (Text* t = freezeTxt.get()) t->text = std::to_string(freezeButtonChance);
+    for (const BoosterKind& booster : BoosterKinds)
+        if (Text* t = BoosterText(booster.kind).get()) t->text = std::to_string(BoosterCount(booster.kind));
 }
 
 bool GameManager::Ended() const {
@@ -200,13 +213,11 @@ Routine GameManager::PausedGunBlock() {
     pausedBlockRunning_ = false;
 }
 
-void GameManager::OnBombButtonClick() { applyBooster(bombButtonChance, BallColors::Black, &Ball::BombBall); }
-
-void GameManager::OnFrozenButtonClick() { applyBooster(freezeButtonChance, BallColors::White, &Ball::FrozenBall); }
-
-void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
+void GameManager::UseBooster(Booster kind) {
+    const BoosterKind& booster = KindOf(kind);
+    int& count = BoosterCount(kind);
     if (count < 1) {
-        if (onBoosterEmpty) onBoosterEmpty(color);
+        if (onBoosterEmpty) onBoosterEmpty(booster);
         return;
     }
     GunBlocker();
@@ -216,8 +227,8 @@ void GameManager::applyBooster(int& count, BallColors color, bool Ball::*flag) {
     // Between a shot and the reload the holder is empty: nothing is spent.
     if (!ball) return;
     Currentball = held->ref();
-    ball->SetBallColor(color);
-    ball->*flag = true;
+    ball->SetBallColor(booster.color);
+    ball->Armed(kind) = true;
     --count;
 }
 

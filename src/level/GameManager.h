@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/LevelProfile.h"
 #include "platform/engine/Behaviour.h"
@@ -40,6 +41,9 @@ public:
     static int freezeButtonChance;
     Ref<Text> bombTxt;
     Ref<Text> freezeTxt;
+    // The count of a booster kind (one of the two above) and the HUD text showing it.
+    static int& BoosterCount(Booster kind);
+    Ref<Text>& BoosterText(Booster kind);
     Ref<Gun> gun;
     Ref<Pusher> pusher;
     Ref<Deadline> deadline;
@@ -47,16 +51,14 @@ public:
     Ref<LevelStars> levelStars;
     // The ball the last booster went to.
     Ref<GameObject> Currentball;
-    // Told of a booster press with none of that booster left (its colour: black for the
-    // bomb, white for the freeze), so the press gets an answer.
-    std::function<void(Common::BallColors)> onBoosterEmpty;
+    // Told of a booster press with none of that booster left, so the press gets an answer.
+    std::function<void(const BoosterKind&)> onBoosterEmpty;
 
     // Scene data: the numbers of this level.
     void SetLevelProfile(const LevelProfile& level) { _level = level; }
     const LevelProfile& GetLevelProfile() const { return _level; }
     Common::GameState GetGameState() const { return _gameState; }
     bool WinSoundPlayed() const { return winSound; }
-    bool AdvertShown() const { return adshown; }
     // Won or lost: nothing is left to play in this scene.
     bool Ended() const;
     // The running level's own number (1 for "Level1"), from its place in the scene list;
@@ -71,10 +73,14 @@ public:
     // release that presses a control does not also aim or fire.
     Routine GunBlock();
     void GunBlocker();
-    static void Bomb() { ++bombButtonChance; }
-    static void Freeze() { ++freezeButtonChance; }
-    void OnBombButtonClick();
-    void OnFrozenButtonClick();
+    // One more booster of a kind: a watched refill advert.
+    static void Grant(Booster kind) { ++BoosterCount(kind); }
+    static void Bomb() { Grant(Booster::Bomb); }
+    static void Freeze() { Grant(Booster::Freeze); }
+    // Arms the ball in the gun with a booster of the kind, if one is left (else says so).
+    void UseBooster(Booster kind);
+    void OnBombButtonClick() { UseBooster(Booster::Bomb); }
+    void OnFrozenButtonClick() { UseBooster(Booster::Freeze); }
     void LevelCleared();
     void OnReset();
     void OnStartGame();
@@ -87,7 +93,6 @@ private:
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
-    void applyBooster(int& count, Common::BallColors color, bool Ball::*flag);
     void stopPlay();
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);

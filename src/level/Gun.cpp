@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "board/GridCell.h"
 #include "platform/engine/Engine.h"
@@ -24,9 +25,8 @@ EventTrace::Fields cellOrNull(const GridCell* cell) {
 void traceShot(EventTrace& trace, const Ball& bullet, Vec3 direction, const ShotGuide* guide) {
     if (!trace.enabled()) return;
     EventTrace::Fields fields{{"direction", {direction.x, direction.y}},
-                              {"color", static_cast<int>(bullet.GetBallColor())},
-                              {"bomb", bullet.BombBall},
-                              {"freeze", bullet.FrozenBall}};
+                              {"color", static_cast<int>(bullet.GetBallColor())}};
+    for (const BoosterKind& booster : BoosterKinds) fields[std::string(booster.name)] = bullet.Armed(booster.kind);
     if (guide) {
         fields["aim"] = {{"end", guide->ceiling ? "ceiling" : "ball"},
                          {"cell", cellOrNull(guide->ceiling ? guide->predicted : guide->endCell)}};

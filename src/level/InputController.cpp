@@ -88,8 +88,8 @@ void InputController::onFrame() {
     if (!manager) return;
     using Action = KeyBindings::Action;
     bool playing = inPlay(*manager);
-    if (playing && bindings_.wentDown(input, Action::Bomb)) manager->OnBombButtonClick();
-    if (playing && bindings_.wentDown(input, Action::Freeze)) manager->OnFrozenButtonClick();
+    for (const BoosterKind& booster : BoosterKinds)
+        if (playing && bindings_.wentDown(input, KeyBindings::ActionOf(booster))) manager->UseBooster(booster.kind);
     // Over an open options screen the pause key waits: the screen closes first.
     if (!bindings_.wentDown(input, Action::Pause) || ModalPanel::AnyOpen(engine())) return;
     ButtonUI* buttons = engine().findObjectOfType<ButtonUI>();

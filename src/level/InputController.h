@@ -47,9 +47,6 @@ public:
     const KeyBindings& bindings() const { return bindings_; }
     // Reads the key bindings from the settings store again (after the player changed them).
     void ReloadBindings();
-    // True while keys or the stick aim the gun (since their last turn, until the pointer
-    // goes down).
-    bool keysAim() const { return keysAim_; }
     // The turn keys or the stick are held this frame.
     bool turning() const;
     bool fireWentDown() const;
@@ -73,6 +70,8 @@ private:
     std::vector<Entry<DragEvent>> dragEvent;
     std::vector<Entry<TurnEvent>> turnEvent;
     KeyBindings bindings_;
+    // True while keys or the stick aim the gun (since their last turn, until the pointer
+    // goes down).
     bool keysAim_ = false;
     Registration nextRegistration_ = 1;
 };

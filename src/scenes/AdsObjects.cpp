@@ -25,8 +25,8 @@ using LevelLayout::NotePosition;
 using LevelLayout::NoteSize;
 
 template <class Rewarded>
-Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config) {
-    GameObject& o = engine.createObject(name);
+RewardedAdsBase& addRewarded(Engine& engine, std::string_view name, const AdsConfig& config) {
+    GameObject& o = engine.createObject(std::string(name));
     auto& ads = o.addComponent<Rewarded>();
     ads._androidAdUnitId = config.rewardedAndroidUnit;
     ads._iOSAdUnitId = config.rewardedIOSUnit;
@@ -35,7 +35,8 @@ Rewarded& addRewarded(Engine& engine, const char* name, const AdsConfig& config)
 
 // A "+" that shows `advert`, dimmed while no advert is ready, with the note a press then
 // shows above the gun.
-void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 place, Ref<RewardedAdsBase> advert) {
+void addPlusButton(Engine& engine, GameObject& parent, const std::string& name, Vec2 place,
+                   Ref<RewardedAdsBase> advert) {
     GameObject& o = engine.createObject(name, &parent);
     o.setPosition(Vec3(place));
     auto& face = o.addComponent<Image>();
@@ -71,6 +72,16 @@ void addPlusButton(Engine& engine, GameObject& parent, const char* name, Vec2 pl
     line.size = NoteSize;
     refill.note = note.ref();
 }
+// Each booster kind's refill advert, in the order of BoosterKinds, and whether it loads
+// its first advert by itself when it starts.
+struct Refill {
+    RewardedAdsBase& (*add)(Engine&, std::string_view, const AdsConfig&);
+    bool loadsWhenItStarts;
+};
+constexpr std::array<Refill, BoosterCount> Refills{{
+    {&addRewarded<RewardedAds>, false},
+    {&addRewarded<RewardedAdsFreeze>, true},
+}};
 }  // namespace
 
 void AddAdsInit(Engine& engine, const AdsConfig& config) {
@@ -84,7 +95,7 @@ void AddAdsInit(Engine& engine, const AdsConfig& config) {
 }
 
 void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string& interstitialToken,
-                     GameObject* hudRoot, Vec2 bombPlusPlace, Vec2 freezePlusPlace) {
+                     GameObject* hudRoot, const std::array<Vec2, BoosterCount>& plusPlaces) {
     AddAdsInit(engine, config);
 
     GameObject& interstitialObject = engine.createObject("InterstitialAds");
@@ -93,19 +104,26 @@ void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string&
     interstitial._iOsAdUnitId = config.interstitialIOSUnit;
     interstitial.campaignToken = interstitialToken;
 
-    auto& bomb = addRewarded<RewardedAds>(engine, "RewardedAds", config);
-    auto& freeze = addRewarded<RewardedAdsFreeze>(engine, "RewardedAdsFreeze", config);
-    // Nothing else asks for the bomb advert's first load: do it in the level's first frame.
-    Ref<RewardedAdsBase> bombRef = bomb.gameObject().getRef(bomb);
-    engine.invoke(bomb.gameObject(), 0.0f, [bombRef] {
-        if (bombRef) bombRef->LoadAd();
-    });
+    std::array<Ref<RewardedAdsBase>, BoosterCount> adverts;
+    for (const BoosterKind& booster : BoosterKinds) {
+        RewardedAdsBase& advert = Refills[IndexOf(booster.kind)].add(engine, booster.refillAdvert, config);
+        adverts[IndexOf(booster.kind)] = advert.gameObject().getRef(advert);
+    }
+    // Nothing else asks for the first load of an advert that does not load when it starts
+    // (the bomb's): do it in the level's first frame.
+    for (const BoosterKind& booster : BoosterKinds) {
+        if (Refills[IndexOf(booster.kind)].loadsWhenItStarts) continue;
+        const Ref<RewardedAdsBase>& advert = adverts[IndexOf(booster.kind)];
+        engine.invoke(advert->gameObject(), 0.0f, [advert] {
+            if (advert) advert->LoadAd();
+        });
+    }
 
     if (!hudRoot) {
         hudRoot = &engine.createObject("Advert Buttons");
         hudRoot->addComponent<Canvas>();
     }
-    addPlusButton(engine, *hudRoot, "BombAdButton", bombPlusPlace, bombRef);
-    addPlusButton(engine, *hudRoot, "FreezeAdButton", freezePlusPlace,
-                  freeze.gameObject().getRef(freeze));
+    for (const BoosterKind& booster : BoosterKinds)
+        addPlusButton(engine, *hudRoot, std::string(booster.refillButton), plusPlaces[IndexOf(booster.kind)],
+                      adverts[IndexOf(booster.kind)]);
 }

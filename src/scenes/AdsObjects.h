@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "ads/AdsConfig.h"
 #include "platform/base/Vec2.h"
+#include "rules/Boosters.h"
 
 class Engine;
 class GameObject;
@@ -14,10 +16,11 @@ class GameObject;
 // Added only when no surviving one exists, since each copy would start the service again.
 void AddAdsInit(Engine& engine, const AdsConfig& config);
 
-// Level scenes: "InterstitialAds", "RewardedAds" and "RewardedAdsFreeze" roots, and two
-// "+" buttons under `hudRoot` (a new canvas root when null) at the given screen places,
-// beside the bomb and the freeze count, that show the bomb and the freeze advert. Also
+// Level scenes: an "InterstitialAds" root and each booster's refill advert root
+// ("RewardedAds", "RewardedAdsFreeze"), and each booster's "+" button under `hudRoot` (a
+// new canvas root when null) at its screen place (in the order of BoosterKinds, beside its
+// count), that shows its advert. Also
 // adds AdsInit as above, so a level started on its own still has a running service.
 // `interstitialToken` is the campaign token of the once-only postback.
 void AddLevelAdverts(Engine& engine, const AdsConfig& config, const std::string& interstitialToken,
-                     GameObject* hudRoot, Vec2 bombPlusPlace, Vec2 freezePlusPlace);
+                     GameObject* hudRoot, const std::array<Vec2, BoosterCount>& plusPlaces);

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
 #include "platform/base/Screen.h"
+#include "rules/Boosters.h"
 
 // Where the level's parts stand, in screen pixels of the 450 x 800 portrait screen
 // (origin bottom-left), and the numbers of their physics.
@@ -70,13 +73,19 @@ inline constexpr Vec3 PandaCountPosition{240.0f, 775.0f, 0.0f};
 inline constexpr Vec3 PauseButtonPosition{415.0f, 775.0f, 0.0f};
 inline constexpr Vec2 PauseButtonSize{50.0f, 40.0f};
 
-// The boosters beside the gun; each count leaves room below it for a refill control.
-inline constexpr Vec3 BombButtonPosition{40.0f, 125.0f, 0.0f};
-inline constexpr Vec3 BombCountPosition{88.0f, 140.0f, 0.0f};
-inline constexpr Vec3 BombRefillRoom{88.0f, 105.0f, 0.0f};
-inline constexpr Vec3 FreezeButtonPosition{410.0f, 125.0f, 0.0f};
-inline constexpr Vec3 FreezeCountPosition{362.0f, 140.0f, 0.0f};
-inline constexpr Vec3 FreezeRefillRoom{362.0f, 105.0f, 0.0f};
+// The boosters beside the gun, in the order of BoosterKinds; each count leaves room below
+// it for a refill control.
+struct BoosterPlace {
+    Vec3 button;
+    Vec3 count;
+    Vec3 refillRoom;
+    Color tint;  // of the button's ball
+};
+inline constexpr std::array<BoosterPlace, BoosterCount> BoosterPlaces{{
+    {{40.0f, 125.0f, 0.0f}, {88.0f, 140.0f, 0.0f}, {88.0f, 105.0f, 0.0f}, {0.15f, 0.15f, 0.15f, 1.0f}},
+    {{410.0f, 125.0f, 0.0f}, {362.0f, 140.0f, 0.0f}, {362.0f, 105.0f, 0.0f}, {0.75f, 0.9f, 1.0f, 1.0f}},
+}};
+constexpr const BoosterPlace& PlaceOf(Booster kind) { return BoosterPlaces[IndexOf(kind)]; }
 inline constexpr Vec2 BoosterButtonSize{56.0f, 56.0f};
 
 // A press that can do nothing now ("+" with no advert, a booster with none left) answers

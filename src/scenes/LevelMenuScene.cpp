@@ -18,6 +18,7 @@
 #include "menus/LevelSelectStars.h"
 #include "menus/MenuFocus.h"
 #include "menus/OptionsPanel.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -68,7 +69,7 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
     select.UnlockSprite = ArtBook::picture(ArtNames::ButtonUnlocked);
     for (int i = 0; i < LevelSelect::LevelCount; ++i) {
         const int number = i + 1;
-        GameObject& button = AddButton(engine, select.gameObject(), "LevelButton_" + std::to_string(number),
+        GameObject& button = AddButton(engine, select.gameObject(), ObjectNames::LevelButton(number),
                                        RowLayout::place(i), {RowLayout::ButtonSize, RowLayout::ButtonSize},
                                        select.UnlockSprite, std::to_string(number),
                                        on(selectRef, [number](LevelSelect& s) { s.Level(number); }));

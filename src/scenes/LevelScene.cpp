@@ -19,6 +19,7 @@
 #include "scenes/SceneWidgets.h"
 #include "level/LevelStars.h"
 #include "common/Score.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 // Balls leaving the board have a gravity scale of 100: they fall at 981 pixels per second squared.
@@ -35,7 +36,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     AddAudioManager(engine, LevelAudio);
 
     // Started before the score, so the board is full when the score counts its pandas.
-    GameObject& managerObject = engine.createObject("GameManager");
+    GameObject& managerObject = engine.createObject(ObjectNames::GameManager);
     GameManager& manager = managerObject.addComponent<GameManager>();
     LevelScreens screens = LevelScreens::Build(engine, manager);
 
@@ -46,8 +47,8 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     manager.aimLine = field.aimLine->ref();
     manager.ballManager = field.board->gameObject().getRef<BallManager>();
     manager.inputController = field.input->gameObject().getRef<InputController>();
-    manager.bombTxt = screens.bombs->gameObject().getRef<Text>();
-    manager.freezeTxt = screens.freezes->gameObject().getRef<Text>();
+    for (const BoosterKind& booster : BoosterKinds)
+        manager.BoosterText(booster.kind) = screens.boosterCounts[IndexOf(booster.kind)]->gameObject().getRef<Text>();
     manager.gun = field.gun->gameObject().getRef<Gun>();
     manager.pusher = field.pusher->gameObject().getRef<Pusher>();
     manager.deadline = field.deadline->gameObject().getRef<Deadline>();

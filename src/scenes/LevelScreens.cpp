@@ -22,6 +22,7 @@
 #include "level/BriefNote.h"
 #include "level/ButtonUI.h"
 #include "level/TextMirror.h"
+#include "scenes/ObjectNames.h"
 
 namespace L = LevelLayout;
 namespace W = SceneWidgets;
@@ -32,8 +33,6 @@ constexpr int ScreenCanvasOrder = 20;
 constexpr Color ButtonTint = Color::White();
 constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color BombTint{0.15f, 0.15f, 0.15f, 1.0f};
-constexpr Color FreezeTint{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 
@@ -99,11 +98,11 @@ Results addResults(Engine& engine, GameObject& screen, const std::string& prefix
 
 // The press that spends a booster must never also fire the ball: the gun is held for a
 // moment even when there is no booster left to spend.
-std::function<void()> boosterPress(GameManager& manager, void (GameManager::*spend)()) {
+std::function<void()> boosterPress(GameManager& manager, Booster kind) {
     GameManager* target = &manager;
-    return [target, spend] {
+    return [target, kind] {
         target->GunBlocker();
-        (target->*spend)();
+        target->UseBooster(kind);
     };
 }
 // A booster pressed (or its key) with none of it left says so, rather than do nothing.
@@ -113,8 +112,8 @@ void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
     BriefNote& brief = note.addComponent<BriefNote>();
     brief.line = W::AddText(engine, note, "BoosterNoteText", Vec3{}, "", L::NoteFontSize, L::NoteSize).getRef<Text>();
     note.setActive(false);
-    manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](Common::BallColors booster) {
-        if (BriefNote* n = shown.get()) n->Show(booster == Common::BallColors::Black ? tr("No bombs left") : tr("No freezes left"));
+    manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](const BoosterKind& booster) {
+        if (BriefNote* n = shown.get()) n->Show(tr(booster.noneLeft.data()));
     };
 }
 }  // namespace
@@ -136,16 +135,14 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         engine, hud, "PauseButton", L::PauseButtonPosition, L::PauseButtonSize, ArtBook::picture(ArtNames::Button),
         "II", [ui] { ui->PauseButton(); }, LabelSize, ButtonTint);
 
-    W::AddButton(engine, hud, "BombButton", L::BombButtonPosition, L::BoosterButtonSize,
-                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnBombButtonClick),
-                 LabelSize, BombTint);
-    parts.bombs =
-        W::AddText(engine, hud, "BombText", L::BombCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
-    W::AddButton(engine, hud, "FreezeButton", L::FreezeButtonPosition, L::BoosterButtonSize,
-                 ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, &GameManager::OnFrozenButtonClick),
-                 LabelSize, FreezeTint);
-    parts.freezes =
-        W::AddText(engine, hud, "FreezeText", L::FreezeCountPosition, "0", 24, Vec2{40.0f, 30.0f}).getComponent<Text>();
+    for (const BoosterKind& booster : BoosterKinds) {
+        const L::BoosterPlace& place = L::PlaceOf(booster.kind);
+        W::AddButton(engine, hud, std::string(booster.button), place.button, L::BoosterButtonSize,
+                     ArtBook::picture(ArtNames::Ball), "", boosterPress(manager, booster.kind), LabelSize, place.tint);
+        parts.boosterCounts[IndexOf(booster.kind)] =
+            W::AddText(engine, hud, std::string(booster.countText), place.count, "0", 24, Vec2{40.0f, 30.0f})
+                .getComponent<Text>();
+    }
     addBoosterNote(engine, hud, manager);
 
     AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
@@ -168,8 +165,8 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
                        L::PanelSwitchSize);
-    parts.win = &addPanelScreen(engine, screens, "WinScreen", tr("LEVEL CLEARED"),
-                                {{"ContinueButton", tr("Continue"), [gm] { gm->LevelCleared(); }},
+    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, tr("LEVEL CLEARED"),
+                                {{ObjectNames::ContinueButton, tr("Continue"), [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
                                  {"WinHomeButton", tr("Home"), [ui] { ui->HomeButton(); }}},
                                 0, 1);
@@ -184,8 +181,8 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
-    parts.gameOver = &addPanelScreen(engine, screens, "GameOverScreen", tr("GAME OVER"),
-                                     {{"OverRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, tr("GAME OVER"),
+                                     {{ObjectNames::OverRestartButton, tr("Restart"), [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
                                       {"OverLevelButton", tr("Levels"), [ui] { ui->LevelButton(); }}});
     // The score writes the win screen's figures; the game-over screen shows the same.

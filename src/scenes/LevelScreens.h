@@ -1,11 +1,14 @@
 #pragma once
+#include <array>
+
+#include "rules/Boosters.h"
 
 class Engine;
 class GameManager;
 class GameObject;
 class Text;
 
-// What a level shows over the playfield: the score bar with the pause button, the two
+// What a level shows over the playfield: the score bar with the pause button, the
 // booster buttons with their counts, and the pause, win and game-over screens (hidden
 // until wanted). Buttons act through the level's game manager and its ButtonUI.
 struct LevelScreens {
@@ -15,8 +18,8 @@ struct LevelScreens {
     Text* finalPandas = nullptr;
     Text* winStars = nullptr;
     Text* newBest = nullptr;
-    Text* bombs = nullptr;
-    Text* freezes = nullptr;
+    // In the order of BoosterKinds.
+    std::array<Text*, BoosterCount> boosterCounts{};
     GameObject* pause = nullptr;
     GameObject* win = nullptr;
     GameObject* gameOver = nullptr;

@@ -10,6 +10,8 @@
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
     BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starScores});
     // Last, so the refill controls are drawn over the level's own controls.
-    AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, LevelLayout::BombRefillRoom.xy(),
-                    LevelLayout::FreezeRefillRoom.xy());
+    std::array<Vec2, BoosterCount> refillPlaces;
+    for (const BoosterKind& booster : BoosterKinds)
+        refillPlaces[IndexOf(booster.kind)] = LevelLayout::PlaceOf(booster.kind).refillRoom.xy();
+    AddLevelAdverts(engine, config.ads, config.tracking.interstitialToken, nullptr, refillPlaces);
 }

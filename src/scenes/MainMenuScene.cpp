@@ -7,6 +7,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/SceneWidgets.h"
 #include "menus/MainMenu.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 constexpr int BackgroundSet = 2;
@@ -31,7 +32,7 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
         void (MainMenu::*action)();
         float y;
     };
-    for (const Entry& entry : {Entry{"PlayButton", tr("Play"), &MainMenu::PlayGame, 500},
+    for (const Entry& entry : {Entry{ObjectNames::PlayButton, tr("Play"), &MainMenu::PlayGame, 500},
                                Entry{"WebsiteButton", tr("Website"), &MainMenu::OpenLink, 390},
                                Entry{"FacebookButton", "Facebook", &MainMenu::fbLink, 300},
                                Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})

@@ -19,6 +19,7 @@
 #include "scenes/SceneAudio.h"
 #include "menus/OptionsPanel.h"
 #include "menus/BackKey.h"
+#include "scenes/ObjectNames.h"
 
 namespace {
 using SceneWidgets::AddButton;
@@ -36,7 +37,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
-    AddButton(engine, canvas, "PlayButton", {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), tr("Play"),
+    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), tr("Play"),
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
 
     for (auto [which, x] : {std::pair{AudioSwitch::Sound, 78.0f}, std::pair{AudioSwitch::Music, 225.0f},

@@ -8,8 +8,10 @@
 #include "tools/AutoplayAim.h"
 #include "tools/AutoplayScreen.h"
 #include "board/BallManager.h"
+#include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/SceneNames.h"
+#include "platform/adservice/AdOverlay.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
@@ -18,6 +20,7 @@
 #include "level/Gun.h"
 #include "level/Pusher.h"
 #include "platform/engine/EngineDriver.h"
+#include "scenes/ObjectNames.h"
 
 using AutoplayScreen::Shown;
 
@@ -35,11 +38,6 @@ constexpr float EdgeMargin = 45.0f;
 constexpr float SlideY = 140.0f;
 constexpr float SlideLength = 400.0f;
 
-struct BoosterControl {
-    const char* count;
-    const char* button;
-};
-constexpr std::array<BoosterControl, 2> Boosters{{{"BombText", "BombButton"}, {"FreezeText", "FreezeButton"}}};
 
 bool inFlight(const GameObject* flyingRoot) {
     if (!flyingRoot) return false;
@@ -82,7 +80,7 @@ void AutoPlayer::act(Engine& engine, long frame) {
     const std::string& scene = engine.activeSceneName();
     if (scene == GameSceneNames::StartMenu || scene == GameSceneNames::MainMenu) pressPlay(engine, frame);
     else if (scene == GameSceneNames::LevelMenu) pickLevel(engine, frame);
-    else if (engine.findByName("GameManager")) playLevel(engine, frame);
+    else if (engine.findByName(ObjectNames::GameManager)) playLevel(engine, frame);
 }
 
 void AutoPlayer::tapButton(Engine& engine, long frame, const char* name) {
@@ -95,16 +93,16 @@ void AutoPlayer::tapButton(Engine& engine, long frame, const char* name) {
 bool AutoPlayer::closeAdvert(Engine& engine, long frame) {
     // An advert covers everything and takes every touch until it is closed; its close
     // control becomes pressable after a wait.
-    if (!Shown(engine, "Advert")) return false;
-    tapButton(engine, frame, "Advert Close");
+    if (!Shown(engine, AdOverlay::RootName)) return false;
+    tapButton(engine, frame, AdOverlay::CloseName);
     return true;
 }
 
-void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, "PlayButton"); }
+void AutoPlayer::pressPlay(Engine& engine, long frame) { tapButton(engine, frame, ObjectNames::PlayButton); }
 
 void AutoPlayer::pickLevel(Engine& engine, long frame) {
     for (int number = GameSceneNames::LevelCount; number >= 1; --number) {
-        const std::string name = "LevelButton_" + std::to_string(number);
+        const std::string name = ObjectNames::LevelButton(number);
         std::optional<Vec3> at = AutoplayScreen::Button(engine, name);
         if (!at) continue;
         if (at->x >= EdgeMargin && at->x <= ScreenWidth - EdgeMargin) {
@@ -122,7 +120,7 @@ void AutoPlayer::pickLevel(Engine& engine, long frame) {
 }
 
 void AutoPlayer::playLevel(Engine& engine, long frame) {
-    GameObject* manager = engine.findByName("GameManager");
+    GameObject* manager = engine.findByName(ObjectNames::GameManager);
     if (level_.get() != manager) {
         level_ = manager->ref();
         levelStart_ = frame;
@@ -135,8 +133,8 @@ void AutoPlayer::playLevel(Engine& engine, long frame) {
         pushInterval_ = 0;
     }
     watchPushes(engine, frame);
-    if (Shown(engine, "WinScreen")) return endLevel(engine, frame, true);
-    if (Shown(engine, "GameOverScreen")) return endLevel(engine, frame, false);
+    if (Shown(engine, ObjectNames::WinScreen)) return endLevel(engine, frame, true);
+    if (Shown(engine, ObjectNames::GameOverScreen)) return endLevel(engine, frame, false);
     takeShot(engine, frame);
 }
 
@@ -147,7 +145,7 @@ void AutoPlayer::endLevel(Engine& engine, long frame, bool won) {
         Log::Write("autoplay: " + engine.activeSceneName() + (won ? " won" : " lost") + " after " +
                    std::to_string(levelShots_) + " shots in " + std::to_string(frame - levelStart_) + " frames");
     }
-    if (mode_ == Mode::Tour) tapButton(engine, frame, won ? "ContinueButton" : "OverRestartButton");
+    if (mode_ == Mode::Tour) tapButton(engine, frame, won ? ObjectNames::ContinueButton : ObjectNames::OverRestartButton);
 }
 
 void AutoPlayer::takeShot(Engine& engine, long frame) {
@@ -170,7 +168,7 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
     AutoplayAim aim(engine.physics(), view);
     if (aim.board().ballCount() == 0) return;
     const auto colour = shown->GetBallColor();
-    const bool booster = colour == Common::BallColors::Black || colour == Common::BallColors::White;
+    const BoosterKind* booster = BoosterOfColor(colour);
     if (!booster && aim.nearLine(NearLineRows) && pressBooster(engine, frame)) return;
 
     std::optional<AutoplayAim::Shot> shot = aim.best(static_cast<int>(colour), booster);
@@ -203,8 +201,8 @@ bool AutoPlayer::pushDue(long frame) const {
 
 bool AutoPlayer::pressBooster(Engine& engine, long frame) {
     if (boosterPressed_ >= 0 && frame - boosterPressed_ < BoosterPatience) return false;
-    for (const BoosterControl& booster : Boosters) {
-        if (AutoplayScreen::Number(engine, booster.count).value_or(0) < 1) continue;
+    for (const BoosterKind& booster : BoosterKinds) {
+        if (AutoplayScreen::Number(engine, booster.countText).value_or(0) < 1) continue;
         std::optional<Vec3> at = AutoplayScreen::Button(engine, booster.button);
         if (!at) continue;
         pointer_.tap(frame, *at);

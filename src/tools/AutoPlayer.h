@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineOptions.h"
 #include "tools/AutoplayPointer.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/SoleComponent.h"
@@ -43,7 +44,7 @@ public:
     // A shot takes at most this long from the press to its landing: the player holds fire
     // when the board's next push-down, timed from the ones seen, would come during it.
     static constexpr long ShotFrames = 45;
-    static constexpr double FramesPerSecond = 60.0;
+    static constexpr double FramesPerSecond = EngineOptions::HeadlessFramesPerSecond;
 
     explicit AutoPlayer(Mode mode = Mode::Tour) : mode_(mode) {}
     AutoPlayer(const AutoPlayer&) = delete;

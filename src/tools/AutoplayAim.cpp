@@ -73,7 +73,7 @@ bool AutoplayAim::nearLine(float rows) const {
     return false;
 }
 
-double AutoplayAim::value(const Touch& touch, int colour, bool booster) const {
+double AutoplayAim::value(const Touch& touch, int colour, const BoosterKind* booster) const {
     if (booster) {
         if (touch.ceiling) return 0.0;
         AutoplayBoard after = board_;
@@ -82,7 +82,7 @@ double AutoplayAim::value(const Touch& touch, int colour, bool booster) const {
             for (int y = 0; y < board_.rows(); ++y) {
                 if (!board_.occupied(x, y)) continue;
                 const Vec2 p = cellOnScreen({x, y});
-                if ((p - touch.centre).length() > BoosterReach) continue;
+                if ((p - touch.centre).length() > booster->reach) continue;
                 after.set(x, y, AutoplayBoard::Empty);
                 worth += rowsAboveLine(p) < Weights::SafeRows ? Weights::PerKnockedNearLine : Weights::PerKnocked;
             }
@@ -103,7 +103,7 @@ double AutoplayAim::value(const Touch& touch, int colour, bool booster) const {
     return worth;
 }
 
-std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, bool booster) const {
+std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind* booster) const {
     if (!view_.grid || !view_.pivot) return std::nullopt;
     std::optional<Shot> best;
     const int steps = static_cast<int>(2.0f * MaxDegrees / StepDegrees);

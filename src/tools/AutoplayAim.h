@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 
+#include "rules/Boosters.h"
 #include "tools/AutoplayBoard.h"
 #include "platform/base/Vec2.h"
 #include "platform/engine/StillCasts.h"
@@ -21,8 +22,6 @@ public:
     // The gun turns no further than this from straight up; the player keeps a margin.
     static constexpr float MaxDegrees = 58.0f;
     static constexpr float StepDegrees = 1.0f;
-    // A bomb or freeze shot knocks down every ball this close to where it lands.
-    static constexpr float BoosterReach = 100.0f;
 
     // What the player sees of the level.
     struct View {
@@ -46,12 +45,13 @@ public:
 
     AutoplayAim(const Physics& physics, const View& view);
 
-    // The best direction for a ball of `colour`; a booster shot values balls knocked down.
-    std::optional<Shot> best(int colour, bool booster) const;
+    // The best direction for a ball of `colour`; a booster shot (`booster` not null)
+    // values the balls it knocks down within its reach.
+    std::optional<Shot> best(int colour, const BoosterKind* booster) const;
     std::optional<Touch> trace(Vec2 direction) const;
     // The free cell the shot settles in, as the board snaps it.
     std::optional<AutoplayBoard::Cell> settle(const Touch& touch) const;
-    double value(const Touch& touch, int colour, bool booster) const;
+    double value(const Touch& touch, int colour, const BoosterKind* booster) const;
 
     // Some ball of the board hangs fewer than `rows` rows above the deadline.
     bool nearLine(float rows) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EngineOptions.h"
 #include "platform/base/InputEvent.h"
 
 class Engine;
@@ -32,7 +33,7 @@ struct InputScript {
     // so does its replay unless --frames says otherwise.
     std::optional<long> endFrame;
 
-    static constexpr double StandardFrame = 1.0 / 60.0;
+    static constexpr double StandardFrame = EngineOptions::HeadlessFrameSeconds;
     // Larger files are refused (an hour of recorded play is about 10 MB).
     static constexpr std::uintmax_t MaxFileBytes = 64u * 1024 * 1024;
     // The recorded duration of a frame: 1/60 s unless the recording says otherwise.

@@ -1,3 +1,4 @@
+#include "platform/engine/EngineOptions.h"
 #include "tools/LevelReport.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ std::string TableName(const std::string& chartName) {
     return std::filesystem::path(chartName).replace_extension(".levels.csv").string();
 }
 
-constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr double FrameSeconds = EngineOptions::HeadlessFrameSeconds;
 
 // What a worker for one level is given: the same seeds, data folder and configuration.
 std::vector<std::string> workerArgs(const Plan& plan, int level) {

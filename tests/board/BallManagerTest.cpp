@@ -6,6 +6,7 @@
 #include "support/BoardScene.h"
 #include "platform/base/Random.h"
 #include "common/GameLayers.h"
+#include "support/LogCapture.h"
 
 namespace {
 int layerOf(const char* name) { return GameLayer(name); }
@@ -193,15 +194,14 @@ TEST(BoardSnap, NoFreeCellRemovesTheShotAndSaysSo) {
     BoardScene scene;
     scene.emptyGrid();
     for (int x = 0; x < 13; ++x) scene.place(x, 0, BallColors::Blue);
-    std::vector<std::string> lines;
-    int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     Ball* bullet = scene.manager->GenerateBallAsBullet();
     Ref<Ball> ref = bullet->gameObject().getRef<Ball>();
     EXPECT_FALSE(scene.manager->AssignBulletToGrid(*bullet, Vec3{}));
-    Log::RemoveListener(listener);
+    log.stop();
     scene.frame();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(lines, std::vector<std::string>{"snap found no free cell: shot ball removed"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"snap found no free cell: shot ball removed"});
     EXPECT_EQ(scene.manager->countRemainingBalls(), 13);
 }
 

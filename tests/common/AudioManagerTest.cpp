@@ -9,6 +9,7 @@
 #include "rules/OptionKeys.h"
 #include "content/GameContent.h"
 #include "platform/engine/EngineDriver.h"
+#include "support/LogCapture.h"
 
 namespace {
 Ref<AudioSource> player(Engine& e, GameObject& parent, const char* clip) {
@@ -75,18 +76,16 @@ TEST(AudioSwitches, DetachedPlayPlaysWithSoundOffAndRemovesItself) {
 TEST(AudioSwitches, VibrationFollowsItsSwitchAndTurningItOnVibratesOnce) {
     AudioScene scene;
     AudioManager& a = *scene.audio;
-    int vibrations = 0;
-    int listener = Log::AddListener([&](std::string_view line) { vibrations += line == "vibrate"; });
+    LogCapture log;
     a.Vibrate();
-    EXPECT_EQ(vibrations, 0) << "stored off";
+    EXPECT_EQ(log.count("vibrate"), 0) << "stored off";
     a.ToggleVibrate();
-    EXPECT_EQ(vibrations, 1) << "turned on: one as feedback";
+    EXPECT_EQ(log.count("vibrate"), 1) << "turned on: one as feedback";
     a.Vibrate();
-    EXPECT_EQ(vibrations, 2);
+    EXPECT_EQ(log.count("vibrate"), 2);
     a.ToggleVibrate();
     a.Vibrate();
-    EXPECT_EQ(vibrations, 2) << "turning it off does not vibrate, nor does Vibrate while off";
-    Log::RemoveListener(listener);
+    EXPECT_EQ(log.count("vibrate"), 2) << "turning it off does not vibrate, nor does Vibrate while off";
 }
 
 TEST(AudioThemes, MusicToggleMutesTheCurrentThemeAndOffKeepsItCurrent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/engine/Settings.h"
 #include "common/KeyBindings.h"
 #include "rules/OptionKeys.h"
@@ -21,4 +23,13 @@ TEST(KeyBindingsStore, ARebindTakesTheKeyFromWhereItWasAndSurvivesALoad) {
     // A stored value that is no key leaves the default.
     settings.setInt(OptionKeys::KeyBinding("Pause", 0), 9999);
     EXPECT_EQ(KeyBindings::Load(settings).key(A::Pause, 0), Key::P);
+}
+
+TEST(KeyBindingsBoosters, EveryBoosterKindHasAnActionOfItsOwnWithTheDefaultKeys) {
+    using A = KeyBindings::Action;
+    EXPECT_EQ(KeyBindings::ActionOf(KindOf(Booster::Bomb)), A::Bomb);
+    EXPECT_EQ(KeyBindings::ActionOf(KindOf(Booster::Freeze)), A::Freeze);
+    std::set<A> actions;
+    for (const BoosterKind& booster : BoosterKinds) actions.insert(KeyBindings::ActionOf(booster));
+    EXPECT_EQ(actions.size(), BoosterCount) << "two boosters share a key action";
 }

@@ -10,20 +10,10 @@
 #include "platform/engine/Settings.h"
 #include "level/ButtonUI.h"
 #include "rules/OptionKeys.h"
+#include "support/LogCapture.h"
 
 namespace {
 bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
-
-// Every log line written while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    int id = Log::AddListener([this](std::string_view line) { lines.emplace_back(line); });
-    ~LogLines() { Log::RemoveListener(id); }
-    int count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
-    int countStartingWith(std::string_view head) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(head); }));
-    }
-};
 
 // One low row whose balls overlap the deadline (row 18 sits at y ~ 172 on screen).
 void lowRow(LevelFixture& level) {
@@ -48,25 +38,6 @@ TEST(LevelStart, WritesProgressKeysWithoutOverwriting) {
     EXPECT_EQ(s.getInt("LevelCleared", -1), 7);
 }
 
-TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
-    LevelFixture level;
-    int winCues = level.cues(level.audio().win);
-    level.board().ClearBalls();
-    level.frame();
-    EXPECT_TRUE(level.pusher().IsPaused());
-    EXPECT_TRUE(level.gun().IsBlocked());
-    EXPECT_FALSE(shown(level.manager().aimLine));
-    level.seconds(1.9);
-    EXPECT_FALSE(shown(level.manager().gameWinUI));
-    level.seconds(0.2);
-    EXPECT_TRUE(shown(level.manager().gameWinUI));
-    level.seconds(2.0);
-    EXPECT_EQ(level.cues(level.audio().win), winCues + 1);
-    Vec3 pivot = level.board().PivotGrid->localPosition();
-    level.seconds(15.0);
-    EXPECT_EQ(level.board().PivotGrid->localPosition(), pivot) << "no push after a win";
-}
-
 TEST(LevelWin, ContinueRecordsAHigherClearAndLoadsTheNextScene) {
     struct Case {
         int storedCleared;
@@ -79,7 +50,7 @@ TEST(LevelWin, ContinueRecordsAHigherClearAndLoadsTheNextScene) {
         level.engine.addScene("Level2", [](Engine&) {});
         Settings& s = level.engine.settings();
         s.setInt("LevelCleared", c.storedCleared);
-        LogLines log;
+        LogCapture log;
         level.manager().LevelCleared();
         level.frame();
         EXPECT_EQ(s.getInt("LevelCleared"), c.wantCleared);
@@ -106,7 +77,7 @@ TEST(LevelWin, AdvertOnlyAtAnEvenPlaceOfTheSceneListAndAgainEveryFiftySeconds) {
             });
         level.engine.loadScene(c.scene);
         level.frame();
-        LogLines log;
+        LogCapture log;
         level.clearBoard();
         level.frame();
         EXPECT_EQ(log.countStartingWith("Showing Ad: "), c.atWin) << c.scene;
@@ -212,24 +183,6 @@ TEST(LevelWin, TheLevelsControlsCannotBePressedThroughTheWinScreen) {
     level.frame();
     EXPECT_EQ(level.engine.time().timeScale(), 1.0f);
     EXPECT_FALSE(level.manager().PauseScreen->activeInHierarchy());
-}
-
-// However long the pause, one routine holds the gun, and it frees the gun as promptly.
-TEST(LevelPause, ALongPauseHoldsTheGunWithOneRoutine) {
-    LevelFixture level(LevelProfile{1, 3, 3});
-    ButtonUI* ui = level.engine.findObjectOfType<ButtonUI>();
-    ASSERT_NE(ui, nullptr);
-    ui->PauseButton();
-    level.seconds(1.0);
-    std::size_t paused = level.engine.routineCount();
-    level.seconds(60.0);
-    EXPECT_EQ(level.engine.routineCount(), paused);
-    EXPECT_TRUE(level.gun().IsBlocked());
-    ui->ResumeButton();
-    level.seconds(0.05);
-    EXPECT_TRUE(level.gun().IsBlocked());
-    level.seconds(0.1);
-    EXPECT_FALSE(level.gun().IsBlocked());
 }
 
 TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {

@@ -10,11 +10,16 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
 #include "support/GameDevices.h"
+#include "support/FreshGameState.h"
 
 namespace {
+const Vec3 BombRefill = LevelLayout::PlaceOf(Booster::Bomb).refillRoom;
+const Vec3 FreezeRefill = LevelLayout::PlaceOf(Booster::Freeze).refillRoom;
+
 // A playable level at an odd place of the scene list (no advert at its win) with the
 // level's adverts, the "+" controls in the room the layout leaves below each count.
 struct PlayedLevel {
+    FreshGameState fresh;
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     PointerFeed pointer{engine};
     LogCapture log;
@@ -26,8 +31,7 @@ struct PlayedLevel {
         for (const char* name : {"_StartMenu", "_LevelMenu"}) engine.addScene(name, [](Engine&) {});
         engine.addScene("Level1", [this](Engine& e) {
             BuildLevelScene(e, settings);
-            AddLevelAdverts(e, adverts, "TestToken0000016", nullptr, LevelLayout::BombRefillRoom.xy(),
-                            LevelLayout::FreezeRefillRoom.xy());
+            AddLevelAdverts(e, adverts, "TestToken0000016", nullptr, {BombRefill.xy(), FreezeRefill.xy()});
         });
         engine.loadSceneNow("Level1");
         RunFrames(engine, 3);
@@ -53,7 +57,7 @@ TEST(LevelAdverts, WatchedBombAdvertRaisesTheBombCountOnScreen) {
     Text& bombs = *GameManager::instance->bombTxt;
     int before = std::stoi(bombs.text);
 
-    level.pointer.tap(LevelLayout::BombRefillRoom);
+    level.pointer.tap(BombRefill);
     RunFrames(level.engine, 2);
     ASSERT_EQ(level.ads().showingUnit(), "Rewarded_Android");
     RunFrames(level.engine, static_cast<int>(AdService::RewardedLengthSeconds), 1.0);
@@ -75,7 +79,7 @@ TEST(LevelAdverts, TheBackKeyClosesAnAdvertOnlyWhenItMayBeClosed) {
         SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.secondsBeforeBack) + " s");
         PlayedLevel level;
         if (std::string(c.name) == "rewarded")
-            level.pointer.tap(LevelLayout::BombRefillRoom);
+            level.pointer.tap(BombRefill);
         else
             GameManager::instance->OnGameover();
         RunFrames(level.engine, 2);
@@ -93,7 +97,7 @@ TEST(LevelAdverts, TheBackKeyClosesAnAdvertOnlyWhenItMayBeClosed) {
 TEST(LevelAdverts, GameTimeStandsStillWhileAnAdvertIsOnScreen) {
     PlayedLevel level(LevelProfile{1, 3, 3});
     BallManager& board = *GameManager::instance->ballManager;
-    level.pointer.tap(LevelLayout::BombRefillRoom);
+    level.pointer.tap(BombRefill);
     RunFrames(level.engine, 2);
     ASSERT_TRUE(level.ads().showing());
     const Vec3 pivot = board.PivotGrid->localPosition();
@@ -121,7 +125,7 @@ float faceAlpha(Engine& engine) { return engine.findByName("BombAdButton")->getC
 // Skipped, the advert is used up; the next load must bring "+" back, lit and working.
 TEST(LevelAdverts, ASkippedRewardedAdvertLeavesThePlusWorkingOnceTheNextLoadCompletes) {
     PlayedLevel level;
-    level.pointer.tap(LevelLayout::BombRefillRoom);
+    level.pointer.tap(BombRefill);
     RunFrames(level.engine, 2);
     ASSERT_TRUE(level.ads().showing());
     RunFrames(level.engine, 10, 0.1);
@@ -130,7 +134,7 @@ TEST(LevelAdverts, ASkippedRewardedAdvertLeavesThePlusWorkingOnceTheNextLoadComp
     ASSERT_FALSE(level.ads().showing());
     RunFrames(level.engine, 2);
     EXPECT_EQ(faceAlpha(level.engine), 1.0f) << "lit again: the next advert is loaded";
-    level.pointer.tap(LevelLayout::BombRefillRoom);
+    level.pointer.tap(BombRefill);
     RunFrames(level.engine, 2);
     EXPECT_EQ(level.ads().showingUnit(), "Rewarded_Android");
     EXPECT_FALSE(noteShown(level.engine));
@@ -142,7 +146,7 @@ TEST(LevelAdverts, APlusPressedWithNoAdvertReadyShowsANoteForAMoment) {
     PlayedLevel level(LevelProfile{15, 3, 3}, none);
     EXPECT_LT(faceAlpha(level.engine), 1.0f);
     EXPECT_FALSE(noteShown(level.engine));
-    level.pointer.tap(LevelLayout::BombRefillRoom);
+    level.pointer.tap(BombRefill);
     RunFrames(level.engine, 2);
     EXPECT_FALSE(level.ads().showing());
     EXPECT_TRUE(noteShown(level.engine));

@@ -47,6 +47,15 @@ TEST(LevelSceneLayout, WallsSitWhereTheShotCentreTurns) {
     EXPECT_NEAR(level.cellOnScreen(0, 0).x, 40.0f * 450.0f / 1080.0f, 1e-3f) << "the grid starts at the left edge";
 }
 
+TEST(LevelSceneLayout, OnePushLowersTheBoardOneRowOnScreen) {
+    LevelFixture level(LevelProfile{2, 3, 3});
+    const float rowOnScreen = level.cellOnScreen(0, 0).y - level.cellOnScreen(0, 1).y;
+    EXPECT_NEAR(rowOnScreen, 31.25f, 1e-3f);
+    const float before = level.cellOnScreen(0, 0).y;
+    level.seconds(2.1);
+    EXPECT_NEAR(before - level.cellOnScreen(0, 0).y, rowOnScreen, 1e-3f);
+}
+
 TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
     LevelFixture level(LevelProfile{14, 5, 3});
     Engine& e = level.engine;

@@ -180,7 +180,6 @@ TEST(BoosterLanding, ABombKnocksDownEveryBallWithinReachOfWhereItTouched) {
     for (const auto& cell : knocked[0]["cells"]) taken.insert({cell[0].get<int>(), cell[1].get<int>()});
     EXPECT_EQ(taken, within);
     for (auto [x, y] : taken) EXPECT_FALSE(level.grid().IsOccupiedBall(x, y)) << x << "," << y;
-    GameManager::bombButtonChance = 0;
 }
 
 // Within the 2.5 s that knocked-down balls take to go, a shot into the hole finds a cell,

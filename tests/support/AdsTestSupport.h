@@ -9,27 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "support/EngineTestSupport.h"
+#include "support/LogCapture.h"
 #include "platform/engine/EngineDriver.h"
-
-// Every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() : id_(Log::AddListener([this](std::string_view line) { lines.emplace_back(line); })) {}
-    ~LogCapture() { Log::RemoveListener(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
-    bool has(std::string_view line) const { return count(line) > 0; }
-    int countStartingWith(std::string_view head) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.starts_with(head); }));
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    int id_;
-};
 
 // Pointer events for the coming frame, fed in step 1 like the platform's own. Make it
 // before anything adds the advertising service, so the service sees what it feeds.

@@ -22,6 +22,7 @@
 #include "common/Score.h"
 #include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
+#include "support/FreshGameState.h"
 
 using Common::BallColors;
 
@@ -29,6 +30,7 @@ using Common::BallColors;
 // last named "_LevelMenu" so the back key has somewhere to go). Input fed with `next`
 // reaches the engine in the following frame, after the frame has begun.
 struct LevelFixture {
+    FreshGameState fresh;
     Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
     LevelSceneSettings settings;
     std::vector<std::function<void(InputFeed&)>> pending;

@@ -15,11 +15,13 @@
 #include "scenes/LevelScene.h"
 #include "support/GameDevices.h"
 #include "platform/engine/EngineDriver.h"
+#include "support/FreshGameState.h"
 
 namespace {
 constexpr double Frame = 1.0 / 60.0;
 
 struct Level {
+    FreshGameState fresh;
     Engine engine;
     explicit Level(std::uint64_t seed) : engine(options(seed), HeadlessGameDevices()) {
         engine.addScene("Level", [](Engine& e) { BuildLevelScene(e, LevelSceneSettings{{14, 5, 3}, 0, nullptr}); });
@@ -84,5 +86,4 @@ TEST(AutoplayBooster, SpendsAHeldBombOnceTheBoardNearsTheDeadline) {
     for (int push = 0; push < 11; ++push) GameManager::instance->OnPushDown();
     for (int i = 0; i < 60 && GameManager::bombButtonChance > 0; ++i) EngineDriver::runFrame(level.engine, Frame);
     EXPECT_EQ(GameManager::bombButtonChance, 0);
-    GameManager::bombButtonChance = 0;
 }

@@ -12,6 +12,7 @@
 #include "tracking/DataHolder.h"
 #include "tracking/DemoAPIEvent.h"
 #include "TrackingObjectsFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 constexpr const char* Postback = "/track/attributionPostback";
@@ -97,11 +98,11 @@ TEST_F(AttributionPostback, AFailedLookupLeavesTheAddressEmptyAndTheSenderRegist
         wired.interstitialToken = "SecretToken00016";
         Engine device{EngineOptions::Headless(), HttpDevices()};
         device.addScene("Level", [wired](Engine& e) { AddSender(e, wired); });
-        std::vector<std::string> lines;
-        int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+        LogCapture log;
         device.loadSceneNow("Level");
         ASSERT_TRUE(Settle(device)) << c.name;
-        Log::RemoveListener(listener);
+        log.stop();
+        const std::vector<std::string>& lines = log.lines;
 
         CustomAPI* registered = CustomAPI::instance.get();
         ASSERT_NE(registered, nullptr) << c.name;

@@ -8,6 +8,7 @@
 #include "tracking/CustomAPIEvents.h"
 #include "TrackingObjectsFixture.h"
 #include "platform/engine/EngineDriver.h"
+#include "support/LogCapture.h"
 
 namespace {
 constexpr int ClientOnlyScene = 1;
@@ -119,10 +120,10 @@ TEST_F(TrackingTrigger, ATriggerStartedLateSendsEveryPlayTimeMilestoneOnItsSecon
     EngineDriver::runFrame(engine, HeadlessFrame);
     EXPECT_EQ(stored("30sec"), 0);
 
-    std::vector<std::string> logged;
-    int listener = Log::AddListener([&](std::string_view line) { logged.emplace_back(line); });
+    LogCapture log;
     EngineDriver::runFrame(engine, HeadlessFrame);
-    Log::RemoveListener(listener);
+    log.stop();
+    const std::vector<std::string>& logged = log.lines;
     float playTime = engine.time().time();
 
     for (const char* flag : {"30sec", "60sec", "90sec", "120sec", "180sec"}) EXPECT_EQ(stored(flag), 1) << flag;

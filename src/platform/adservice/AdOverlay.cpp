@@ -57,7 +57,7 @@ Text& addText(Engine& engine, GameObject& parent, const char* name, Vec3 place, 
 }  // namespace
 
 AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&engine) {
-    GameObject& root = engine.createObject("Advert");
+    GameObject& root = engine.createObject(RootName);
     root.addComponent<Canvas>().sortingOrder = SortingOrder;
     engine.dontDestroyOnLoad(root);
     root_ = root.ref();
@@ -80,7 +80,7 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
             rewarded ? tr("Watch it all for a free booster!") : tr("Pop them all in hexpop!"), 24);
     countdown_ = addText(engine, root, "Advert Countdown", CountdownPlace, "", 28).gameObject().getRef<Text>();
 
-    GameObject& close = engine.createObject("Advert Close", &root);
+    GameObject& close = engine.createObject(CloseName, &root);
     close.setPosition(ClosePlace);
     addImage(close, AdOverlay::SquarePicture, {CloseSize, CloseSize}, CloseWaiting);
     auto& button = close.addComponent<Button>();

@@ -18,6 +18,9 @@ class Button;
 class AdOverlay {
 public:
     static constexpr int SortingOrder = 1000;
+    // The overlay's root and its close control, by which a player finds them.
+    static constexpr const char* RootName = "Advert";
+    static constexpr const char* CloseName = "Advert Close";
     static constexpr std::string_view SquarePicture = "white";
     static constexpr std::string_view BallPicture = "ball";
 

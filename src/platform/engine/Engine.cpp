@@ -459,7 +459,7 @@ int Engine::run() {
             display_->waitForEvent(MinimizedWaitSeconds);
             last = Clock::now();
         }
-        double seconds = 1.0 / 60.0;
+        double seconds = EngineOptions::HeadlessFrameSeconds;
         if (!options_.headless) {
             auto now = Clock::now();
             seconds = std::chrono::duration<double>(now - last).count();

@@ -5,6 +5,10 @@
 
 // What the command line tells the engine.
 struct EngineOptions {
+    // How long every headless frame lasts: runs, recordings and reports count frames by it.
+    static constexpr double HeadlessFramesPerSecond = 60.0;
+    static constexpr double HeadlessFrameSeconds = 1.0 / HeadlessFramesPerSecond;
+
     bool headless = false;         // no window, no sound device; every frame lasts 1/60 s
     long maxFrames = -1;           // stop after this many frames (-1: run until quit)
     std::uint64_t seed = 1;

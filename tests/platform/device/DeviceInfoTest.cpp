@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/device/DeviceInfo.h"
+#include "support/LogCapture.h"
 
 namespace {
 const std::regex Uuid4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
@@ -68,10 +69,10 @@ TEST(DeviceValues, IdentifierStoredByAnEarlierRunIsKeptAndAGarbledOneReplaced) {
         TempDir garbled(std::string("hexpop-device-id-garbled-") + (*stored ? "text" : "empty"));
         std::filesystem::create_directories(garbled.path);
         std::ofstream(garbled.path / "device-id") << stored;
-        std::vector<std::string> lines;
-        int listener = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+        LogCapture log;
         std::string id = DeviceInfo::UniqueIdentifier(garbled.path);
-        Log::RemoveListener(listener);
+        log.stop();
+        const std::vector<std::string>& lines = log.lines;
         EXPECT_TRUE(std::regex_match(id, Uuid4)) << id;
         EXPECT_EQ(firstLine(garbled.path / "device-id"), id);
         EXPECT_EQ(lines.size(), 1u) << stored;

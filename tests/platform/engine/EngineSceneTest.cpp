@@ -7,6 +7,7 @@
 #include "support/EngineTestSupport.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineDriver.h"
+#include "support/LogCapture.h"
 
 TEST(EngineScenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     Engine e(EngineOptions::Headless());
@@ -34,13 +35,13 @@ TEST(EngineScenes, AnUnknownNameOrPositionLogsOneLineAndStays) {
     Engine e(EngineOptions::Headless());
     e.addScene("Only", [](Engine& en) { en.createObject("only"); });
     e.loadSceneNow("Only");
-    std::vector<std::string> lines;
     Log::SetEchoToStderr(false);
-    int id = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    LogCapture log;
     e.loadScene("Nowhere");
     e.loadScene(7);
     EngineDriver::runFrame(e, HeadlessFrame);
-    Log::RemoveListener(id);
+    log.stop();
+    const std::vector<std::string>& lines = log.lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("Nowhere"), std::string::npos);
     EXPECT_NE(lines[1].find("7"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/AudioSource.h"
 #include "support/EngineTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ TEST(AudioNullDevice, AClipTheBookLacksNeitherPlaysNorHasALength) {
 
 TEST(AudioNullDevice, VibrationWithoutAControllerIsALogLine) {
     Engine engine(EngineOptions::Headless());
-    std::vector<std::string> lines;
-    int id = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     engine.audio().vibrate();
-    Log::RemoveListener(id);
-    EXPECT_EQ(lines, std::vector<std::string>{"vibrate"});
+    log.stop();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"vibrate"});
 }

@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/store/SqliteSettingsStorage.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -132,11 +133,10 @@ struct OtherConnection {
 };
 
 std::vector<std::string> LogOf(const std::function<void()>& run) {
-    std::vector<std::string> lines;
-    int id = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    LogCapture log;
     run();
-    Log::RemoveListener(id);
-    return lines;
+    log.stop();
+    return log.lines;
 }
 }  // namespace
 
@@ -207,11 +207,10 @@ TEST_F(SettingsStore, ACorruptDatabaseIsSetAsideAndAFreshOneUsed) {
         std::ofstream out(file, std::ios::binary);
         out << std::string(4096, 'z');
     }
-    std::vector<std::string> lines;
-    int id = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    LogCapture log;
     auto s = OpenSqliteSettings(file);
-    Log::RemoveListener(id);
-    EXPECT_EQ(lines.size(), 1u);
+    log.stop();
+    EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(s->getInt("LevelLock", 1), 1);
     s->setInt("LevelLock", 3);
     EXPECT_EQ(s->getInt("LevelLock"), 3);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
+#include "PlayParts.h"
 
 namespace {
 Vec3 pointerAtDegrees(const Gun& gun, float degrees, float distance = 200.0f) {
@@ -30,8 +30,8 @@ TEST(GunAiming, TurnsOnlyWithinSixtyDegreesOfStraightUp) {
         {"below the gun", {0.0f, -80.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
-        LevelFixture level;
-        Gun& gun = level.gun();
+        PlayParts level;
+        Gun& gun = *level.gun;
         Vec3 target = gun.gameObject().position() + c.offset;
         gun.rotateGun(target);
         Vec3 up = gun.gameObject().up();
@@ -46,31 +46,31 @@ TEST(GunAiming, TurnsOnlyWithinSixtyDegreesOfStraightUp) {
 }
 
 TEST(GunAiming, FollowsThePointerThroughTheInputController) {
-    LevelFixture level;
-    Vec3 target = pointerAtDegrees(level.gun(), -40.0f);
+    PlayParts level;
+    Vec3 target = pointerAtDegrees(*level.gun, -40.0f);
     level.next([target](InputFeed& in) { in.pointerDown(target); });
     level.seconds(0.1);
-    EXPECT_NEAR(degreesOf(level.gun()), -40.0f, 0.01f);
+    EXPECT_NEAR(degreesOf(*level.gun), -40.0f, 0.01f);
 }
 
 TEST(GunShot, LeavesAlongTheGunAtForceTimesTwoThousandForOneStep) {
-    LevelFixture level;
-    Gun& gun = level.gun();
+    PlayParts level;
+    Gun& gun = *level.gun;
     gun.rotateGun(pointerAtDegrees(gun, 20.0f));
     Ball& ball = *gun.CurrentBullet();
     gun.shoot(Vec3{});
     level.frame();
     level.frame();
     Vec2 velocity = ball.gameObject().getComponent<RigidBody>()->velocity();
-    float expected = LevelLayout::GunForce * Gun::ForceScale * 0.02f;
+    float expected = PlayParts::GunForce * Gun::ForceScale * 0.02f;
     EXPECT_NEAR(velocity.length(), expected, expected * 1e-3f);
     EXPECT_NEAR(std::atan2(velocity.x, velocity.y) * 57.29578f, 20.0f, 0.01f);
     EXPECT_NE(ball.gameObject().parent(), gun.BulletTransform.get());
 }
 
 TEST(GunReload, BallsInPlaceAtStartThenTheNextMovesUpATenthOfASecondAfterAShot) {
-    LevelFixture level;
-    Gun& gun = level.gun();
+    PlayParts level;
+    Gun& gun = *level.gun;
     EXPECT_TRUE(gun.IsGunReady());
     Ball* first = gun.CurrentBullet();
     Ball* second = gun.NextBullet();
@@ -80,13 +80,13 @@ TEST(GunReload, BallsInPlaceAtStartThenTheNextMovesUpATenthOfASecondAfterAShot) 
     EXPECT_EQ(first->gameObject().parent(), gun.BulletTransform.get());
     EXPECT_EQ(second->gameObject().parent(), gun.PreBulletTransform.get());
 
-    int shootCues = level.cues(level.audio().shoot);
+    int shootCues = level.cues(level.audio->shoot);
     gun.shoot(Vec3{});
     EXPECT_FALSE(gun.IsGunReady());
-    EXPECT_EQ(level.cues(level.audio().shoot), shootCues + 1);
+    EXPECT_EQ(level.cues(level.audio->shoot), shootCues + 1);
     EXPECT_TRUE(gun.BulletTransform->children().empty()) << "the holder is empty until the reload";
     gun.shoot(Vec3{});
-    EXPECT_EQ(level.cues(level.audio().shoot), shootCues + 1) << "a second release in the reload fires nothing";
+    EXPECT_EQ(level.cues(level.audio->shoot), shootCues + 1) << "a second release in the reload fires nothing";
 
     gun.BlockGun();
     level.seconds(0.15);

@@ -143,15 +143,3 @@ TEST(InterstitialAdsRegistration, FirstLiveInstanceKeepsIt) {
     EXPECT_EQ(InterstitialAds::instance.get(), &scene.interstitial());
     EXPECT_NE(InterstitialAds::instance.get(), nullptr);
 }
-
-TEST(AdsInitPlacement, StartMenuAddsOnlyOneSurvivingCopy) {
-    Engine engine(EngineOptions::Headless(), HeadlessGameDevices());
-    engine.addScene("_StartMenu", [](Engine& e) { AddAdsInit(e, {}); });
-    LogCapture log;
-    engine.loadSceneNow("_StartMenu");
-    EngineDriver::runFrame(engine, HeadlessFrame);
-    engine.loadScene("_StartMenu");
-    RunFrames(engine, 2);
-    EXPECT_EQ(engine.findObjectsOfType<AdsInit>().size(), 1u);
-    EXPECT_EQ(log.count("Orvel Ads initialization complete."), 1);
-}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
+#include "PlayParts.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -16,8 +16,8 @@ void listen(InputController& input, Recorder& r) {
 }  // namespace
 
 TEST(InputCooldown, ReleaseTouchesOnceThenIgnoresThePointerForATenthOfASecond) {
-    LevelFixture level;
-    InputController& input = *level.manager().inputController;
+    PlayParts level;
+    InputController& input = *level.input;
     Recorder r;
     listen(input, r);
     const Vec3 p{200.0f, 500.0f, 0.0f};
@@ -43,17 +43,17 @@ TEST(InputCooldown, ReleaseTouchesOnceThenIgnoresThePointerForATenthOfASecond) {
 }
 
 TEST(InputCooldown, DragsEveryFixedStepWithTheLastPositionWhenIdle) {
-    LevelFixture level;
+    PlayParts level;
     Recorder r;
-    listen(*level.manager().inputController, r);
+    listen(*level.input, r);
     long steps = level.engine.time().fixedStepCount();
     level.seconds(1.0);
     EXPECT_EQ(r.drags, level.engine.time().fixedStepCount() - steps);
 }
 
 TEST(InputCooldown, UnregisteringRemovesOnlyThatCallback) {
-    LevelFixture level;
-    InputController& input = *level.manager().inputController;
+    PlayParts level;
+    InputController& input = *level.input;
     int kept = 0, dropped = 0;
     input.RegisterEventDrag([&](Vec3) { ++kept; });
     auto id = input.RegisterEventDrag([&](Vec3) { ++dropped; });

@@ -7,9 +7,9 @@ constexpr Vec3 CloseControl{405, 755, 0};
 constexpr const char* Completed = "Orvel Ads Rewarded Ad Completed";
 constexpr const char* Loaded = "Ad Loaded: Rewarded_Android";
 
-// Presses a "+" control, lets the advert run `seconds` and closes it.
-void watch(AdvertScene& scene, Vec2 plus, int seconds) {
-    scene.pointer.tap(Vec3(plus));
+// Shows the advert, lets it run `seconds` and closes it.
+void watch(AdvertScene& scene, RewardedAdsBase& advert, int seconds) {
+    advert.ShowAd();
     scene.frames(2);
     ASSERT_TRUE(scene.ads().showing());
     scene.frames(seconds, 1.0);
@@ -27,7 +27,7 @@ TEST(RewardedAdsGrant, WatchedBombAdvertAddsOneBombAndAsksForOneLoad) {
     int freezes = GameManager::freezeButtonChance;
     int loadedBefore = scene.log.count(Loaded);
 
-    watch(scene, AdvertScene::BombPlus, static_cast<int>(AdService::RewardedLengthSeconds));
+    watch(scene, scene.bomb(), static_cast<int>(AdService::RewardedLengthSeconds));
     scene.frames(2);
     EXPECT_EQ(GameManager::bombButtonChance, bombs + 1);
     EXPECT_EQ(GameManager::freezeButtonChance, freezes);
@@ -38,7 +38,7 @@ TEST(RewardedAdsGrant, WatchedBombAdvertAddsOneBombAndAsksForOneLoad) {
     EXPECT_TRUE(scene.ads().loaded("Rewarded_Android"));
 
     // A second one watched grants a second booster.
-    watch(scene, AdvertScene::FreezePlus, static_cast<int>(AdService::RewardedLengthSeconds));
+    watch(scene, scene.freeze(), static_cast<int>(AdService::RewardedLengthSeconds));
     EXPECT_EQ(GameManager::freezeButtonChance, freezes + 1);
 }
 
@@ -49,7 +49,7 @@ TEST(RewardedAdsGrant, SkippedFreezeAdvertGrantsNothingButReloads) {
     int freezes = GameManager::freezeButtonChance;
     int loadedBefore = scene.log.count(Loaded);
 
-    watch(scene, AdvertScene::FreezePlus, 3);
+    watch(scene, scene.freeze(), 3);
     scene.frames(2);
     EXPECT_EQ(GameManager::freezeButtonChance, freezes);
     EXPECT_EQ(scene.log.count(Completed), 0);
