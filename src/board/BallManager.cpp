@@ -1,5 +1,7 @@
 #include "board/BallManager.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -11,9 +13,15 @@
 using Common::BallColors;
 
 namespace {
-// Pandas hang only in columns [2, 6) of rows [3, 7): one chance in 16 for each of those cells.
-constexpr int PandaColumnFrom = 2, PandaColumnTo = 6;
-constexpr int PandaRowFrom = 3, PandaRowTo = 7;
+// The fill's draws come from the game's one generator.
+class EngineDraws : public FillDraws {
+public:
+    explicit EngineDraws(Random& random) : random_(random) {}
+    int range(int lo, int hi) override { return random_.range(lo, hi); }
+
+private:
+    Random& random_;
+};
 // A new ball waits here, off the visible board, until it is placed.
 constexpr Vec3 ParkingPosition{-1000.0f, 0.0f, 0.0f};
 constexpr Vec3 UnitScale{1.0f, 1.0f, 1.0f};
@@ -42,23 +50,18 @@ void BallManager::FallBall() { onFixedStep(); }
 void BallManager::InitBalls(const LevelProfile& level) {
     if (!_gridManager) {
         _gridManager = std::make_unique<GridManager>(GridColumns, GridRows, CellSizeX, CellSizeY);
-        _numberOfInitRow = level.GetInitRow();
-        _numberOfDiffColor = level.GetNumColor();
+        _numberOfInitRow = _layout ? _layout->rows() : level.GetInitRow();
+        _numberOfDiffColor = _layout ? _layout->colourCount() : level.GetNumColor();
     }
-    Random& random = engine().random();
-    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
-        for (int y = 0; y < _numberOfInitRow; ++y) {
-            if (!_gridManager->IsValidGridPosition(x, y)) continue;
-            // The draws come in this order on every cell, panda or not, so a seed gives one board.
-            int pandaColumn = random.range(PandaColumnFrom, PandaColumnTo);
-            int pandaRow = random.range(PandaRowFrom, PandaRowTo);
-            Ball* ball = x == pandaColumn && y == pandaRow
-                             ? instantiatePandaBall()
-                             : instantiateNewBall(static_cast<BallColors>(random.range(1, _numberOfDiffColor + 1)));
-            if (!ball) continue;
-            assignBallToGrid(*ball, x, y);
-            ball->FixPosition();
-        }
+    // The random fill is a board of "?" cells: one fill, designed or not.
+    const BoardLayout randomRows = _layout ? BoardLayout{} : BoardLayout::Random(_numberOfInitRow, _numberOfDiffColor);
+    EngineDraws draws(engine().random());
+    FillFromLayout(_layout ? *_layout : randomRows, draws, [this](const PlacedBall& placed) {
+        Ball* ball = placed.panda() ? instantiatePandaBall() : instantiateNewBall(static_cast<BallColors>(placed.colour));
+        if (!ball) return;
+        assignBallToGrid(*ball, placed.x, placed.y);
+        ball->FixPosition();
+    });
     if (engine().service<EventTrace>().enabled()) traceBoard();
 }
 
@@ -71,10 +74,38 @@ void BallManager::traceBoard() const {
     engine().service<EventTrace>().emit("board_filled", {{"cells", cells}});
 }
 
-Ball* BallManager::GenerateBallAsBullet() {
+std::vector<BallColors> BallManager::coloursOnBoard() const {
+    std::vector<BallColors> colours;
+    if (!_gridManager) return colours;
+    std::array<bool, BoardLayout::MaxColour + 1> seen{};
+    for (int x = 0; x < _gridManager->GetGridSizeX(); ++x)
+        for (int y = 0; y < _gridManager->GetGridSizeY(); ++y)
+            if (Ball* ball = _gridManager->GetGridCell(x, y)->Ball.get()) {
+                const int c = static_cast<int>(ball->GetBallColor());
+                if (c >= 1 && c <= BoardLayout::MaxColour) seen[static_cast<std::size_t>(c)] = true;
+            }
+    for (int c = 1; c <= BoardLayout::MaxColour; ++c)
+        if (seen[static_cast<std::size_t>(c)]) colours.push_back(static_cast<BallColors>(c));
+    return colours;
+}
+
+BallColors BallManager::drawBulletColour() {
+    if (bulletsFromBoard())
+        if (const auto onBoard = coloursOnBoard(); !onBoard.empty())
+            return onBoard[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(onBoard.size())))];
     // Before the first fill there are no colours yet: the empty range gives Red.
-    auto color = static_cast<BallColors>(engine().random().range(1, _numberOfDiffColor + 1));
-    Ball* ball = instantiateNewBall(color);
+    return static_cast<BallColors>(engine().random().range(1, _numberOfDiffColor + 1));
+}
+
+void BallManager::KeepBulletOnBoard(Ball& bullet) {
+    if (!bulletsFromBoard()) return;
+    const auto onBoard = coloursOnBoard();
+    if (onBoard.empty() || std::find(onBoard.begin(), onBoard.end(), bullet.GetBallColor()) != onBoard.end()) return;
+    bullet.SetBallColor(drawBulletColour());
+}
+
+Ball* BallManager::GenerateBallAsBullet() {
+    Ball* ball = instantiateNewBall(drawBulletColour());
     if (!ball) return nullptr;
     ball->gameObject().setTag(Common::TAG_BULLET);
     ball->SetNewLayer(Common::LAYER_BULLET);

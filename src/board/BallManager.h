@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "rules/BoardLayout.h"
 #include "rules/Common.h"
 #include "board/GridManager.h"
 #include "rules/LevelProfile.h"
@@ -33,10 +34,19 @@ public:
     void onFixedStep() override;
 
     void FallBall();
+    // Scene data: a designed board, filled instead of the random rows of the level's
+    // profile (its rows and colours are the layout's own). Null: the random fill.
+    void SetLayout(std::shared_ptr<const BoardLayout> layout) { _layout = std::move(layout); }
+    const BoardLayout* Layout() const { return _layout.get(); }
     // The first call creates the grid and takes the level's rows and colours; later
     // calls refill the same grid with the same numbers.
     void InitBalls(const LevelProfile& level);
+    // A bullet of a random colour: of the level's colours, or, on a designed board whose
+    // bullets come from the board, of the colours still on it (the level's while none is).
     Ball* GenerateBallAsBullet();
+    // On a board whose bullets come from the board: gives `bullet` a colour still on the
+    // board when its own is gone from it. Draws nothing when its colour is still there.
+    void KeepBulletOnBoard(Ball& bullet);
     Ball* instantiateNewBall(Common::BallColors color);
     Ball* instantiatePandaBall();
     void assignBallToGrid(Ball& ball, int x, int y);
@@ -73,7 +83,12 @@ private:
     bool snapInto(Ball& bullet, GridCell* cell, const char* touched);
     void traceBoard() const;
     Vec3 moveUnderPivot(Ball& bullet);
+    bool bulletsFromBoard() const { return _layout && _layout->bullets == BoardLayout::Bullets::Board; }
+    // The colours of the balls on the board, each once, lowest first.
+    std::vector<Common::BallColors> coloursOnBoard() const;
+    Common::BallColors drawBulletColour();
 
+    std::shared_ptr<const BoardLayout> _layout;
     std::unique_ptr<GridManager> _gridManager;
     int _numberOfInitRow = 0;
     int _numberOfDiffColor = 0;

@@ -74,7 +74,15 @@ void GameManager::onStart() {
 
 int GameManager::LevelNumber() const {
     const int first = engine().sceneIndexOf(GameSceneNames::Level(1));
-    return first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    const int number = first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    // Scenes after the last level (the puzzle world) are no level of the classic row.
+    return number >= 1 && number <= GameSceneNames::LevelCount ? number : 0;
+}
+
+int GameManager::PuzzleNumber() const {
+    const int first = engine().sceneIndexOf(GameSceneNames::Puzzle(1));
+    const int number = first < 0 ? 0 : engine().activeSceneIndex() - first + 1;
+    return number >= 1 && engine().activeSceneName() == GameSceneNames::Puzzle(number) ? number : 0;
 }
 
 void GameManager::registerEventTouch() {
@@ -95,6 +103,7 @@ void GameManager::onTouch() {
 
 void GameManager::OnStartGame() {
     _gameState = Common::GameState::Playing;
+    shotsFired_ = 0;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
     if (board && g) {
@@ -106,6 +115,9 @@ void GameManager::OnStartGame() {
     if (g) g->UnBlockGun();
     if (Pusher* p = pusher.get()) p->OnResume();
     if (board) board->InitBalls(_level);
+    if (board && g)
+        for (Ball* loaded : {g->CurrentBullet(), g->NextBullet()})
+            if (loaded) board->KeepBulletOnBoard(*loaded);
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
 }
 
@@ -124,10 +136,12 @@ bool GameManager::Ended() const {
 // --- What the other parts report ------------------------------------------------------
 
 void GameManager::OnShootAction() {
+    ++shotsFired_;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
     if (board && g)
         if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
+    if (Pusher* p = pusher.get()) p->OnShot();
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
 }
 
@@ -159,7 +173,20 @@ void GameManager::OnWin() {
         engine().service<EventTrace>().emit("win");
         if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
         winSound = true;
+        recordPuzzleWin();
     }
+}
+
+// A puzzle's win opens the next puzzle at once and keeps its fewest shots, in one write.
+void GameManager::recordPuzzleWin() {
+    const int puzzle = PuzzleNumber();
+    if (puzzle < 1) return;
+    Settings& settings = engine().settings();
+    Settings::Values writes;
+    if (settings.getInt(ProgressKeys::PuzzleLock, 1) < puzzle + 1) writes[ProgressKeys::PuzzleLock] = puzzle + 1;
+    const std::string best = ProgressKeys::PuzzleBestShots(puzzle);
+    if (!settings.hasKey(best) || settings.getInt(best, 0) > shotsFired_) writes[best] = shotsFired_;
+    if (!writes.empty()) settings.setInts(writes);
 }
 
 void GameManager::OnGameover() {
@@ -233,16 +260,19 @@ void GameManager::UseBooster(Booster kind) {
 }
 
 void GameManager::LevelCleared() {
-    Settings& settings = engine().settings();
-    int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
-    int buildIndex = engine().activeSceneIndex();
-    int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
-    if (buildIndex > cleared) {
-        // The clear and its count are kept together or not at all.
-        settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
-        Log::Write("level cleared count " + std::to_string(count + 1));
+    const int buildIndex = engine().activeSceneIndex();
+    if (LevelNumber() >= 1) {
+        Settings& settings = engine().settings();
+        int cleared = settings.getInt(ProgressKeys::LevelCleared, 0);
+        int count = settings.getInt(ProgressKeys::LevelClearedCount, 0);
+        if (buildIndex > cleared) {
+            // The clear and its count are kept together or not at all.
+            settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
+            Log::Write("level cleared count " + std::to_string(count + 1));
+        }
     }
-    engine().loadScene(buildIndex + 1);
+    if (NextScene.empty()) engine().loadScene(buildIndex + 1);
+    else engine().loadScene(NextScene);
 }
 
 void GameManager::OnReset() {

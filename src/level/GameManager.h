@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "rules/Boosters.h"
 #include "rules/Common.h"
@@ -54,6 +55,8 @@ public:
     // Told of a booster press with none of that booster left, so the press gets an answer.
     std::function<void(const BoosterKind&)> onBoosterEmpty;
 
+    // Scene data: the scene the win's continue goes to; empty: the next in the scene list.
+    std::string NextScene;
     // Scene data: the numbers of this level.
     void SetLevelProfile(const LevelProfile& level) { _level = level; }
     const LevelProfile& GetLevelProfile() const { return _level; }
@@ -62,10 +65,15 @@ public:
     // Won or lost: nothing is left to play in this scene.
     bool Ended() const;
     // The running level's own number (1 for "Level1"), from its place in the scene list;
-    // 0 when the list holds no "Level1".
+    // 0 when the list holds no "Level1" or the scene is none of the numbered levels.
     int LevelNumber() const;
+    // The running puzzle's own number (1 for "Puzzle1"); 0 outside the puzzle world.
+    int PuzzleNumber() const;
 
+    // Counts the shot and loads the next ball.
     void OnShootAction();
+    // Shots fired in this level so far, boosters included: what a win's stars count.
+    int ShotsFired() const { return shotsFired_; }
     void OnWin();
     void OnGameover();
     float OnPushDown();
@@ -90,10 +98,12 @@ public:
     void onFrame() override;
 
 private:
+    int shotsFired_ = 0;
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
     void stopPlay();
+    void recordPuzzleWin();
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();

@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "common/Counter.h"
 #include "level/GameManager.h"
+#include "level/Gun.h"
+#include "rules/Common.h"
 
 void Pusher::onStart() {
     _counter = gameObject().getRef<Counter>();
@@ -18,7 +20,29 @@ void Pusher::InitPusher(GameManager& manager) {
 }
 
 void Pusher::onFixedStep() {
-    if (!_pauseTimer) updateTimer();
+    if (_pauseTimer) return;
+    if (ShotsPerPush <= 0) {
+        updateTimer();
+        return;
+    }
+    if (_pushesDue > 0 && !shotInFlight()) {
+        --_pushesDue;
+        pushStep();
+    }
+}
+
+void Pusher::OnShot() {
+    if (ShotsPerPush > 0 && ++_shots % ShotsPerPush == 0) ++_pushesDue;
+}
+
+bool Pusher::shotInFlight() const {
+    const GameManager* manager = _gameManager.get();
+    const Gun* gun = manager ? manager->gun.get() : nullptr;
+    const GameObject* flying = gun ? gun->BulletsRoot.get() : nullptr;
+    if (!flying) return false;
+    for (const GameObject* child : flying->children())
+        if (!child->destroyRequested() && child->compareTag(Common::TAG_BULLET)) return true;
+    return false;
 }
 
 void Pusher::updateTimer() {
@@ -41,4 +65,8 @@ void Pusher::OnPause() {
     if (Counter* counter = _counter.get()) counter->StopTimer();
 }
 
-void Pusher::Reset() { gameObject().setLocalPosition(Vec3{0.0f, _originalHeight, 0.0f}); }
+void Pusher::Reset() {
+    _shots = 0;
+    _pushesDue = 0;
+    gameObject().setLocalPosition(Vec3{0.0f, _originalHeight, 0.0f});
+}

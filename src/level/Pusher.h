@@ -13,7 +13,14 @@ public:
     static constexpr int MinSecondsBetweenPushes = 1;
     static constexpr int MaxSecondsBetweenPushes = 15;
 
+    // Scene data: on a board pressed by shots, it comes down one row after every
+    // `ShotsPerPush` shots, once the last of them has landed, and the clock plays no
+    // part. 0: every few seconds, on the clock.
+    int ShotsPerPush = 0;
+
     void InitPusher(GameManager& manager);
+    // Told of every shot fired.
+    void OnShot();
     void updateTimer();
     // Stops the pressure; a countdown under way is dropped without pushing.
     void OnPause();
@@ -28,10 +35,13 @@ public:
 
 private:
     void pushStep();
+    bool shotInFlight() const;
 
     Ref<GameManager> _gameManager;
     Ref<Counter> _counter;
     float _timeToPushDown = 0.0f;
     bool _pauseTimer = false;
     float _originalHeight = 0.0f;
+    int _shots = 0;
+    int _pushesDue = 0;
 };

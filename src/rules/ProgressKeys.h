@@ -11,6 +11,10 @@ inline constexpr const char* LevelCleared = "LevelCleared";
 inline constexpr const char* LevelClearedCount = "LevelClearedCount";
 // Set once the last level is won.
 inline constexpr const char* GameCompleted = "GameCompleted";
+// The puzzle world's own progress, apart from the classic row's: the highest puzzle open
+// (1 when missing) and each puzzle's fewest winning shots (missing before a win).
+inline constexpr const char* PuzzleLock = "PuzzleLock";
+inline std::string PuzzleBestShots(int puzzle) { return "PuzzleBestShots" + std::to_string(puzzle); }
 // An older build's per-level unlock flag, which a progress reset still clears.
 inline std::string LevelUnlock(int level) { return "Level" + std::to_string(level) + "Unlock"; }
 }  // namespace ProgressKeys

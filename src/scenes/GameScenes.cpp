@@ -9,6 +9,7 @@
 #include "scenes/LevelMenuScene.h"
 #include "scenes/LevelSlot.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PuzzleScenes.h"
 #include "scenes/StartMenuScene.h"
 #include "scenes/LevelTable.h"
 #include "scenes/TrackingObjects.h"
@@ -23,10 +24,15 @@ void addTracking(Engine& engine, const TrackingConfig& config) {
 }  // namespace
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config) {
-    RegisterGameScenes(engine, config, LevelTable::Load(LevelTable::Locate()));
+    const auto table = LevelTable::Locate();
+    RegisterGameScenes(engine, config, LevelTable::Load(table), PuzzleWorld::Load(PuzzleWorld::FolderBeside(table)));
 }
 
 void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTable& levels) {
+    RegisterGameScenes(engine, config, levels, PuzzleWorld{});
+}
+
+void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTable& levels, const PuzzleWorld& puzzles) {
     // The builders run long after registration, so they keep their own copy.
     auto shared = std::make_shared<const GameConfig>(config);
     auto withTracking = [shared](std::function<void(Engine&, const GameConfig&)> build) {
@@ -48,4 +54,5 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTab
     }
     engine.addScene(std::string(GameSceneNames::GameCompleted),
                     withTracking([](Engine& e, const GameConfig&) { BuildGameCompletedScene(e); }));
+    RegisterPuzzleScenes(engine, shared, puzzles);
 }

@@ -41,6 +41,9 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     LevelScreens screens = LevelScreens::Build(engine, manager);
 
     manager.SetLevelProfile(settings.profile);
+    manager.NextScene = settings.nextScene;
+    field.board->SetLayout(settings.layout);
+    if (settings.layout) field.pusher->ShotsPerPush = settings.layout->shotsPerPush;
     manager.gameWinUI = screens.win->ref();
     manager.gameOverUI = screens.gameOver->ref();
     manager.PauseScreen = screens.pause->ref();

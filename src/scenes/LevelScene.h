@@ -1,5 +1,9 @@
 #pragma once
 #include <array>
+#include <memory>
+#include <string>
+
+#include "rules/BoardLayout.h"
 #include "rules/LevelProfile.h"
 
 class Engine;
@@ -14,6 +18,10 @@ struct LevelSceneSettings {
     const GameConfig* config = nullptr;
     // The scores that earn one, two and three stars (none when 0).
     std::array<int, 3> starScores{};
+    // A designed board in place of the profile's random rows; null for a classic level.
+    std::shared_ptr<const BoardLayout> layout{};
+    // Where the win's continue leads; empty: the next scene of the list.
+    std::string nextScene{};
 };
 
 // Builds a playable level: the board and its ceiling, the gun with its two balls, the

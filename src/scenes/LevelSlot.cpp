@@ -8,7 +8,11 @@
 #include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
-    BuildLevelScene(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starScores});
+    BuildLevelSlot(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starScores}, config);
+}
+
+void BuildLevelSlot(Engine& engine, const LevelSceneSettings& settings, const GameConfig& config) {
+    BuildLevelScene(engine, settings);
     // Last, so the refill controls are drawn over the level's own controls.
     std::array<Vec2, BoosterCount> refillPlaces;
     for (const BoosterKind& booster : BoosterKinds)

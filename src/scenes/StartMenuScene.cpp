@@ -37,8 +37,12 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
-    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 480, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), tr("Play"),
+    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 548, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), tr("Play"),
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
+    AddButton(engine, canvas, "PuzzlesButton", {150, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), tr("Puzzles"),
+              [&engine] { engine.loadScene(GameSceneNames::PuzzleMenu); }, SmallLabel);
+    AddButton(engine, canvas, "MyLevelsButton", {300, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), tr("My levels"),
+              [&engine] { engine.loadScene(GameSceneNames::MyLevels); }, SmallLabel);
 
     for (auto [which, x] : {std::pair{AudioSwitch::Sound, 78.0f}, std::pair{AudioSwitch::Music, 225.0f},
                             std::pair{AudioSwitch::Vibration, 372.0f}})

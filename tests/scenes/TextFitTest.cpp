@@ -152,7 +152,8 @@ protected:
 
 TEST_F(TextFit, EveryMessageOfEveryLanguageFitsItsBoxOnEveryScreen) {
     const LevelTable levels = LevelTable::Load(Source / "data" / "levels.csv");
-    for (const char* scene : {"_StartMenu", "_LevelMenu", "Main Menu", "Level1", "_GameCompleted"}) {
+    for (const char* scene : {"_StartMenu", "_LevelMenu", "Main Menu", "Level1", "_GameCompleted", "_PuzzleMenu",
+                              "_MyLevels", "_MyLevel"}) {
         Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
         engine.application().setBrowserEnabled(false);
         RegisterGameScenes(engine, GameConfig{}, levels);

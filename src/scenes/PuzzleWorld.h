@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "rules/BoardLayout.h"
+
+// The puzzle world: designed boards played one after another beside the 100 classic
+// levels, read from the "layouts" folder beside the level table, one "*.txt" each, in
+// the order of their file names. A layout that cannot be read or breaks the board's rules
+// stops start-up, as a malformed level table does: the LayoutError names file, line and
+// column.
+struct PuzzleWorld {
+    std::vector<std::shared_ptr<const BoardLayout>> levels;
+
+    static PuzzleWorld Load(const std::filesystem::path& folder);
+    // The folder beside the level table that `levelTable` names.
+    static std::filesystem::path FolderBeside(const std::filesystem::path& levelTable);
+    // The layouts of `folder` ("*.txt"), sorted by name; none when it does not exist.
+    static std::vector<std::filesystem::path> LayoutFiles(const std::filesystem::path& folder);
+};
