@@ -1,9 +1,10 @@
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build play test test-native bench package web web-setup web-serve web-test clean
+.PHONY: setup configure build play test test-native test-sanitize bench package web web-setup web-serve web-test clean
 
 setup:
 	@scripts/setup.sh
@@ -24,6 +25,19 @@ test: test-native web-test
 
 test-native: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The desktop tests built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
+# of their own; not part of `make test` (it takes several times as long). The leak report
+# of Mesa's offscreen window set-up is suppressed (scripts/sanitize/lsan-suppressions.txt).
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+test-sanitize: setup
+	test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitize/lsan-suppressions.txt:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # The browser build in $(WEB_BUILD)/site; the libraries it links are built once into
 # $(WEB_BUILD)/deps.

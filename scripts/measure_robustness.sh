@@ -5,6 +5,10 @@
 # --frames, stop signals, play time on the level select and bad inputs. Timings are the
 # median of 5 runs. Needs sqlite3, curl, prlimit and setpriv; run as root (the read-only
 # store is read by "nobody", since root ignores file modes). Only 127.0.0.1 is contacted.
+# The second half checks each case of the "nothing lost" round: the log's size, two games
+# on one folder, a full disk at launch (a 512 KiB tmpfs), a folder or log removed mid-run,
+# rights and links, early and inherited signals, a slow tracking server, outputs that fail
+# or collide, and tracking addresses with a fragment.
 #   scripts/measure_robustness.sh OLD_BINARY NEW_BINARY
 set -u
 OLD=${1:?old binary}; NEW=${2:?new binary}
@@ -12,13 +16,14 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 T=$(mktemp -d /tmp/hexpop-robustness.XXXXXX); chmod 755 "$T"; cd "$T"
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 server() {  # DELAY -> sets PORT, SRV and config.json
-  python3 "$HERE/counting_server.py" 0 "$1" > port & SRV=$!
-  sleep 0.5; PORT=$(cat port)
+  rm -f port; python3 "$HERE/counting_server.py" 0 "$1" > port & SRV=$!
+  while [ ! -s port ]; do sleep 0.1; done; PORT=$(cat port)
   echo "{\"tracking\": {\"server\": \"http://127.0.0.1:$PORT\", \"postback_server\": \"http://127.0.0.1:$PORT\", \"address_echo\": \"http://127.0.0.1:$PORT\"}}" > config.json
   chmod 644 config.json
 }
 count() { sleep 1; curl -s "127.0.0.1:$PORT/count"; curl -s "127.0.0.1:$PORT/reset" >/dev/null; }
 
+echo "load average at the start: $(cut -d" " -f1-3 /proc/loadavg)"
 server 0
 for which in OLD NEW; do
   BIN=${!which}; echo "== $which ($BIN)"
@@ -111,4 +116,71 @@ for which in OLD NEW; do
   run "levels.csv: malformed row" bad-$which/hexpop --headless --frames 1 $D
   run "levels.csv: BOM and CRLF" bom-$which/hexpop --headless --frames 1 $D
 done
+# ---- one case after another, OLD then NEW ----
+sq() { sqlite3 "$1" "$2" 2>/dev/null; }
+server 30
+SLOW=$(cat config.json); SLOWPORT=$PORT; SLOWSRV=$SRV
+echo "{\"tracking\": {\"server\": \"http://127.0.0.1:$PORT/#frag\"}}" > frag.json
+printf '30 down 225 400\n40 up 225 400\n' > script.txt
+for which in OLD NEW; do
+  BIN=${!which}; echo "== $which cases"
+  # 1. the largest log seen during a long autoplay run
+  D=$T/$which-wal; $BIN --headless --autoplay --frames 400000 --data-dir $D >/dev/null 2>&1 & P=$!; max=0
+  while kill -0 $P 2>/dev/null; do s=$(stat -c %s $D/settings.db-wal 2>/dev/null || echo 0); [ "$s" -gt "$max" ] && max=$s; sleep 0.05; done
+  echo "  1 largest -wal during 400000 autoplay frames: $max bytes"
+  # 2. two games on one folder
+  D=$T/$which-two; $BIN --headless --frames 1 --scene Level32 --data-dir $D >/dev/null 2>&1
+  $BIN --headless --autoplay --frames 2000000 --data-dir $D >/dev/null 2>&1 & P=$!; sleep 0.5
+  $BIN --headless --frames 30 --scene Level3 --data-dir $D >/dev/null 2>$D.err; code=$?
+  kill -TERM $P; wait $P
+  echo "  2 second game on the folder: exit $code, \"$(grep -v '^Orvel\|^Address' $D.err | head -1 | cut -c1-70)\"; LevelLock after both: $(sq $D/settings.db "SELECT value FROM settings WHERE key='LevelLock'")"
+  # 3. a full disk at launch after a clean exit, space back while the game runs
+  M=$T/$which-mnt; mkdir -p $M; mount -t tmpfs -o size=512k tmpfs $M; D=$M/data
+  $BIN --headless --frames 1 --scene Level32 --data-dir $D >/dev/null 2>&1
+  dd if=/dev/zero of=$M/filler bs=4k 2>/dev/null
+  $BIN --headless --autoplay --frames 2000000 --scene _LevelMenu --trace $T/$which-full.jsonl --data-dir $D >/dev/null 2>$D.err & P=$!
+  sleep 1; rm -f $M/filler; sleep 3; kill -TERM $P; wait $P
+  echo "  3 full disk at launch: first level played $(grep -m1 -o '"name": *"Level[0-9]*"' $T/$which-full.jsonl | grep -o 'Level[0-9]*') | keys after space came back: $(sq $D/settings.db 'SELECT count(*) FROM settings'), ImpressionCounted=$(sq $D/settings.db "SELECT value FROM settings WHERE key='ImpressionCounted'")"
+  umount $M
+  # 4. the folder, then the log and its index, removed mid-run, then a kill
+  for what in folder wal; do
+    D=$T/$which-vanish-$what; $BIN --headless --frames 1 --scene Level53 --data-dir $D >/dev/null 2>&1
+    $BIN --headless --autoplay --frames 2000000 --data-dir $D >/dev/null 2>$D.err & P=$!; sleep 1
+    before=$(sq $D/settings.db 'SELECT count(*) FROM settings')
+    if [ $what = folder ]; then rm -rf $D; else rm -f $D/settings.db-wal $D/settings.db-shm; fi
+    sleep 2; kill -KILL $P; wait $P 2>/dev/null
+    echo "  4 $what removed, then killed: keys $before before, $(sq $D/settings.db 'SELECT count(*) FROM settings') after, LevelLock=$(sq $D/settings.db "SELECT value FROM settings WHERE key='LevelLock'"), log lines: $(grep -c vanished $D.err)"
+  done
+  # 5. rights and links
+  D=$T/$which-shared; mkdir -p $D; chmod 1777 $D; $BIN --headless --frames 5 --data-dir $D >/dev/null 2>&1
+  L=$T/$which-links; mkdir -p $L; echo precious > $T/$which-target; chmod 644 $T/$which-target
+  ln -s $T/$which-target $L/.write-test; $BIN --headless --frames 5 --data-dir $L >/dev/null 2>&1; c1=$?
+  rm -rf $L; mkdir -p $L; ln -s $T/$which-target $L/hexpop.log; $BIN --headless --frames 5 --data-dir $L >/dev/null 2>&1; c2=$?
+  echo "  5 a 1777 folder becomes $(stat -c %a $D) | .write-test link: exit $c1 | hexpop.log link: exit $c2 | target: \"$(head -c 20 $T/$which-target | tr '\n' ' ')\" $(stat -c %a $T/$which-target)"
+  # 6. signals: SIGTERM 5 ms after the start, SIGHUP under nohup, a file-size limit
+  # (before main the dynamic loader runs, and a signal then ends any process: 143)
+  early=""; for ms in 020 050 080 150 300; do D=$T/$which-early$ms; $BIN --headless --data-dir $D >/dev/null 2>&1 & P=$!; sleep 0.$ms; kill -TERM $P; wait $P; early="$early ${ms}ms:$?"; done
+  D=$T/$which-nohup; bash -c "trap '' HUP; exec $BIN --headless --data-dir $D" >/dev/null 2>&1 & P=$!; sleep 1; kill -HUP $P; sleep 1
+  kill -0 $P 2>/dev/null && hup="ignored" || hup="ended"; kill -TERM $P 2>/dev/null; wait $P
+  D=$T/$which-fsize; $BIN --headless --frames 1 --data-dir $D >/dev/null 2>&1; prlimit --fsize=150000 $BIN --headless --autoplay --frames 36000 --trace $T/$which-fsize.jsonl --data-dir $D >/dev/null 2>$D.err; fs=$?
+  echo "  6 SIGTERM after a start's first ms, exits:$early | SIGHUP under nohup: $hup | trace past a 150000-byte limit: exit $fs, \"$(grep hexpop: $D.err | head -1 | cut -c1-60)\""
+  # 7. a tracking server that answers after 30 s
+  curl -s "127.0.0.1:$SLOWPORT/reset" >/dev/null
+  $BIN --headless --autoplay --frames 60000 --data-dir $T/$which-slowtrack --config config.json >/dev/null 2>&1
+  echo "  7 60000 autoplay frames, server answering after 30 s: $(curl -s "127.0.0.1:$SLOWPORT/count" | tr ' ' '\n' | grep -E 'Impression|DAU' | tr '\n' ' ')"
+  # 8. outputs
+  D="--data-dir $T/$which-out"
+  $BIN --headless --autoplay --frames 600 --trace /dev/full $D >/dev/null 2>&1; t=$?
+  $BIN --headless --autoplay --frames 600 --record /dev/full $D >/dev/null 2>&1; r=$?
+  $BIN --headless --autoplay --frames 600 --trace same.txt --record same.txt $D >/dev/null 2>&1; same=$?
+  cp script.txt in-$which.txt; $BIN --headless --frames 60 --input in-$which.txt --record in-$which.txt $D >/dev/null 2>&1; onto=$?
+  $BIN --headless --frames 5 --scene Nowhere --data-dir $T/$which-badscene >/dev/null 2>&1; bad=$?
+  $BIN --headless --autoplay --record rec-kill-$which.txt --data-dir $T/$which-kill >/dev/null 2>&1 & P=$!; sleep 2; kill -KILL $P; wait $P 2>/dev/null
+  timeout 20 $BIN --headless --replay rec-kill-$which.txt --data-dir $T/$which-kill2 >/dev/null 2>&1; kr=$?
+  echo "  8 --trace /dev/full: exit $t | --record /dev/full: exit $r | same file for both: exit $same | --record onto --input: exit $onto, script $(cmp -s script.txt in-$which.txt && echo kept || echo changed) | bad --scene: exit $bad, data folder $([ -e $T/$which-badscene ] && echo made || echo not made) | killed recording: $(wc -l < rec-kill-$which.txt) lines, end line: $(grep -c ' end$' rec-kill-$which.txt), replay without --frames: exit $kr (124: still running after 20 s)"
+  # 9. a tracking address with a fragment
+  $BIN --headless --frames 5 --config frag.json --data-dir $T/$which-frag >/dev/null 2>$T/$which-frag.err
+  echo "  9 server \"http://127.0.0.1:PORT/#frag\": exit $?, \"$(grep hexpop: $T/$which-frag.err | cut -c1-70)\""
+done
+kill $SLOWSRV
 rm -rf "$T"

@@ -9,7 +9,7 @@
 
 EngineDevices OpenDevices(const EngineOptions& options) {
     EngineDevices devices = HeadlessGameDevices();
-    if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / "settings.db");
+    if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / SettingsFileName);
     if (!options.headless) {
         devices.audio = SdlMixerAudio::Open(devices.clips);
         if (!devices.audio) Log::Write("no sound device: playing silently");

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/AutoPlayer.h"
 #include "app/CommandLine.h"
@@ -27,8 +29,10 @@
 #include "platform/base/Excerpt.h"
 #include "platform/base/BinaryLocation.h"
 #include "platform/base/Log.h"
+#include "platform/base/FolderLock.h"
 #include "platform/base/Translation.h"
 #include "platform/base/StopSignals.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/store/SqliteSettingsStorage.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
@@ -45,33 +49,107 @@ int fail(const std::string& message, int code) {
     return code;
 }
 
-// The data directory must exist and take a write before anything starts.
-std::string checkDataDir(const std::filesystem::path& dir) {
+namespace fs = std::filesystem;
+
+constexpr const char* LogFileName = "hexpop.log";
+
+// The data directory must exist and take a write before anything starts. A new one is
+// made readable by its owner alone; an existing one keeps the rights it has (it may be a
+// folder others share). None of our files in it is written through a symbolic link.
+std::string checkDataDir(const fs::path& named) {
+    const fs::path dir = named.lexically_normal();
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return "cannot create data directory " + dir.string() + ": " + ec.message();
-    // Progress, the device identifier and the log are the player's alone.
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    auto probe = dir / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return "cannot write in data directory " + dir.string();
+    if (!fs::is_directory(dir, ec)) {
+        if (fs::path parent = dir.parent_path(); !parent.empty()) fs::create_directories(parent, ec);
+        if (::mkdir(dir.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            return "cannot create data directory " + named.string() + ": " + std::strerror(errno);
     }
-    std::filesystem::remove(probe, ec);
+    const std::string settings = SettingsFileName;
+    for (const std::string& name : {settings, settings + "-wal", settings + "-shm", std::string(LogFileName),
+                                    std::string(LogFileName) + ".1", std::string(DeviceInfo::IdentifierFile),
+                                    std::string(FolderLock::FileName)})
+        if (fs::is_symlink(dir / name, ec))
+            return "data directory " + named.string() + ": " + name + " is a symbolic link; not following it";
+    const fs::path probe = dir / ".write-test";
+    ::unlink(probe.c_str());  // a leftover of a killed run, or a link: never written through
+    // Making a file is the test, not filling one: a full disk still lets the store be read
+    // and its changes kept until there is room again.
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return "cannot write in data directory " + named.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
     return {};
 }
 
-// An output named on the command line must take a write before any level is played: a
-// file that exists is opened for appending (and left as it is), one that does not is
-// created and removed again.
-std::string checkWritable(const std::string& flag, const std::filesystem::path& file) {
+// An output named on the command line must take a write before anything is made: a file
+// that exists is opened for appending (and left as it is), one that does not is created
+// and removed again.
+std::string checkWritable(const std::string& flag, const fs::path& file) {
     std::error_code ec;
-    bool existed = std::filesystem::exists(file, ec);
-    if (existed && !std::filesystem::is_regular_file(file, ec)) return flag + ": " + file.string() + " is not a regular file";
+    bool existed = fs::exists(file, ec);
+    // A device or a FIFO (/dev/null, a pipe) takes the output as it goes.
+    if (existed && !fs::is_regular_file(file, ec) && !fs::is_character_file(file, ec) && !fs::is_fifo(file, ec))
+        return flag + ": " + file.string() + " is not a regular file";
     int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
     if (fd < 0) return flag + ": cannot write " + file.string() + " (" + std::strerror(errno) + ")";
     ::close(fd);
-    if (!existed) std::filesystem::remove(file, ec);
+    if (!existed) fs::remove(file, ec);
+    return {};
+}
+
+// The scene list holds scenes made from data (the puzzle world's) too, so a name is looked
+// up in the list itself, on an engine of its own with no data directory: nothing is made.
+bool knownScene(const std::string& name, const GameConfig& config) {
+    Engine names(EngineOptions::Headless(), HeadlessGameDevices());
+    RegisterGameScenes(names, config);
+    return names.sceneIndexOf(name) >= 0;
+}
+
+struct NamedFile {
+    std::string flag;
+    fs::path file;
+};
+
+// Two names of one file: the same file when both exist, else the same place. A device
+// (/dev/null for two outputs) holds nothing to damage.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::is_regular_file(a, ec) && fs::equivalent(a, b, ec);
+    return fs::weakly_canonical(fs::absolute(a, ec), ec) == fs::weakly_canonical(fs::absolute(b, ec), ec);
+}
+
+std::vector<NamedFile> outputsOf(const LaunchOptions& launch) {
+    std::vector<NamedFile> outputs;
+    for (auto [flag, file] : {std::pair{"--trace", launch.trace}, std::pair{"--record", launch.record},
+                              std::pair{"--screenshot", launch.engine.screenshot}})
+        if (!file.empty()) outputs.push_back({flag, file});
+    if (!launch.report.empty() && launch.report != "-") {
+        auto files = LevelReport::FilesOf(launch.report);
+        for (const fs::path& file : {files.markdown, files.chart, files.table}) outputs.push_back({"--report", file});
+    }
+    return outputs;
+}
+
+// Every output goes to a file of its own, none onto an input (a recording written over
+// the script it plays would destroy it), and each takes a write.
+std::string checkOutputs(const LaunchOptions& launch) {
+    const std::vector<NamedFile> outputs = outputsOf(launch);
+    std::vector<NamedFile> inputs;
+    for (auto [flag, file] :
+         {std::pair{"--input", launch.input}, std::pair{"--replay", launch.replay}, std::pair{"--config", launch.config}})
+        if (!file.empty()) inputs.push_back({flag, file});
+    inputs.push_back({"the level table", LevelTable::Locate()});
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const NamedFile& out = outputs[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameFile(out.file, outputs[j].file))
+                return out.flag + " and " + outputs[j].flag + " name the same file " + out.file.string();
+        for (const NamedFile& in : inputs)
+            if (sameFile(out.file, in.file))
+                return out.flag + ": " + out.file.string() + " is also read as " + in.flag;
+    }
+    for (const NamedFile& out : outputs)
+        if (auto problem = checkWritable(out.flag, out.file); !problem.empty()) return problem;
     return {};
 }
 
@@ -81,6 +159,8 @@ struct Session {
     LaunchOptions launch;
     std::optional<InputScript> script;
     GameConfig config;
+    // One game per data directory, for the whole run.
+    std::unique_ptr<FolderLock> dataLock;
     // Before the engine, so it outlives every frame that calls it.
     AutoPlayer player;
     std::unique_ptr<Engine> engine;
@@ -114,8 +194,9 @@ int RunGame(const std::vector<std::string>& args) {
             script = InputScript::Load(launch.replay);
             if (script->seed) launch.engine.seed = *script->seed;
             if (script->scene) launch.scene = *script->scene;
-            // A replay ends where its recording did, unless --frames says otherwise.
-            if (script->endFrame && launch.engine.maxFrames < 0) launch.engine.maxFrames = *script->endFrame;
+            // A replay ends where its recording did, unless --frames says otherwise; one cut
+            // short (a killed run has no "end" line) at its last line.
+            if (launch.engine.maxFrames < 0) launch.engine.maxFrames = script->endFrame.value_or(script->framesNamed());
             launch.engine.platformInput = false;
         }
     } catch (const std::invalid_argument& e) {
@@ -134,12 +215,20 @@ int RunGame(const std::vector<std::string>& args) {
     } catch (const LevelTableError& e) {
         return fail(e.what(), BadUsage);
     }
-    for (auto [flag, file] : {std::pair{"--screenshot", launch.engine.screenshot}, std::pair{"--report", launch.report}}) {
-        if (file.empty() || file == "-") continue;
-        if (auto problem = checkWritable(flag, file); !problem.empty()) return fail(problem, BadUsage);
+    // Nothing is made, in the data directory or anywhere, before every flag has passed.
+    try {
+        if (!knownScene(launch.scene, config)) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
+    } catch (const std::runtime_error& e) {
+        return fail(e.what(), BadUsage);
     }
+    if (auto problem = checkOutputs(launch); !problem.empty()) return fail(problem, BadUsage);
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
-    if (!Log::OpenFile(launch.engine.dataDir / "hexpop.log"))
+    // A report's workers share the directory of the run that started them, which holds it.
+    if (launch.report != "-") {
+        session->dataLock = std::make_unique<FolderLock>(launch.engine.dataDir);
+        if (!session->dataLock->held()) return fail(session->dataLock->error(), BadUsage);
+    }
+    if (!Log::OpenFile(launch.engine.dataDir / LogFileName))
         return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
 
     if (!launch.report.empty()) {
@@ -169,7 +258,6 @@ int RunGame(const std::vector<std::string>& args) {
         FullscreenChoice::KeepDisplayToggles(engine);
         GameLanguages::Apply(engine.settings());
         RegisterGameScenes(engine, config);
-        if (engine.sceneIndexOf(launch.scene) < 0) return fail("--scene: unknown scene '" + Excerpt(launch.scene) + "'", BadUsage);
         if (script) script->attach(engine);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.
@@ -179,23 +267,29 @@ int RunGame(const std::vector<std::string>& args) {
         RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
             if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
-                return fail("--record: cannot write " + launch.record.string(), BadUsage);
+                return fail("--record: " + recorder.error(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {
             EngineDriver::setFrameClock(engine, replayClock);
         }
         if (!launch.trace.empty()) {
             if (!engine.service<EventTrace>().open(launch.trace))
-                return fail("--trace: cannot write " + launch.trace.string(), BadUsage);
+                return fail("--trace: " + engine.service<EventTrace>().error(), BadUsage);
             TraceSceneEntries(engine);
         }
-        CatchStopSignals();
-        EngineDriver::addFrameHook(engine, [](Engine& e) {
-            if (StopSignalled()) e.application().quit();
+        // The signals are caught from the first line of main; one that came during the
+        // start-up ends the run at its first frame.
+        EngineDriver::addFrameHook(engine, [told = false](Engine& e) mutable {
+            if (!StopSignalled()) return;
+            if (!told) Log::Write(std::string("stopping on ") + StopSignalName());
+            told = true;
+            e.application().quit();
         });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
-        recorder.detach(engine);
+        // A recording or trace that lost a line is a failed run, said in one line.
+        if (!recorder.detach(engine)) return fail("--record: " + recorder.error(), 1);
+        if (EventTrace& trace = engine.service<EventTrace>(); !trace.close()) return fail("--trace: " + trace.error(), 1);
         return code;
     } catch (const SettingsStoreError& e) {
         return fail(e.what(), BadUsage);

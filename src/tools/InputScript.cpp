@@ -188,6 +188,13 @@ void InputScript::attach(Engine& engine) const {
     });
 }
 
+long InputScript::framesNamed() const {
+    long last = -1;
+    if (!entries.empty()) last = entries.back().frame;
+    if (!frameSeconds.empty()) last = std::max(last, frameSeconds.rbegin()->first);
+    return last + 1;
+}
+
 double InputScript::frameSecondsAt(long frame) const {
     auto it = frameSeconds.find(frame);
     return it == frameSeconds.end() ? StandardFrame : it->second;

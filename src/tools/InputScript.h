@@ -38,6 +38,9 @@ struct InputScript {
     static constexpr std::uintmax_t MaxFileBytes = 64u * 1024 * 1024;
     // The recorded duration of a frame: 1/60 s unless the recording says otherwise.
     double frameSecondsAt(long frame) const;
+    // The frames up to and including the last one a line names (0 for none): where the
+    // replay of a recording cut short, with no "end" line, stops.
+    long framesNamed() const;
 
     // Throws std::invalid_argument naming the file, the line and the reason: also for a
     // file that is not a regular one or is too large, a non-finite number, a frame

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tools/AutoPlayer.h"
+#include "platform/base/OutputFile.h"
 #include "tools/LevelReportChart.h"
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
@@ -212,6 +213,12 @@ void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
             out << RunLine(PlayOnce(table, config, plan, level, SeedOf(plan, level, i))) << "\n" << std::flush;
 }
 
+ReportFiles FilesOf(const std::filesystem::path& file) {
+    std::filesystem::path chart = file;
+    chart.replace_extension(".svg");
+    return {file, chart, file.parent_path() / TableName(chart.filename().string())};
+}
+
 int Write(const std::filesystem::path& file, const Plan& plan) {
     const int levels = plan.levels.last - plan.levels.first + 1;
     // The last levels take longest: start them first so no core idles at the end.
@@ -244,16 +251,13 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
               [](const Run& a, const Run& b) { return a.level != b.level ? a.level < b.level : a.seed < b.seed; });
     const std::vector<Summary> summaries = Summarise(runs);
 
-    std::filesystem::path chart = file;
-    chart.replace_extension(".svg");
-    std::filesystem::path table = file.parent_path() / TableName(chart.filename().string());
+    const auto [markdown, chart, table] = FilesOf(file);
     const LevelTable shipped = LevelTable::Load(LevelTable::Locate());
-    for (const auto& [path, text] : {std::pair{file, Markdown(summaries, plan, chart.filename().string())},
+    for (const auto& [path, text] : {std::pair{markdown, Markdown(summaries, plan, chart.filename().string())},
                                      std::pair{chart, LevelReportChart(summaries)},
                                      std::pair{table, TableWithStars(shipped, summaries)}}) {
-        std::ofstream out(path);
-        if (!(out << text)) {
-            std::cerr << "hexpop: --report: cannot write " << path.string() << "\n";
+        if (std::string problem = OutputFile::WriteWhole(path, text); !problem.empty()) {
+            std::cerr << "hexpop: --report: " << problem << "\n";
             return 1;
         }
     }

@@ -91,4 +91,11 @@ std::string TableWithStars(LevelTable table, const std::vector<Summary>& summari
 // stderr naming the file that could not be written or the level whose worker failed.
 int Write(const std::filesystem::path& file, const Plan& plan);
 
+// The files Write makes for `file`: the table itself, its chart (FILE with .svg) and the
+// level table with the star scores (FILE with .levels.csv).
+struct ReportFiles {
+    std::filesystem::path markdown, chart, table;
+};
+ReportFiles FilesOf(const std::filesystem::path& file);
+
 }  // namespace LevelReport

@@ -33,7 +33,8 @@ void CustomAPIEvents::InstallCount(int appId) {
 }
 
 void CustomAPIEvents::ImpressionCount(int appId) {
-    if (AppOpen) return;
+    if (AppOpen || impressionOut_) return;
+    impressionOut_ = true;
     startRoutine(OnImpressionResponse(send("/impression/saveImpression", deviceQuery(appId))));
 }
 
@@ -42,7 +43,8 @@ void CustomAPIEvents::CountImpression(int AppId) {
 }
 
 void CustomAPIEvents::DAUCount(int appId) {
-    if (AppOpen) return;
+    if (AppOpen || dailyActiveOut_) return;
+    dailyActiveOut_ = true;
     startRoutine(OnDAUResponse(send("/dailyActiveUsers/saveDAU", deviceQuery(appId))));
 }
 

@@ -38,7 +38,8 @@ public:
     TrackingConfig config;
 
     void InstallCount(int appId);
-    // Skipped once an impression or daily-active answer has arrived in this run.
+    // Skipped once an impression or daily-active answer has arrived in this run, and while
+    // one of its kind is out: each goes out at most once a run, however slow the answer.
     void ImpressionCount(int appId);
     void CountImpression(int AppId);
     void DAUCount(int appId);
@@ -68,4 +69,6 @@ private:
     void appendDeviceValues(QueryParams& query) const;
 
     bool AppOpen = false;
+    bool impressionOut_ = false;
+    bool dailyActiveOut_ = false;
 };

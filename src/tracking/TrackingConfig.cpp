@@ -19,6 +19,14 @@ void readAddress(ConfigSection& section, std::string_view key, std::string& out)
     // A blank or a control character would change the request line the query is sent in.
     if (std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
         throw ConfigError(section.path() + "." + std::string(key) + ": an address holds no blanks or control characters");
+    // Paths and queries are appended to it: a query or fragment of its own would swallow
+    // them ("http://host/#x" sends every request to "/"), and user info has no place in
+    // an address the game sends its players' values to.
+    const std::size_t authority = address.find("://") + 3;
+    const std::string host = address.substr(authority, address.find('/', authority) - authority);
+    if (address.find_first_of("?#") != std::string::npos || host.find('@') != std::string::npos)
+        throw ConfigError(section.path() + "." + std::string(key) +
+                          ": expected a scheme, host, port and path only (no query, fragment or user info)");
     // The paths are appended to it, so "http://host/" must not become "http://host//...".
     while (address.ends_with('/')) address.pop_back();
     out = address;

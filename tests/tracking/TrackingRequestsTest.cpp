@@ -73,23 +73,34 @@ TEST_F(TrackingClient, EachRequestKindHasItsPathAndItsKeysInOrder) {
     for (auto& r : server.requests()) EXPECT_EQ(r.header("User-Agent"), "") << r.path;
 }
 
-TEST_F(TrackingClient, ImpressionAndDailyActivityAreSentUntilTheFirstAnswerThenUntilQuit) {
+// However slow the answer, each scene's ask finds the request already out: one impression
+// and one daily-active request a run, and none once an answer came, until the quit.
+TEST_F(TrackingClient, ImpressionAndDailyActivityGoOutOnceARunAndNotAfterAnAnswer) {
+    server.hold();
     start();
     EXPECT_FALSE(client->appOpen());
-    client->ImpressionCount(8);
-    client->ImpressionCount(8);
+    for (int scene = 0; scene < 5; ++scene) {
+        client->ImpressionCount(8);
+        client->DAUCount(8);
+        RunFrames(engine, 10);
+    }
+    // The client may send them one after the other over one connection.
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_FALSE(client->appOpen());
+    server.release();
     ASSERT_TRUE(waitForStored("ImpressionCounted"));
     EXPECT_TRUE(client->appOpen());
     EXPECT_TRUE(RunUntil(engine, [this] { return engine.service<HttpClient>().inFlight() == 0; }));
-    EXPECT_EQ(server.requestsTo("/impression/saveImpression").size(), 2u);
+    EXPECT_EQ(server.requestsTo("/impression/saveImpression").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/dailyActiveUsers/saveDAU").size(), 1u);
 
     client->ImpressionCount(8);
     client->CountImpression(8);
     client->DAUCount(8);
     client->InstallCount(1);
     ASSERT_TRUE(waitForStored("FirstTimeOpen"));
-    EXPECT_EQ(server.requestsTo("/impression/saveImpression").size(), 2u);
-    EXPECT_EQ(server.requestsTo("/dailyActiveUsers/saveDAU").size(), 0u);
+    EXPECT_EQ(server.requestsTo("/impression/saveImpression").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/dailyActiveUsers/saveDAU").size(), 1u);
 
     engine.quit();
     EXPECT_FALSE(client->appOpen());

@@ -48,7 +48,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
         std::filesystem::rename(path, previous, ec);
     }
     // Readable by the player alone, also when an older run made it with wider rights.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) return false;
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     state().file = ::fdopen(fd, "a");

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/OutputFile.h"
 
 namespace {
 constexpr const char* ProductNameFile = "/sys/class/dmi/id/product_name";
@@ -59,7 +60,8 @@ bool isUuid(const std::string& text) {
 // id (empty after a crash, edited by hand) is reported once and replaced.
 std::string readStoredId(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
+    // A symbolic link is not ours to read: it is refused when the id is written.
+    if (!std::filesystem::exists(file, ec) || std::filesystem::is_symlink(file, ec)) return {};
     std::ifstream in(file);
     std::string id;
     std::getline(in, id);
@@ -68,25 +70,12 @@ std::string readStoredId(const std::filesystem::path& file) {
     return {};
 }
 
-// Written beside its final name, flushed to the disk, closed with its result checked and
-// renamed, so neither a crash nor a full disk ever leaves half an id under the name.
+// Written whole or not at all, so neither a crash nor a full disk ever leaves half an id
+// under the name; a symbolic link in its place is not written through.
 bool storeId(const std::filesystem::path& file, const std::string& id) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    auto partial = file;
-    partial += ".new";
-    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    std::string line = id + '\n';
-    bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (written) std::filesystem::rename(partial, file, ec);
-    if (!written || ec) {
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
+    return OutputFile::WriteWhole(file, id + '\n', OutputFile::Links::Refuse, S_IRUSR | S_IWUSR).empty();
 }
 }  // namespace
 

@@ -42,6 +42,13 @@ bool Settings::commit(bool patient) {
         return false;
     }
     SettingsStorage::Failure failure = storage_->commit(pending_, patient);
+    if (failure == SettingsStorage::Failure::Lost) {
+        if (loggedFailures_.insert(failure).second)
+            Log::Write("settings store " + storage_->name() + ": its file vanished; every value is written again to a fresh one");
+        // The fresh store holds nothing: all that this run knows goes in, as one batch.
+        pending_ = values_;
+        failure = storage_->commit(pending_, patient);
+    }
     if (failure == SettingsStorage::Failure::None) {
         pending_.clear();
         retryIn_ = 0;

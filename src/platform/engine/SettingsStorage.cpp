@@ -8,6 +8,7 @@ const char* SettingsFailureText(SettingsStorage::Failure failure) {
         case SettingsStorage::Failure::ReadOnly: return "read-only";
         case SettingsStorage::Failure::Full: return "disk full";
         case SettingsStorage::Failure::Io: return "input/output error";
+        case SettingsStorage::Failure::Lost: return "its file vanished";
     }
     return "unknown failure";
 }

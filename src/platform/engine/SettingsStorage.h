@@ -14,7 +14,9 @@ public:
 
     // Why a batch was not kept; the store logs each kind once per run, except Deferred: the
     // storage was busy with its own upkeep, and the batch goes in with the next commit.
-    enum class Failure { None, Deferred, Locked, ReadOnly, Full, Io };
+    // Lost: the storage's file was gone (its folder removed, its log deleted) and a fresh
+    // one stands in its place, empty: the store hands it every value it holds.
+    enum class Failure { None, Deferred, Locked, ReadOnly, Full, Io, Lost };
 
     virtual ~SettingsStorage() = default;
 

@@ -1,11 +1,12 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/base/OutputFile.h"
 
 // A game event trace: one JSON object per line, {"frame": N, "event": KIND, ...fields},
 // written while a trace file is open and skipped at no cost otherwise. Fields keep the
@@ -19,9 +20,12 @@ public:
     // `frame` tells the number of the frame running, which every line carries.
     explicit EventTrace(std::function<long()> frame) : frame_(std::move(frame)) {}
 
-    // Opens (truncates) the trace file.
+    // Opens (truncates) the trace file; each line is handed to the system as it is
+    // written, so a killed run keeps every line before it.
     bool open(const std::filesystem::path& file);
-    void close() { out_.reset(); }
+    // Closes the file: false, with error() naming it, when any line of it was lost.
+    bool close();
+    const std::string& error() const { return error_; }
     // While set, every event also goes to `listener` (an in-process reader such as the
     // level report), with or without a file; an empty function stops it.
     void listen(std::function<void(const Fields& line)> listener) { listener_ = std::move(listener); }
@@ -30,6 +34,7 @@ public:
 
 private:
     std::function<long()> frame_;
-    std::unique_ptr<std::ofstream> out_;
+    std::unique_ptr<OutputFile> out_;
+    std::string error_;
     std::function<void(const Fields&)> listener_;
 };

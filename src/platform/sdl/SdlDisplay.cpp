@@ -13,6 +13,7 @@
 #include "platform/sdl/FrameWait.h"
 #include "platform/base/InputFeed.h"
 #include "platform/base/Log.h"
+#include "platform/base/OutputFile.h"
 #include "platform/base/ProcessClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlGamepads.h"
@@ -22,6 +23,28 @@
 #include "platform/base/Screen.h"
 
 namespace {
+
+// SDL_image writes a PNG through this into an OutputFile, so the picture is put in place
+// whole or not at all and a failed write is seen.
+SDL_RWops* WriterInto(OutputFile& out) {
+    SDL_RWops* ops = SDL_AllocRW();
+    if (!ops) return nullptr;
+    ops->type = SDL_RWOPS_UNKNOWN;
+    ops->hidden.unknown.data1 = &out;
+    ops->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    ops->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    ops->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    ops->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* file = static_cast<OutputFile*>(self->hidden.unknown.data1);
+        file->write(std::string_view(static_cast<const char*>(data), size * count));
+        return file->ok() ? count : 0;
+    };
+    ops->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return ops;
+}
 
 constexpr SDL_Color Backdrop{22, 26, 38, 255};
 constexpr SDL_Color Bars{0, 0, 0, 255};
@@ -370,8 +393,11 @@ bool SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_DestroyTexture(target);
     }
-    bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved) Log::Write("cannot write screenshot " + file.string() + ": " + SDL_GetError());
+    OutputFile out(file, OutputFile::Mode::Atomic);
+    SDL_RWops* writer = read && out.ok() ? WriterInto(out) : nullptr;
+    bool encoded = writer && IMG_SavePNG_RW(shot, writer, 1) == 0;
+    bool saved = out.close() && encoded;
+    if (!saved) Log::Write("cannot write screenshot " + file.string() + ": " + (out.ok() ? SDL_GetError() : out.error()));
     SDL_FreeSurface(shot);
     return saved;
 }

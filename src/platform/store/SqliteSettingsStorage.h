@@ -4,6 +4,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "platform/engine/Settings.h"
 #include "platform/engine/SettingsStorage.h"
@@ -34,7 +37,9 @@ public:
     // What opening found.
     struct Opened {
         // Null when the file could not be read (locked past `lockWait`): the run goes on
-        // from defaults in memory and never writes over the file it could not read.
+        // from defaults in memory and never writes over the file it could not read. A
+        // file that could be read but not opened for writing (no room for its log) comes
+        // with its values and is opened for writing at a later commit.
         std::unique_ptr<SqliteSettingsStorage> storage;
         Values values;
     };
@@ -53,9 +58,24 @@ public:
     std::string name() const override { return path_.string(); }
     // Checkpoints the checkpointer's thread has finished (for tests and measurements).
     long checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
+    // Waits for the checkpoints asked for so far (for tests: see StoreCheckpointer::settle).
+    void settleCheckpoints() {
+        if (checkpointer_) checkpointer_->settle();
+    }
 
 private:
-    SqliteSettingsStorage(std::filesystem::path path, sqlite3* db);
+    explicit SqliteSettingsStorage(std::filesystem::path path);
+    // Takes over an open connection: prepares the write, starts the checkpointer and
+    // notes the identity of the file and its log.
+    bool adopt(sqlite3* db);
+    void disconnect();
+    // Opens the file for writing (none was open).
+    Failure connect();
+    // The file or its log was gone: a fresh store in the same place (the folder made
+    // again); Lost when it stands, the reason when it cannot be made.
+    Failure reconnect();
+    // The file and its log are the ones opened.
+    bool inPlace() const;
     bool prepare();
     // Hands checkpoints to a thread of their own when the file can be opened twice.
     void startCheckpointer();
@@ -64,6 +84,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::unique_ptr<StoreCheckpointer> checkpointer_;
+    std::pair<dev_t, ino_t> identity_{}, logIdentity_{};
+    bool hasLog_ = false;
 };
 
 // The settings store over the SQLite file at `path` (see SqliteSettingsStorage::Open);

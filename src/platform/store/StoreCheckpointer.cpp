@@ -40,6 +40,8 @@ std::unique_ptr<StoreCheckpointer> StoreCheckpointer::Start(const std::filesyste
     // checkpoint.
     sqlite3_busy_timeout(db, 0);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // This connection's write starts the log over, so its limit is the one that cuts it.
+    LimitLog(db);
     // This connection only checkpoints by hand.
     sqlite3_wal_autocheckpoint(db, 0);
     return std::unique_ptr<StoreCheckpointer>(new StoreCheckpointer(db));
@@ -79,17 +81,26 @@ long StoreCheckpointer::checkpoints() const {
     return checkpoints_;
 }
 
+void StoreCheckpointer::settle() {
+    std::unique_lock lock(state_);
+    settled_.wait(lock, [this] { return (!asked_ && !working_) || stopping_; });
+}
+
 void StoreCheckpointer::run() {
     std::unique_lock lock(state_);
     for (;;) {
         wake_.wait(lock, [this] { return asked_ || stopping_; });
-        if (stopping_) return;
+        if (stopping_) break;
         asked_ = false;
+        working_ = true;
         lock.unlock();
         checkpoint();
         lock.lock();
+        working_ = false;
         ++checkpoints_;
+        settled_.notify_all();
     }
+    settled_.notify_all();
 }
 
 void StoreCheckpointer::checkpoint() {

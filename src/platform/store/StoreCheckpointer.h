@@ -19,6 +19,12 @@ class StoreCheckpointer {
 public:
     // Log pages past which a checkpoint is asked for.
     static constexpr int CheckpointPages = 64;
+    // Bytes the log file is cut back to when it starts over, so that one long burst of
+    // commits does not leave its high-water mark on the disk for the rest of the run.
+    static constexpr long LogSizeLimit = 4L * CheckpointPages * 4096;
+
+    // The store's and the checkpointer's connections both keep the log to LogSizeLimit.
+    static void LimitLog(sqlite3* db);
 
     // Null when the file cannot be opened a second time; the store then leaves
     // checkpoints to SQLite's own, inside its commits.
@@ -38,6 +44,9 @@ public:
 
     // Checkpoints finished so far (for tests and measurements).
     long checkpoints() const;
+    // Waits until every checkpoint asked for so far has finished: a test drives the
+    // checkpointer between its commits this way instead of racing it.
+    void settle();
 
     // Starts the log over with a one-page write of `db`'s connection (the file's user
     // version written back as it is), so that the sync of the log's new header is made
@@ -54,7 +63,9 @@ private:
     std::atomic<bool> checkpointWaiting_{false};
     mutable std::mutex state_;
     std::condition_variable wake_;
+    std::condition_variable settled_;
     bool asked_ = false;
+    bool working_ = false;
     bool stopping_ = false;
     long checkpoints_ = 0;
     std::thread thread_;

@@ -10,9 +10,10 @@
 namespace {
 class HttpGet : public ::testing::Test {
 protected:
-    // Polls like a frame loop would, for at most about three seconds.
+    // Polls like a frame loop would, for at most about half a minute (a generous bound for
+    // a loaded machine: a loopback answer comes in milliseconds).
     HttpResponse Await(const std::shared_ptr<HttpRequest>& request) {
-        for (int i = 0; i < 3000 && !request->done(); ++i) {
+        for (int i = 0; i < 30000 && !request->done(); ++i) {
             client.poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

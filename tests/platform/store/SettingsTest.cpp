@@ -84,26 +84,57 @@ TEST_F(SettingsStore, AKillKeepsEveryAcknowledgedGroupWholeAndNoHalfGroup) {
     }
 }
 
-// A long run's log is copied into the file and started over on the checkpointer's thread
-// while the commits go on; a commit that meets a checkpoint is put off whole, and every
-// value kept reads back after a reopen.
-TEST_F(SettingsStore, ALongRunsLogIsCheckpointedBesideItsCommitsAndLosesNothing) {
+namespace {
+// Commits `batch` the way a frame does, putting it off while the checkpointer holds it.
+SettingsStorage::Failure CommitAsAFrame(SqliteSettingsStorage& storage, const SettingsStorage::Values& batch) {
+    SettingsStorage::Failure failure;
+    while ((failure = storage.commit(batch, false)) == SettingsStorage::Failure::Deferred) {
+    }
+    return failure;
+}
+
+std::uintmax_t LogSize(const fs::path& dir) { return fs::file_size(dir / "settings.db-wal"); }
+}  // namespace
+
+// A long run's log is copied into the file and started over on the checkpointer's thread;
+// each commit here waits for the checkpoint it asked for, so the test never races the
+// thread. The log stays short, and a log grown long while a reader held it back is cut
+// back once it starts over; every value kept reads back after a reopen.
+TEST_F(SettingsStore, ALongRunsLogIsStartedOverAndCutBackAndLosesNothing) {
     auto opened = SqliteSettingsStorage::Open(file, SqliteSettingsStorage::DefaultLockWait);
     ASSERT_TRUE(opened.storage);
+    SqliteSettingsStorage& storage = *opened.storage;
     constexpr int Commits = 3000, Keys = 40;
     for (int i = 0; i < Commits; ++i) {
-        SettingsStorage::Values batch{{"Key" + std::to_string(i % Keys), i}, {"Last", i}};
-        SettingsStorage::Failure failure;
-        while ((failure = opened.storage->commit(batch, false)) == SettingsStorage::Failure::Deferred) {
-        }
-        ASSERT_EQ(failure, SettingsStorage::Failure::None) << "commit " << i;
+        ASSERT_EQ(CommitAsAFrame(storage, {{"Key" + std::to_string(i % Keys), i}, {"Last", i}}),
+                  SettingsStorage::Failure::None)
+            << "commit " << i;
+        storage.settleCheckpoints();
+        // Without checkpoints the log would hold a page per commit.
+        ASSERT_LE(LogSize(dir), std::uintmax_t(StoreCheckpointer::CheckpointPages + 4) * 4096 + 32 * 1024) << i;
     }
-    EXPECT_GT(opened.storage->checkpoints(), 0);
-    // Without checkpoints the log would hold a page per commit.
-    EXPECT_LT(fs::file_size(dir / "settings.db-wal"), Commits / 3 * 4096u);
+    EXPECT_GT(storage.checkpoints(), Commits / StoreCheckpointer::CheckpointPages / 2);
+
+    // Another reader keeps the log from being copied past its snapshot, so it grows.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr);
+    constexpr int HeldBack = 600;
+    for (int i = 0; i < HeldBack; ++i) {
+        ASSERT_EQ(CommitAsAFrame(storage, {{"Held", i}}), SettingsStorage::Failure::None) << "held commit " << i;
+        storage.settleCheckpoints();
+    }
+    ASSERT_GT(LogSize(dir), std::uintmax_t(StoreCheckpointer::LogSizeLimit));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    ASSERT_EQ(CommitAsAFrame(storage, {{"Held", HeldBack}}), SettingsStorage::Failure::None);
+    storage.settleCheckpoints();
+    EXPECT_LE(LogSize(dir), std::uintmax_t(StoreCheckpointer::LogSizeLimit));
+
     opened.storage.reset();
     auto s = OpenSqliteSettings(file);
     EXPECT_EQ(s->getInt("Last"), Commits - 1);
+    EXPECT_EQ(s->getInt("Held"), HeldBack);
     for (int k = 0; k < Keys; ++k) EXPECT_EQ(s->getInt("Key" + std::to_string(k)), Commits - Keys + k) << k;
 }
 
@@ -218,4 +249,90 @@ TEST_F(SettingsStore, ACorruptDatabaseIsSetAsideAndAFreshOneUsed) {
     for (auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) ++asides;
     EXPECT_EQ(asides, 1);
+}
+
+namespace {
+// Runs `body` in a child that kills itself once it is done (no destructor, no orderly
+// close): what it acknowledged must be in the store afterwards.
+void InAChildThenKill(const std::function<bool()>& body) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!body()) ::_exit(3);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed with " << WEXITSTATUS(status);
+}
+
+constexpr int ManyKeys = 111;
+void WriteManyKeys(Settings& s) {
+    for (int k = 0; k < ManyKeys; ++k) s.setInt("Key" + std::to_string(k), k);
+}
+}  // namespace
+
+// The folder removed, or the log and its index deleted, while the game runs: the next
+// commit notices, says so once, and writes every value again to a fresh store in the same
+// place, so every acknowledged key is there after a kill.
+TEST_F(SettingsStore, AVanishedFolderOrLogIsNoticedAndEveryValueWrittenAgain) {
+    for (bool wholeFolder : {true, false}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        InAChildThenKill([&] {
+            auto s = OpenSqliteSettings(file);
+            WriteManyKeys(*s);
+            s->setInt("LevelLock", 50);
+            if (!s->commit()) return false;
+            if (wholeFolder) {
+                fs::remove_all(dir);
+            } else {
+                for (const char* name : {"settings.db-wal", "settings.db-shm"}) fs::remove(dir / name);
+            }
+            s->setInt("LevelLock", 53);
+            int logged = 0;
+            int id = Log::AddListener([&](std::string_view line) { logged += line.find("vanished") != std::string::npos; });
+            bool kept = s->commit();
+            s->setInt("LevelLock", 54);
+            kept = kept && s->commit();
+            Log::RemoveListener(id);
+            return kept && logged == 1;
+        });
+        auto s = OpenSqliteSettings(file);
+        EXPECT_EQ(s->getInt("LevelLock"), 54) << wholeFolder;
+        for (int k = 0; k < ManyKeys; ++k) ASSERT_EQ(s->getInt("Key" + std::to_string(k), -1), k) << k << wholeFolder;
+        if (wholeFolder) EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+}
+
+// A full disk at the start of a run after a clean exit (no room for the log): the values
+// are read all the same, nothing is left behind, and the run's changes are written once
+// there is room again.
+TEST_F(SettingsStore, AStoreWithNoRoomToOpenIsReadAndWrittenOnceThereIsRoom) {
+    {
+        auto s = OpenSqliteSettings(file);
+        WriteManyKeys(*s);
+        s->setInt("LevelLock", 32);
+    }
+    ASSERT_FALSE(fs::exists(dir / "settings.db-wal"));
+    InAChildThenKill([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit full{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        auto s = OpenSqliteSettings(file);
+        if (s->getInt("LevelLock") != 32 || s->getInt("Key110") != 110) return false;
+        for (const char* name : {"settings.db-wal", "settings.db-shm"})
+            if (fs::exists(dir / name)) return false;
+        s->setInt("LevelLock", 33);
+        if (s->commit()) return false;
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        bool written = false;
+        for (int frame = 0; frame <= Settings::RetryEveryCommits && !written; ++frame) written = s->commit();
+        return written;
+    });
+    auto s = OpenSqliteSettings(file);
+    EXPECT_EQ(s->getInt("LevelLock"), 33);
+    EXPECT_EQ(s->getInt("Key110"), 110);
 }

@@ -14,6 +14,8 @@ std::unique_lock<std::mutex> StoreCheckpointer::holdWriter(bool) { return std::u
 
 long StoreCheckpointer::checkpoints() const { return 0; }
 
+void StoreCheckpointer::settle() {}
+
 void StoreCheckpointer::run() {}
 
 void StoreCheckpointer::checkpoint() {}
