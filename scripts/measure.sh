@@ -96,8 +96,9 @@ load() { echo "(load $(cut -d' ' -f1-3 /proc/loadavg))"; }
 printf '20 down 415 775\n22 up 415 775\n' >"$WORK/pause.txt"
 awk 'BEGIN { print "20 down 225 300"; for (f = 21; f <= 900; f++) printf "%d move %.1f 300\n", f, 225 + 150 * sin(f / 40) }' \
     >"$WORK/aim.txt"
-# The start menu's Play button, pressed a second after the menu came up.
-printf '60 down 225 480\n61 up 225 480\n' >"$WORK/play.txt"
+# The start menu's Play button, pressed a second after the menu came up: at a height where
+# both the older builds' button (y 438-522) and the current one (y 506-590) take it.
+printf '60 down 225 514\n61 up 225 514\n' >"$WORK/play.txt"
 
 XDISPLAY=""
 if [ "$WINDOW" != no ] && command -v Xvfb >/dev/null; then

@@ -14,7 +14,7 @@ void AdsInit::InitializeAds() {
     engine().service<AdService>().initialize(_gameId, _testMode, *this);
 }
 
-void AdsInit::onInitializationComplete() { Log::Write("Orvel Ads initialization complete."); }
+void AdsInit::onInitializationComplete() { Log::Info("Orvel Ads initialization complete."); }
 
 void AdsInit::onInitializationFailed(AdError error, const std::string& message) {
     Log::Write("Orvel Ads Initialization Failed: " + std::string(AdErrorName(error)) + " - " + message);

@@ -26,12 +26,12 @@ void InterstitialAds::onFrame() {
 }
 
 void InterstitialAds::LoadAd() {
-    Log::Write("Loading Ad: " + _adUnitId);
+    Log::Info("Loading Ad: " + _adUnitId);
     engine().service<AdService>().load(_adUnitId, *this);
 }
 
 void InterstitialAds::ShowAd() {
-    Log::Write("Showing Ad: " + _adUnitId);
+    Log::Info("Showing Ad: " + _adUnitId);
     engine().service<AdService>().show(_adUnitId, *this);
     reloadDue_ = true;
 }

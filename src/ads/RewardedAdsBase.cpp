@@ -14,13 +14,13 @@ bool RewardedAdsBase::GrantReward() {
 }
 
 void RewardedAdsBase::LoadAd() {
-    Log::Write("Loading Ad: " + _adUnitId);
+    Log::Info("Loading Ad: " + _adUnitId);
     engine().service<AdService>().load(_adUnitId, *this);
 }
 
 void RewardedAdsBase::ShowAd() { engine().service<AdService>().show(_adUnitId, *this); }
 
-void RewardedAdsBase::onAdLoaded(const std::string& unit) { Log::Write("Ad Loaded: " + unit); }
+void RewardedAdsBase::onAdLoaded(const std::string& unit) { Log::Info("Ad Loaded: " + unit); }
 
 void RewardedAdsBase::onAdFailedToLoad(const std::string& unit, AdError error, const std::string& message) {
     Log::Write("Error loading Ad Unit " + unit + ": " + std::string(AdErrorName(error)) + " - " + message);
@@ -42,7 +42,7 @@ void RewardedAdsBase::onShowClick(const std::string&) {}
 // Only this object's own unit, watched to the end, pays; the name must match exactly.
 void RewardedAdsBase::onShowComplete(const std::string& unit, AdCompletion completion) {
     if (unit == _adUnitId && completion == AdCompletion::COMPLETED) {
-        Log::Write("Orvel Ads Rewarded Ad Completed");
+        Log::Info("Orvel Ads Rewarded Ad Completed");
         GrantReward();
     }
     reload();

@@ -34,6 +34,7 @@
 #include "platform/base/StopSignals.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/SqliteSettingsStorage.h"
+#include "rules/OptionKeys.h"
 #include "scenes/FullscreenChoice.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -259,6 +260,7 @@ int RunGame(const std::vector<std::string>& args) {
         GameLanguages::Apply(engine.settings());
         RegisterGameScenes(engine, config);
         if (script) script->attach(engine);
+        if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) player.attach(engine);
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
@@ -266,7 +268,8 @@ int RunGame(const std::vector<std::string>& args) {
             replayClock = [&script](long frame, double) { return script->frameSecondsAt(frame); };
         RunRecorder& recorder = session->recorder;
         if (!launch.record.empty()) {
-            if (!recorder.open(launch.record, launch.engine.seed, launch.scene))
+            if (!recorder.open(launch.record, launch.engine.seed, launch.scene,
+                               engine.settings().getInt(OptionKeys::GuideDone, 0) == 1))
                 return fail("--record: " + recorder.error(), BadUsage);
             recorder.attach(engine, replayClock);
         } else if (replayClock) {

@@ -40,6 +40,7 @@ constexpr std::array<ColorLook, 9> ColorLooks{{
     {Color::White(), false},                          // White
 }};
 
+constexpr float RimShade = 0.45f;           // a ball's outline is its colour this dark
 constexpr float LeaveBoardGravity = 100.0f;  // gravity scale of a ball leaving the board
 constexpr int ExplodePush = 2000;            // an exploding ball is flung by up to this force per axis
 constexpr float LeaveBoardSeconds = 3.0f;
@@ -84,17 +85,25 @@ void Ball::SetBallColor(BallColors color) {
     bool symbols = ColorSymbols::Enabled(engine().settings());
     if (const ColorSymbols::Look* look = symbols ? ColorSymbols::LookOf(color) : nullptr) {
         image->color = look->tint;
-        if (image->outlineColor == drawn) image->outlineColor = look->tint;
+        if (image->outlineColor == RimOf(drawn)) image->outlineColor = RimOf(look->tint);
     }
     ColorSymbols::Dress(*image, color, symbols);
+    if (FrozenBall || frozen_) ColorSymbols::DressFrozen(*image);
 }
+
+void Ball::Freeze(BallColors color) {
+    frozen_ = true;
+    SetBallColor(color);
+}
+
+Color Ball::RimOf(Color drawn) { return Color{drawn.r * RimShade, drawn.g * RimShade, drawn.b * RimShade, 1.0f}; }
 
 Color Ball::getRealColor(BallColors color) {
     auto value = static_cast<std::size_t>(color);
     if (value >= ColorLooks.size()) return Color::White();
     const ColorLook& look = ColorLooks[value];
     if (look.setsOutline)
-        if (Image* image = sprite.get()) image->outlineColor = look.drawn;
+        if (Image* image = sprite.get()) image->outlineColor = RimOf(look.drawn);
     return look.drawn;
 }
 
@@ -203,7 +212,12 @@ void Ball::onContactBegin(const Contact& contact) {
     if (!_isMoving || !gameObject().compareTag(Common::TAG_BULLET) || !contact.other) return;
     GameObject& other = *contact.other;
     bool touchedBall = other.compareTag(Common::TAG_BALL);
-    if (!touchedBall && !other.compareTag(Common::TAG_WALL)) return;
+    if (!touchedBall && !other.compareTag(Common::TAG_WALL)) {
+        // The side walls carry no tag: the shot rebounds from them.
+        if (other.layer() == GameLayer(Common::LAYER_WALL))
+            if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Rebound);
+        return;
+    }
     // The shot stops where it touched, not where the rest of the physics step took it.
     if (contact.selfAtTouch) gameObject().setPosition(*contact.selfAtTouch);
     becomeGridBall();
@@ -245,13 +259,13 @@ void Ball::strikeAround(const BoosterKind& booster) {
         if (!ball || (ball != this && !ball->IsOnBoard())) continue;
         if (ball != this) cells.push_back({ball->_gridPosition->X, ball->_gridPosition->Y});
         ball->MakeBallFall();
-        if (freezes) ball->SetBallColor(booster.color);
+        if (freezes) ball->Freeze(booster.color);
     }
     engine().service<EventTrace>().emit("knock_down", {{"cells", cells}, {"by", booster.name}});
     if (BallManager* manager = _ballManager.get()) manager->isExploded = true;
-    if (freezes) return;
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->bomb);
-    showBlast();
+    AudioManager* audio = AudioManager::Instance(engine());
+    if (audio) audio->Play(freezes ? SoundCue::Freeze : SoundCue::Bomb);
+    if (!freezes) showBlast();
 }
 
 void Ball::showBlast() {

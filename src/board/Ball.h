@@ -47,8 +47,13 @@ public:
     bool IsMoving() const { return _isMoving; }
 
     void SetBallColor(Common::BallColors color);
+    // Gives the ball the freeze's colour under ice (a freeze booster's catch): it keeps
+    // the frozen look.
+    void Freeze(Common::BallColors color);
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
+    // The dark outline of a ball drawn in `drawn`.
+    static Color RimOf(Color drawn);
 
     // Stops the ball where it is: it no longer moves or falls.
     void FixPosition();
@@ -78,6 +83,7 @@ public:
     void onContactBegin(const Contact& contact) override;
 
 private:
+    bool frozen_ = false;
     void becomeGridBall();
     void landPlainShot(GameObject& other, bool touchedBall);
     // Booster shots: every ball of the board within the booster's reach of this one, and

@@ -9,6 +9,8 @@
 #include "platform/base/Log.h"
 #include "board/Ball.h"
 #include "common/AudioManager.h"
+#include "common/BoardEffects.h"
+#include "platform/engine/Image.h"
 
 using Common::BallColors;
 
@@ -185,8 +187,12 @@ bool BallManager::snapInto(Ball& bullet, GridCell* cell, const char* touched) {
 // --- Explosions and falls ------------------------------------------------------------
 
 void BallManager::ExplodeSameColorBall(Ball& ball) {
-    if (!checkAndExplodeSameColorBall(ball)) return;
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->success);
+    AudioManager* audio = AudioManager::Instance(engine());
+    if (!checkAndExplodeSameColorBall(ball)) {
+        if (audio) audio->Play(SoundCue::Stick);
+        return;
+    }
+    if (audio) audio->Play(SoundCue::Pop);
     checkClearBalls();
 }
 
@@ -198,11 +204,19 @@ bool BallManager::checkAndExplodeSameColorBall(Ball& bullet) {
     if (group.size() < 2) return false;
     group.push_back(bullet.GetGridPosition());
     if (engine().service<EventTrace>().enabled()) engine().service<EventTrace>().emit("explosion", {{"cells", cellsOf(group)}});
+    BoardEffects* effects = BoardEffects::Instance();
+    const Vec3 shotAt = bullet.gameObject().position();
     for (GridCell* cell : group) {
-        if (Ball* ball = cell->Ball.get()) ball->EffectExplodeBall();
+        if (Ball* ball = cell->Ball.get()) {
+            if (effects)
+                if (const Image* image = ball->sprite.get()) effects->Burst(ball->gameObject().position(), image->color);
+            ball->EffectExplodeBall();
+        }
         removeBallFromGrid(*cell);
     }
-    removeAllUnHoldBall();
+    const int dropped = removeAllUnHoldBall();
+    // A point for every ball that leaves the board; the buckets give theirs later.
+    if (effects) effects->ScorePopup(shotAt, static_cast<int>(group.size()) + dropped);
     return isExploded;
 }
 
@@ -215,6 +229,13 @@ int BallManager::removeAllUnHoldBall() {
         engine().service<EventTrace>().emit("drop", {{"cells", cellsOf(cells)}});
     }
     for (Ball* ball : dropped) ball->EffectFallingBall();
+    if (!dropped.empty()) {
+        if (auto* audio = AudioManager::Instance(engine())) {
+            audio->Play(SoundCue::Fall);
+            if (BoardEffects::CallFor(static_cast<int>(dropped.size()))) audio->Play(SoundCue::Combo);
+        }
+        if (BoardEffects* effects = BoardEffects::Instance()) effects->DropCall(static_cast<int>(dropped.size()));
+    }
     return static_cast<int>(dropped.size());
 }
 
@@ -250,6 +271,7 @@ float BallManager::PushDown() {
         pivot->setLocalPosition(p);
     }
     engine().service<EventTrace>().emit("push_down");
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::PushDown);
     return static_cast<float>(CellSizeY);
 }
 

@@ -32,6 +32,8 @@ void AudioManager::PlaySound(const Ref<AudioSource>& source) {
     if (auto* s = source.get()) s->play();
 }
 
+void AudioManager::Play(SoundCue which) { PlaySound(cue(which)); }
+
 void AudioManager::PlaySoundDyn(const Ref<AudioSource>& source) {
     if (auto* s = source.get()) CreateObjectWithSound(s->clip, s->gameObject().name());
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
+
+#include "rules/SoundCues.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/base/Ref.h"
@@ -24,14 +27,14 @@ public:
     bool isVibrate = false;
     Ref<AudioSource> themeMenu;
     Ref<AudioSource> themeGame;
-    Ref<AudioSource> click;
-    Ref<AudioSource> success;
-    Ref<AudioSource> shoot;
-    Ref<AudioSource> win;
-    Ref<AudioSource> gameover;
-    Ref<AudioSource> warning;
-    Ref<AudioSource> bomb;
     Ref<AudioSource> currentTheme;
+    // The player of each cue, by the cue's place in SoundCues::Table; cues that share a
+    // clip share its player.
+    std::array<Ref<AudioSource>, SoundCues::Table.size()> cues;
+
+    Ref<AudioSource>& cue(SoundCue which) { return cues[static_cast<std::size_t>(which)]; }
+    // Plays the cue when the sound switch is on.
+    void Play(SoundCue which);
 
     void PlaySound(const Ref<AudioSource>& source);
     // Plays the clip on a throw-away player, whatever the sound switch says.

@@ -13,6 +13,8 @@ using Common::BallColors;
 namespace {
 constexpr Color DarkInk{0.1f, 0.1f, 0.12f, 0.9f};
 constexpr Color LightInk{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr Color FrozenTint{0.72f, 0.9f, 1.0f, 1.0f};
+constexpr Color FrozenInk{0.15f, 0.45f, 0.75f, 0.95f};
 
 // Indexed by the colour's value. The tints keep every pair at least about 19 units apart
 // in CIELAB under each simulated deficiency; the usual red and green fall together for
@@ -26,7 +28,7 @@ constexpr std::array<ColorSymbols::Look, 9> Looks{{
     {ArtNames::SymbolDiamond, DarkInk, {0.30f, 0.85f, 0.95f, 1.0f}},          // Cyan
     {ArtNames::SymbolCross, DarkInk, {0.55f, 0.55f, 0.55f, 1.0f}},            // Grey
     {ArtNames::SymbolRing, LightInk, {0.08f, 0.08f, 0.08f, 1.0f}},            // Black
-    {ArtNames::SymbolSnowflake, DarkInk, {1.0f, 1.0f, 1.0f, 1.0f}},           // White
+    {ArtNames::SymbolCrescent, DarkInk, {1.0f, 1.0f, 1.0f, 1.0f}},            // White
 }};
 }  // namespace
 
@@ -39,6 +41,12 @@ const Look* LookOf(BallColors color) {
 }
 
 bool Enabled(const Settings& settings) { return settings.getInt(OptionKeys::ColorSymbols, 0) != 0; }
+
+void DressFrozen(Image& image) {
+    image.color = FrozenTint;
+    image.overlay = ArtBook::picture(ArtNames::SymbolSnowflake);
+    image.overlayColor = FrozenInk;
+}
 
 void Dress(Image& image, BallColors color, bool on) {
     const Look* look = on ? LookOf(color) : nullptr;

@@ -23,6 +23,10 @@ const Look* LookOf(Common::BallColors color);
 
 bool Enabled(const Settings& settings);
 
+// Ice over a frozen ball (the freeze booster's shot and what it knocks down): a pale
+// blue tint and a snowflake, in either mode, so it never reads as the white ball.
+void DressFrozen(Image& image);
+
 // Puts the colour's symbol on `image` (or takes it off when `on` is false).
 void Dress(Image& image, Common::BallColors color, bool on);
 

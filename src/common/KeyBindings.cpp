@@ -59,6 +59,11 @@ void KeyBindings::Store(Settings& settings, Action action, int slot, Key key) {
     settings.setInt(storeKey(action, slot), static_cast<int>(key));
 }
 
+void KeyBindings::StoreDefaults(Settings& settings) {
+    for (const Row& row : Rows)
+        for (int s = 0; s < Slots; ++s) settings.setInt(storeKey(row.action, s), static_cast<int>(row.keys[static_cast<std::size_t>(s)]));
+}
+
 bool KeyBindings::held(const Input& input, Action action) const {
     for (const std::optional<Key>& k : keys_[index(action)])
         if (k && input.keyHeld(*k)) return true;

@@ -34,6 +34,8 @@ public:
     // Keeps `key` as the action's key in `slot`. Where the key was bound before, that slot
     // is left empty, so one key never does two things.
     static void Store(Settings& settings, Action action, int slot, Key key);
+    // Keeps every action's default keys again.
+    static void StoreDefaults(Settings& settings);
 
     // Empty for a slot the player has emptied.
     std::optional<Key> key(Action action, int slot) const { return keys_[index(action)][slot]; }

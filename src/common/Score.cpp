@@ -8,6 +8,9 @@
 
 Ref<Score> Score::instance;
 
+namespace {
+}  // namespace
+
 void Score::onCreate() { instance = gameObject().getRef<Score>(); }
 
 void Score::AddPoint() {

@@ -27,6 +27,7 @@ std::vector<Page> makePages() {
     auto bucket = [](Color c) { return [c](ArtPixels& p) { ArtProps::bucket(p, c); }; };
     std::vector<Page> pages{
         {std::string(Ball), 80, 80, 2, ArtProps::ball},
+        {std::string(BallShine), 80, 80, 2, ArtProps::ballShine},
         {std::string(Panda), 80, 80, 2, ArtProps::panda},
         {std::string(BucketRed), 72, 60, 2, bucket(Palette::Red)},
         {std::string(BucketBlue), 72, 60, 2, bucket(Palette::Blue)},
@@ -36,6 +37,7 @@ std::vector<Page> makePages() {
         {std::string(BucketGrey), 72, 60, 2, bucket(Palette::Grey)},
         {std::string(Wall), 16, 128, 2, ArtProps::wall},
         {std::string(Deadline), Screen::Size.x, 12, 2, ArtProps::deadline},
+        {std::string(CeilingEdge), Screen::Size.x, 14, 2, ArtProps::ceilingEdge},
         {std::string(GunBarrel), 40, 90, 2, ArtProps::gunBarrel},
         {std::string(GunBase), 96, 64, 2, ArtProps::gunBase},
         {std::string(AimSegment), 33, 33, 2, ArtProps::aimSegment},
@@ -54,6 +56,7 @@ std::vector<Page> makePages() {
         {std::string(SymbolStar), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::star},
         {std::string(SymbolCross), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::cross},
         {std::string(SymbolRing), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::ring},
+        {std::string(SymbolCrescent), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::crescent},
         {std::string(SymbolSnowflake), ArtSymbols::Size, ArtSymbols::Size, 2, ArtSymbols::snowflake},
     };
     for (int set = 0; set < BackgroundSets; ++set)

@@ -6,6 +6,9 @@
 namespace ArtNames {
 
 inline constexpr std::string_view Ball = "ball";            // white shaded ball, coloured by its tint
+// The light on a ball: a bright highlight up left and a faint rim light down right, drawn
+// untinted over the shaded ball.
+inline constexpr std::string_view BallShine = "ball_shine";
 inline constexpr std::string_view Panda = "panda";          // a panda face on a white ball
 inline constexpr std::string_view BucketRed = "bucket_red";
 inline constexpr std::string_view BucketBlue = "bucket_blue";
@@ -15,6 +18,8 @@ inline constexpr std::string_view BucketCyan = "bucket_cyan";
 inline constexpr std::string_view BucketGrey = "bucket_grey";
 inline constexpr std::string_view Wall = "wall";            // repeats upward
 inline constexpr std::string_view Deadline = "deadline";    // dashed red line, repeats sideways
+// The lower edge of the descending ceiling: a lit lip with studs, the screen's width.
+inline constexpr std::string_view CeilingEdge = "ceiling_edge";
 inline constexpr std::string_view GunBarrel = "gun_barrel";
 inline constexpr std::string_view GunBase = "gun_base";
 inline constexpr std::string_view AimSegment = "aim_segment";  // one soft dot; repeat it along the line
@@ -35,6 +40,8 @@ inline constexpr std::string_view SymbolDiamond = "symbol_diamond";
 inline constexpr std::string_view SymbolStar = "symbol_star";
 inline constexpr std::string_view SymbolCross = "symbol_cross";
 inline constexpr std::string_view SymbolRing = "symbol_ring";
+inline constexpr std::string_view SymbolCrescent = "symbol_crescent";
+// Not a colour's: the mark of a frozen ball.
 inline constexpr std::string_view SymbolSnowflake = "symbol_snowflake";
 
 inline constexpr int BackgroundSets = 4;

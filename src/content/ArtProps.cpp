@@ -45,11 +45,22 @@ constexpr Color Ink{0.08f, 0.08f, 0.1f, 1.0f};
 
 namespace ArtProps {
 
+// The tint multiplies it: full tint in the light, a deep shadow side down right.
 void ball(ArtPixels& p) {
     constexpr float c = 40.0f, r = 38.0f;
     p.fill([](float x, float y) { return circle(x, y, c, c, r); },
-           [](float x, float y) { return grey(ballLight(x, y, c, c, r)); });
-    glint(p, 27.0f, 23.0f, 12.0f, 7.5f, 0.9f);
+           [](float x, float y) {
+               float light = ballLight(x, y, c, c, r);
+               return grey(std::clamp(0.2f + 1.25f * (light - 0.45f) + 0.35f, 0.18f, 1.0f));
+           });
+}
+
+void ballShine(ArtPixels& p) {
+    glint(p, 27.0f, 22.0f, 13.0f, 8.0f, 0.95f);
+    glint(p, 23.0f, 20.0f, 4.5f, 3.0f, 1.0f);
+    // Light thrown back from below, along the lower right rim.
+    p.fill([](float x, float y) { return cut(circle(x, y, 40.0f, 40.0f, 35.5f), circle(x, y, 36.0f, 36.0f, 33.0f)); },
+           [](float x, float y) { return grey(1.0f, 0.28f * smoothstep(0.3f, 1.0f, ((x - 40.0f) + (y - 40.0f)) / 50.0f)); });
 }
 
 void panda(ArtPixels& p) {
@@ -114,6 +125,16 @@ void deadline(ArtPixels& p) {
            [](float, float y) { return withAlpha(red, 0.3f * (1.0f - std::abs(y - 6.0f) / 5.0f)); });
     p.fill([](float x, float y) { return roundBox(std::fmod(x, period), y, period * 0.5f, 6.0f, 10.0f, 2.2f, 2.2f); },
            [](float, float y) { return mix(Color{1.0f, 0.55f, 0.5f, 1.0f}, red, (y - 4.0f) / 3.0f); });
+}
+
+void ceilingEdge(ArtPixels& p) {
+    constexpr float period = 25.0f;
+    constexpr Color lip{0.5f, 0.45f, 0.62f, 1.0f};
+    constexpr Color under{0.16f, 0.14f, 0.22f, 1.0f};
+    float w = static_cast<float>(p.width()) / p.pixelsPerUnit();
+    p.fill([=](float x, float y) { return std::max({-x, x - w, -y, y - 14.0f}); }, verticalGradient(under, lip, 0.0f, 14.0f));
+    p.fill([](float x, float y) { return circle(std::fmod(x, period), y, period * 0.5f, 7.0f, 2.4f); },
+           [](float, float y) { return grey(0.85f - (y - 4.6f) * 0.08f); });
 }
 
 void gunBarrel(ArtPixels& p) {

@@ -7,6 +7,8 @@
 namespace ArtProps {
 
 void ball(ArtPixels& p);
+void ceilingEdge(ArtPixels& p);
+void ballShine(ArtPixels& p);
 void panda(ArtPixels& p);
 void bucket(ArtPixels& p, Color color);
 void wall(ArtPixels& p);

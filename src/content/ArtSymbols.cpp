@@ -66,6 +66,13 @@ void ring(ArtPixels& p) {
     p.fill([](float x, float y) { return std::abs(ArtShapes::circle(x, y, C, C, Reach * 0.8f)) - Stroke * 0.8f; }, Ink);
 }
 
+void crescent(ArtPixels& p) {
+    p.fill([](float x, float y) {
+        return cut(ArtShapes::circle(x, y, C, C, Reach * 0.85f), ArtShapes::circle(x, y, C + Reach * 0.5f, C - Reach * 0.25f, Reach * 0.7f));
+    },
+           Ink);
+}
+
 void snowflake(ArtPixels& p) {
     p.fill([](float x, float y) { return spokes(x, y, {0.0f, Pi / 3.0f, Pi * 2.0f / 3.0f}); }, Ink);
 }

@@ -15,6 +15,7 @@ void diamond(ArtPixels& p);
 void star(ArtPixels& p);
 void cross(ArtPixels& p);
 void ring(ArtPixels& p);
+void crescent(ArtPixels& p);
 void snowflake(ArtPixels& p);
 
 }  // namespace ArtSymbols

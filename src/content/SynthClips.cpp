@@ -53,6 +53,60 @@ const std::vector<Recipe>& recipes() {
              return std::vector<Note>{{0.0f, 0.85f, 0.0f, 0.0f, 0.55f, Wave::Noise, 0.002f, 0.7f},
                                       {0.0f, 0.7f, 140.0f, 35.0f, 0.6f, Wave::Sine, 0.002f, 0.5f}};
          }},
+        {"rebound", 0.06f, [] { return std::vector<Note>{{0.0f, 0.05f, 2200.0f, 1800.0f, 0.18f, Wave::Triangle, 0.001f, 0.04f}}; }},
+        {"stick", 0.12f,
+         [] {
+             return std::vector<Note>{{0.0f, 0.1f, 320.0f, 180.0f, 0.4f, Wave::Sine, 0.001f, 0.08f},
+                                      {0.0f, 0.03f, 0.0f, 0.0f, 0.12f, Wave::Noise, 0.001f, 0.02f}};
+         }},
+        {"fall", 0.45f, [] { return std::vector<Note>{{0.0f, 0.42f, 1200.0f, 300.0f, 0.22f, Wave::Sine, 0.01f, 0.2f}}; }},
+        {"catch", 0.12f, [] { return std::vector<Note>{{0.0f, 0.1f, MidiHz(67), MidiHz(67), 0.25f, Wave::Triangle, 0.002f, 0.07f}}; }},
+        // A bucket of the ball's own colour answers higher and twice.
+        {"catch_own", 0.2f,
+         [] {
+             return std::vector<Note>{{0.0f, 0.08f, MidiHz(79), MidiHz(79), 0.28f, Wave::Triangle, 0.002f, 0.05f},
+                                      {0.08f, 0.1f, MidiHz(84), MidiHz(84), 0.28f, Wave::Triangle, 0.002f, 0.07f}};
+         }},
+        {"push_down", 0.5f,
+         [] {
+             return std::vector<Note>{{0.0f, 0.45f, 90.0f, 55.0f, 0.5f, Wave::Triangle, 0.01f, 0.3f},
+                                      {0.0f, 0.3f, 0.0f, 0.0f, 0.12f, Wave::Noise, 0.01f, 0.25f}};
+         }},
+        {"pause", 0.3f,
+         [] {
+             std::vector<Note> n;
+             AddMelody(n, {{72, 1}, {67, 1}}, 0.12f, 0.3f, Wave::Sine, 0.08f);
+             return n;
+         }},
+        {"resume", 0.3f,
+         [] {
+             std::vector<Note> n;
+             AddMelody(n, {{67, 1}, {72, 1}}, 0.12f, 0.3f, Wave::Sine, 0.08f);
+             return n;
+         }},
+        {"empty", 0.25f,
+         [] {
+             return std::vector<Note>{{0.0f, 0.09f, 150.0f, 140.0f, 0.3f, Wave::Square, 0.002f, 0.03f},
+                                      {0.12f, 0.09f, 150.0f, 140.0f, 0.3f, Wave::Square, 0.002f, 0.03f}};
+         }},
+        {"star", 0.5f,
+         [] {
+             return std::vector<Note>{{0.0f, 0.4f, MidiHz(88), MidiHz(88), 0.3f, Wave::Sine, 0.002f, 0.35f},
+                                      {0.0f, 0.4f, MidiHz(95), MidiHz(95), 0.15f, Wave::Sine, 0.002f, 0.35f}};
+         }},
+        {"freeze", 0.6f,
+         [] {
+             std::vector<Note> n;
+             AddMelody(n, {{96, 1}, {91, 1}, {100, 1}, {93, 1}}, 0.07f, 0.18f, Wave::Sine, 0.3f);
+             n.push_back({0.0f, 0.5f, 0.0f, 0.0f, 0.06f, Wave::Noise, 0.05f, 0.4f});
+             return n;
+         }},
+        {"combo", 0.6f,
+         [] {
+             std::vector<Note> n;
+             AddMelody(n, {{76, 1}, {79, 1}, {84, 1}, {88, 3}}, 0.07f, 0.3f, Wave::Square, 0.15f);
+             return n;
+         }},
         // Eight bars at 100 beats a minute: a slow, light tune for the menus.
         {"theme_menu", 8 * 4 * 0.6f,
          [] {

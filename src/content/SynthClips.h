@@ -4,8 +4,8 @@
 #include <vector>
 
 // The game's sounds, written as notes (platform/paint/Synth) and mixed when the sound device
-// starts: "click", "success", "shoot", "win", "gameover", "warning", "bomb", and the looping
-// themes "theme_menu" and "theme_game".
+// starts: the cues of SoundCues (one clip may serve several) and the looping themes
+// "theme_menu" and "theme_game".
 class SynthClips {
 public:
     static constexpr int SampleRate = 22050;

@@ -4,6 +4,8 @@
 #include "platform/json/EventTrace.h"
 #include "platform/engine/Image.h"
 #include "board/Ball.h"
+#include "common/AudioManager.h"
+#include "common/BoardEffects.h"
 #include "common/ColorSymbols.h"
 #include "common/Score.h"
 
@@ -21,8 +23,19 @@ void BucketScoreBase::onTriggerEnter(GameObject& other) {
     // Matched on the logical colour, so a booster's black or white never counts, nor a
     // panda's "no colour".
     const Ball* ball = other.getComponent<Ball>();
-    if (!ball || ball->GetBallColor() != color_) return;
+    if (!ball) return;
+    AudioManager* audio = AudioManager::Instance(engine());
+    if (ball->GetBallColor() != color_) {
+        if (audio) audio->Play(SoundCue::BucketCatch);
+        return;
+    }
     engine().service<EventTrace>().emit("bucket_catch", {{"color", static_cast<int>(color_)}});
+    if (audio) audio->Play(SoundCue::BucketCatchOwn);
+    if (BoardEffects* effects = BoardEffects::Instance())
+        if (const Image* image = ball->sprite.get()) {
+            effects->BucketGlow(gameObject().position(), image->color);
+            effects->BucketHop(other.position(), image->color);
+        }
     if (Score* score = Score::instance.get()) score->AddPoint();
     engine().destroy(other);
     showDrop();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "level/GameManager.h"
+#include "common/AudioManager.h"
 #include "common/ModalPanel.h"
 #include "rules/SceneNames.h"
 
@@ -47,11 +48,13 @@ void ButtonUI::LevelButton() {
 void ButtonUI::NextLevel() { engine().loadScene(engine().activeSceneIndex() + 1); }
 
 void ButtonUI::PauseButton() {
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Pause);
     engine().time().setTimeScale(0.0f);
     pauseScreen(true);
 }
 
 void ButtonUI::ResumeButton() {
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Resume);
     engine().time().setTimeScale(1.0f);
     pauseScreen(false);
 }

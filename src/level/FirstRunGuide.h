@@ -6,8 +6,9 @@
 
 // The first-run guide: three short illustrated steps over the first level, shown until
 // the player has seen them all once (the settings key OptionKeys::GuideDone). Each step
-// goes at the next tap or key press. The guide only shows: the taps and keys that move
-// it on still play the level as always, so a game with the guide plays like one without.
+// goes at the next tap or key press. While a step shows, game time stands still and the
+// gun takes no press, as under the pause: a newcomer reads without the board coming
+// down. A press that closes a panel over the level or resumes it never moves it on.
 class FirstRunGuide : public Behaviour {
 public:
     // The steps in order; each is shown alone.
@@ -27,7 +28,10 @@ public:
 
 private:
     void show(int step);
+    bool panelShown() const;
+    bool panelTakesPresses();
 
     int current_ = -1;
     long shownFrame_ = -1;
+    long panelFrame_ = -1;
 };

@@ -1,7 +1,10 @@
 #include "level/GameManager.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "board/BallManager.h"
 #include "common/Interstitial.h"
@@ -15,6 +18,7 @@
 #include "level/InputController.h"
 #include "level/Pusher.h"
 #include "common/AudioManager.h"
+#include "common/BoardEffects.h"
 #include "level/LevelStars.h"
 #include "common/Score.h"
 #include "rules/ProgressKeys.h"
@@ -67,7 +71,11 @@ void GameManager::onStart() {
     if (!settings.hasKey(ProgressKeys::LevelCleared)) settings.setInt(ProgressKeys::LevelCleared, 0);
     if (!settings.hasKey(ProgressKeys::LevelClearedCount)) settings.setInt(ProgressKeys::LevelClearedCount, 0);
     // Replaying an earlier level must not lock again what the player has reached.
-    const int number = LevelNumber();
+    openLevel(LevelNumber());
+}
+
+void GameManager::openLevel(int number) {
+    Settings& settings = engine().settings();
     if (number >= 1 && (!settings.hasKey(ProgressKeys::LevelLock) || number > settings.getInt(ProgressKeys::LevelLock, 1)))
         settings.setInt(ProgressKeys::LevelLock, number);
 }
@@ -103,6 +111,7 @@ void GameManager::onTouch() {
 
 void GameManager::OnStartGame() {
     _gameState = Common::GameState::Playing;
+    lost_ = false;
     shotsFired_ = 0;
     BallManager* board = ballManager.get();
     Gun* g = gun.get();
@@ -118,19 +127,19 @@ void GameManager::OnStartGame() {
     if (board && g)
         for (Ball* loaded : {g->CurrentBullet(), g->NextBullet()})
             if (loaded) board->KeepBulletOnBoard(*loaded);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->click);
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::LevelStart);
 }
 
 void GameManager::onFrame() {
     if (!engine().anyWithTag(Common::TAG_BALL)) OnWin();
-    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) blockWhilePaused();
+    if (GameObject* pause = PauseScreen.get(); pause && pause->activeInHierarchy()) HoldGun();
     for (const BoosterKind& booster : BoosterKinds)
         if (Text* t = BoosterText(booster.kind).get()) t->text = std::to_string(BoosterCount(booster.kind));
 }
 
 bool GameManager::Ended() const {
     const GameObject* over = gameOverUI.get();
-    return winSound || (over && over->activeInHierarchy());
+    return winSound || lost_ || (over && over->activeInHierarchy());
 }
 
 // --- What the other parts report ------------------------------------------------------
@@ -142,7 +151,7 @@ void GameManager::OnShootAction() {
     if (board && g)
         if (Ball* fresh = board->GenerateBallAsBullet()) g->LoadBullets(*fresh);
     if (Pusher* p = pusher.get()) p->OnShot();
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->shoot);
+    if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Shot);
 }
 
 float GameManager::OnPushDown() {
@@ -171,7 +180,11 @@ void GameManager::OnWin() {
     stopPlay();
     if (!winSound) {
         engine().service<EventTrace>().emit("win");
-        if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->win);
+        // The next level opens at the win itself, so leaving by Back or Home keeps it.
+        const int next = LevelNumber() + 1;
+        if (LevelNumber() >= 1 && next <= GameSceneNames::LevelCount) openLevel(next);
+        if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Win);
+        if (BoardEffects* effects = BoardEffects::Instance()) effects->Confetti();
         winSound = true;
         recordPuzzleWin();
     }
@@ -191,13 +204,40 @@ void GameManager::recordPuzzleWin() {
 
 void GameManager::OnGameover() {
     engine().service<EventTrace>().emit("loss");
+    lost_ = true;
     showAdvert();
-    show(gameOverUI, true);
+    startRoutine(showGameOverAfter(greySweep()));
     stopPlay();
     if (auto* audio = AudioManager::Instance(engine())) {
-        audio->PlaySound(audio->gameover);
+        audio->Play(SoundCue::GameOver);
         audio->PlayThemeMenu();
     }
+}
+
+// The board's balls turn grey row by row from the bottom. Game time, so under the
+// advert the sweep waits and plays out when it closes.
+float GameManager::greySweep() {
+    BoardEffects* effects = BoardEffects::Instance();
+    if (!effects) return 0.0f;
+    std::vector<GameObject*> onBoard;
+    float lowest = std::numeric_limits<float>::max();
+    for (GameObject* object : engine().findAllWithTag(Common::TAG_BALL))
+        if (const Ball* ball = object->getComponent<Ball>(); ball && ball->IsOnBoard()) {
+            onBoard.push_back(object);
+            lowest = std::min(lowest, object->position().y);
+        }
+    float last = 0.0f;
+    for (GameObject* object : onBoard) {
+        const float delay = std::min(MaxGreySweepSeconds, GreyRowSeconds * (object->position().y - lowest) / effects->ballSize);
+        effects->GreyOver(object->position(), delay);
+        last = std::max(last, delay);
+    }
+    return last;
+}
+
+Routine GameManager::showGameOverAfter(float seconds) {
+    co_await WaitSeconds{seconds + GreySweepHoldSeconds};
+    show(gameOverUI, true);
 }
 
 Routine GameManager::TemporarilyDeactivate(float seconds) {
@@ -225,7 +265,7 @@ void GameManager::GunBlocker() { startRoutine(GunBlock()); }
 // While the pause screen shows, one block holds the gun until a tenth of a second of game
 // time after the last paused frame: the same end as a block started every paused frame,
 // without a routine piling up per frame.
-void GameManager::blockWhilePaused() {
+void GameManager::HoldGun() {
     pausedBlockUntil_ = engine().time().preciseTime() + GunBlockSeconds;
     if (pausedBlockRunning_) return;
     pausedBlockRunning_ = true;
@@ -244,6 +284,7 @@ void GameManager::UseBooster(Booster kind) {
     const BoosterKind& booster = KindOf(kind);
     int& count = BoosterCount(kind);
     if (count < 1) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::BoosterEmpty);
         if (onBoosterEmpty) onBoosterEmpty(booster);
         return;
     }
@@ -254,8 +295,8 @@ void GameManager::UseBooster(Booster kind) {
     // Between a shot and the reload the holder is empty: nothing is spent.
     if (!ball) return;
     Currentball = held->ref();
-    ball->SetBallColor(booster.color);
     ball->Armed(kind) = true;
+    ball->SetBallColor(booster.color);
     --count;
 }
 
@@ -268,7 +309,7 @@ void GameManager::LevelCleared() {
         if (buildIndex > cleared) {
             // The clear and its count are kept together or not at all.
             settings.setInts({{ProgressKeys::LevelCleared, buildIndex}, {ProgressKeys::LevelClearedCount, count + 1}});
-            Log::Write("level cleared count " + std::to_string(count + 1));
+            Log::Info("level cleared count " + std::to_string(count + 1));
         }
     }
     if (NextScene.empty()) engine().loadScene(buildIndex + 1);

@@ -27,6 +27,11 @@ public:
     static constexpr float GunBlockSeconds = 0.1f;
     static constexpr float WinScreenDelay = 2.0f;
     static constexpr float AdvertPauseSeconds = 50.0f;
+    // The loss's grey sweep climbs one row in this time, for at most this long, and the
+    // game-over screen follows it after a moment's hold.
+    static constexpr float GreyRowSeconds = 0.08f;
+    static constexpr float MaxGreySweepSeconds = 1.2f;
+    static constexpr float GreySweepHoldSeconds = 0.5f;
 
     // The manager of the running level; a second one in the same scene removes itself.
     static Ref<GameManager> instance;
@@ -81,6 +86,10 @@ public:
     // release that presses a control does not also aim or fire.
     Routine GunBlock();
     void GunBlocker();
+    // Holds the gun for this frame and a tenth of a second of game time after it: called
+    // every frame while something over the level (the pause screen, a guide step) takes
+    // the presses.
+    void HoldGun();
     // One more booster of a kind: a watched refill advert.
     static void Grant(Booster kind) { ++BoosterCount(kind); }
     static void Bomb() { Grant(Booster::Bomb); }
@@ -102,17 +111,22 @@ private:
     void registerEventTouch();
     void registerEventWin();
     void onTouch();
+    // Stores `number` as the highest open level when it is higher than the stored one.
+    void openLevel(int number);
     void stopPlay();
     void recordPuzzleWin();
+    // Starts the sweep; returns the seconds until its last ball turns.
+    float greySweep();
+    Routine showGameOverAfter(float seconds);
     void showAdvert();
     Routine TemporarilyDeactivate(float seconds);
     Routine TemporarilyDeactivateAds();
-    void blockWhilePaused();
     Routine PausedGunBlock();
 
     LevelProfile _level;
     bool winSound = false;
     bool adshown = false;
+    bool lost_ = false;
     bool pausedBlockRunning_ = false;
     double pausedBlockUntil_ = 0.0;
     Common::GameState _gameState = Common::GameState::Playing;

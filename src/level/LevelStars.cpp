@@ -2,11 +2,21 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
+#include "common/AudioManager.h"
 
 void LevelStars::Show(int score) {
     if (level < 1 || shown_) return;
     shown_ = true;
     bool best = BestScores::Record(engine().settings(), level, score);
-    if (Text* t = starsTxt.get()) t->text = BestScores::StarText(BestScores::StarsFor(score, starScores));
     if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
+    startRoutine(fillStars(BestScores::StarsFor(score, starScores)));
+}
+
+Routine LevelStars::fillStars(int earned) {
+    if (Text* t = starsTxt.get()) t->text = BestScores::StarText(0);
+    for (int star = 1; star <= earned; ++star) {
+        co_await WaitSeconds{StarStepSeconds};
+        if (Text* t = starsTxt.get()) t->text = BestScores::StarText(star);
+        if (auto* audio = AudioManager::Instance(engine())) audio->Play(SoundCue::Star);
+    }
 }

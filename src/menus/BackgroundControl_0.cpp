@@ -23,6 +23,7 @@ void BackgroundControl_0::onStart() {
 // Both arrows in one frame step forward and back again, so the set shows twice unchanged.
 void BackgroundControl_0::onFrame() {
     const Input& input = engine().input();
+    if (!arrowKeysSwitchSets) return;
     if (input.keyWentDown(Key::Right)) NextBG();
     if (input.keyWentDown(Key::Left)) BackBG();
 }

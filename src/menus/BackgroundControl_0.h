@@ -20,6 +20,8 @@ public:
     std::vector<Picture> Layer_Sprites;
     std::array<Ref<GameObject>, LayerCount> Layer_Object{};
     int max_backgroundNum = 3;
+    // Off where the arrow keys belong to the focus ring alone (the level select).
+    bool arrowKeysSwitchSets = true;
 
     void NextBG();
     void BackBG();

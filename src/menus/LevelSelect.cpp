@@ -45,7 +45,12 @@ void LevelSelect::onStart() {
     for (int j = LevelCount - 1; j >= LevelLock; --j) {
         Button* button = LevelButton[static_cast<std::size_t>(j)].get();
         if (!button) continue;
-        if (Text* label = labelOf(*button)) label->text.clear();
+        // The number stays, small, under the lock: a page of locks still says which levels.
+        if (Text* label = labelOf(*button)) {
+            label->text = std::to_string(j + 1);
+            label->fontSize = static_cast<int>(static_cast<float>(label->fontSize) * LockedNumberScale);
+            label->gameObject().setLocalPosition(Vec3{0.0f, -button->size.y * LockedNumberDrop, 0.0f});
+        }
         button->interactable = false;
         button->setFace(LockSprite);
     }

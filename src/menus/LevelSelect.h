@@ -21,6 +21,9 @@ class Text;
 // the progression. It sits on the object that carries the row of buttons.
 class LevelSelect : public Behaviour {
 public:
+    // A locked button's number: this share of its size, this share of its height below its centre.
+    static constexpr float LockedNumberScale = 0.55f;
+    static constexpr float LockedNumberDrop = 0.37f;
     static constexpr int LevelCount = GameSceneNames::LevelCount;
     // A finger that has slid the row this far is dragging, not pressing: the buttons stay
     // unpressable until it lifts, so letting go over a button does not start its level.

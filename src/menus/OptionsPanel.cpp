@@ -96,11 +96,21 @@ void OptionsPanel::onFrame() {
         KeyBindings::Store(engine().settings(), slot.action, slot.slot, key);
         capturing_.reset();
         keyTakenFrame_ = engine().time().frameCount();
-        // A level behind the screen plays with the new key at once.
-        if (InputController* controller = engine().findObjectOfType<InputController>()) controller->ReloadBindings();
-        refreshKeys();
+        keysChanged();
         return;
     }
+}
+
+void OptionsPanel::DefaultKeys() {
+    capturing_.reset();
+    KeyBindings::StoreDefaults(engine().settings());
+    keysChanged();
+}
+
+void OptionsPanel::keysChanged() {
+    // A level behind the screen plays with the new keys at once.
+    if (InputController* controller = engine().findObjectOfType<InputController>()) controller->ReloadBindings();
+    refreshKeys();
 }
 
 void OptionsPanel::refreshKeys() {

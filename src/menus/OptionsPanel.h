@@ -39,6 +39,8 @@ public:
     void ShowSwitches();
     // The next key pressed becomes keySlots[index]'s key; Escape leaves it as it was.
     void Capture(std::size_t index);
+    // Every action gets its default keys back, in a level behind the screen at once.
+    void DefaultKeys();
     bool IsOpen() const override;
     // Stops waiting for a key, goes back to the switches from another page, or closes the screen.
     void BackStep() override;
@@ -52,6 +54,7 @@ public:
 private:
     void showPage(const Ref<GameObject>& page);
     void refreshKeys();
+    void keysChanged();
 
     std::optional<std::size_t> capturing_;
     long captureFrame_ = -1;

@@ -43,7 +43,7 @@ void AddLevelBackdrop(Engine& engine, int backgroundSet) {
     }
 }
 
-void AddMenuBackdrop(Engine& engine, int backgroundSet) {
+void AddMenuBackdrop(Engine& engine, int backgroundSet, bool arrowKeysSwitchSets) {
     engine.camera().setLocalPosition({0, 0, 0});
     ParallaxBackground_0& drift = engine.createObject("ParallaxBackground").addComponent<ParallaxBackground_0>();
     drift.Camera_Move = true;
@@ -51,6 +51,7 @@ void AddMenuBackdrop(Engine& engine, int backgroundSet) {
 
     BackgroundControl_0& sets = engine.createObject("BackgroundControl").addComponent<BackgroundControl_0>();
     sets.backgroundNum = backgroundSet;
+    sets.arrowKeysSwitchSets = arrowKeysSwitchSets;
     for (int set = 0; set < ArtNames::BackgroundSets; ++set)
         for (int layer = 0; layer < ArtNames::BackgroundLayers; ++layer)
             sets.Layer_Sprites.push_back(BackgroundArt(set, layer));

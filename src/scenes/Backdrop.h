@@ -9,4 +9,5 @@ void AddLevelBackdrop(Engine& engine, int backgroundSet);
 // The menus' background: five layers drifting at their own rates while the camera moves
 // to the right by itself, their picture set switched with the arrow keys. Puts the
 // camera at the world origin, so the menus' world is centred on the screen.
-void AddMenuBackdrop(Engine& engine, int backgroundSet);
+// `arrowKeysSwitchSets` off leaves the arrow keys to the focus ring alone.
+void AddMenuBackdrop(Engine& engine, int backgroundSet, bool arrowKeysSwitchSets = true);

@@ -3,7 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "platform/base/Screen.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "scenes/SceneWidgets.h"
+#include "common/FadingLook.h"
 #include "scenes/GameCompletedScene.h"
 #include "scenes/GameConfig.h"
 #include "scenes/LevelMenuScene.h"
@@ -20,6 +26,19 @@ namespace {
 void addTracking(Engine& engine, const TrackingConfig& config) {
     AddTrackingClient(engine, config);
     AddPostbackSender(engine, config);
+}
+
+// Last in every scene, over everything in it: the screen comes up out of black.
+void addFadeIn(Engine& engine) {
+    constexpr float FadeSeconds = 0.2f;
+    constexpr int OverEverything = 1000;
+    GameObject& canvas = SceneWidgets::AddCanvas(engine, "SceneFade", OverEverything);
+    GameObject& veil = SceneWidgets::AddPicture(engine, &canvas, "SceneFadeVeil", Screen::Centre, ArtBook::picture(ArtNames::White),
+                                                Vec2{static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)},
+                                                Color{0.0f, 0.0f, 0.0f, 1.0f});
+    FadingLook& fade = veil.addComponent<FadingLook>();
+    fade.seconds = FadeSeconds;
+    fade.realTime = true;
 }
 }  // namespace
 
@@ -39,6 +58,7 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTab
         return [shared, build](Engine& e) {
             addTracking(e, shared->tracking);
             build(e, *shared);
+            addFadeIn(e);
         };
     };
     engine.addScene(std::string(GameSceneNames::StartMenu), withTracking(BuildStartMenuScene));
@@ -50,6 +70,7 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTab
         engine.addScene(GameSceneNames::Level(number), [shared, row](Engine& e) {
             addTracking(e, shared->tracking);
             BuildLevelSlot(e, row, *shared);
+            addFadeIn(e);
         });
     }
     engine.addScene(std::string(GameSceneNames::GameCompleted),

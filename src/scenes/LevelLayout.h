@@ -51,6 +51,7 @@ inline constexpr float AimWallTop = 1600.0f;
 // The ceiling above the grid, in grid units under the pusher: its lower face is the
 // grid's top edge, and its picture reaches far above the screen so pushes never open a gap.
 inline constexpr Vec2 CeilingSize{GridFrameWidth + 400.0f, 400.0f};
+inline constexpr Vec2 CeilingEdgeSize{GridFrameWidth, 14.0f / BoardScale};
 inline constexpr Vec2 CeilingPictureSize{GridFrameWidth, 3000.0f};
 
 inline constexpr int BucketCount = 6;
@@ -71,6 +72,11 @@ inline constexpr Vec3 ScorePosition{60.0f, 767.0f, 0.0f};
 inline constexpr Vec3 PandaIconPosition{200.0f, 775.0f, 0.0f};
 inline constexpr Vec3 PandaCountPosition{240.0f, 775.0f, 0.0f};
 inline constexpr Vec3 PauseButtonPosition{415.0f, 775.0f, 0.0f};
+// The level's number on a plate between the pandas and the pause button; the panels
+// wear the same plate across their top edge.
+inline constexpr Vec3 LevelPlatePosition{330.0f, 775.0f, 0.0f};
+inline constexpr Vec2 LevelPlateSize{96.0f, 30.0f};
+inline constexpr int LevelPlateFontSize = 18;
 inline constexpr Vec2 PauseButtonSize{50.0f, 40.0f};
 
 // The boosters beside the gun, in the order of BoosterKinds; each count leaves room below

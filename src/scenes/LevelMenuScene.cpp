@@ -108,7 +108,8 @@ std::vector<BestScores::StarScores> StarScoresOf(const LevelTable& levels) {
 }
 
 void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScores>& starScores) {
-    AddMenuBackdrop(engine, BackgroundSet);
+    // The arrow keys move the focus ring between the level buttons, nothing else.
+    AddMenuBackdrop(engine, BackgroundSet, false);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
 
     GameObject& row = engine.createObject("LevelRow", &canvas);

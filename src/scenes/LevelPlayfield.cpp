@@ -17,6 +17,7 @@
 #include "level/Deadline.h"
 #include "level/Gun.h"
 #include "level/InputController.h"
+#include "level/PushWarning.h"
 #include "level/Pusher.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelTemplates.h"
@@ -91,6 +92,8 @@ GameObject& addBoard(Engine& engine, LevelPlayfield& parts) {
                              Vec3{L::GridFrameWidth / 2.0f, L::CeilingPictureSize.y / 2.0f, 0.0f},
                              ArtBook::picture(ArtNames::White), L::CeilingPictureSize,
                              Color{0.22f, 0.2f, 0.3f, 1.0f});
+    SceneWidgets::AddPicture(engine, &pusher, "CeilingEdge", Vec3{L::GridFrameWidth / 2.0f, L::CeilingEdgeSize.y / 2.0f, 0.0f},
+                             ArtBook::picture(ArtNames::CeilingEdge), L::CeilingEdgeSize);
     GameObject& ceiling = engine.createObject("Ceiling", &pusher);
     ceiling.setTag(Common::TAG_WALL);
     ceiling.setLayer(GameLayer(Common::LAYER_WALL));
@@ -209,6 +212,17 @@ void ApplyLevelCollisionTable(Engine& engine) {
     for (const LayerPair& pair : MeetingLayers) physics.setLayersCollide(GameLayer(pair.a), GameLayer(pair.b), true);
 }
 
+namespace {
+// On the pusher, after the line exists: it reads the countdown and lights both pictures.
+void addPushWarning(Engine& engine, LevelPlayfield& parts) {
+    GameObject& pusher = parts.pusher->gameObject();
+    PushWarning& warning = pusher.addComponent<PushWarning>();
+    warning.countdown = pusher.getRef<Counter>();
+    warning.line = parts.deadline->gameObject().getRef<Image>();
+    if (GameObject* ceiling = engine.findByName("CeilingPicture")) warning.ceiling = ceiling->getRef<Image>();
+}
+}  // namespace
+
 LevelPlayfield LevelPlayfield::Build(Engine& engine) {
     LevelPlayfield parts;
     addWalls(engine);
@@ -218,5 +232,6 @@ LevelPlayfield LevelPlayfield::Build(Engine& engine) {
     addGun(engine, parts);
     addAimingLine(engine, parts);
     addBuckets(engine);
+    addPushWarning(engine, parts);
     return parts;
 }

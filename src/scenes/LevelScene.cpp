@@ -17,6 +17,10 @@
 #include "scenes/LevelScreens.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneWidgets.h"
+#include "common/BoardEffects.h"
+#include "content/ArtBook.h"
+#include "content/ArtNames.h"
+#include "scenes/LevelLayout.h"
 #include "level/LevelStars.h"
 #include "common/Score.h"
 #include "scenes/ObjectNames.h"
@@ -69,4 +73,9 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
     manager.levelStars = screens.win->getRef<LevelStars>();
     SceneWidgets::AddMenuFocus(engine, true, true);
+    BoardEffects& effects = engine.createObject("BoardEffects").addComponent<BoardEffects>();
+    effects.ballSize = LevelLayout::LandingRingSize.x;
+    effects.round = ArtBook::picture(ArtNames::Ball);
+    effects.dot = ArtBook::picture(ArtNames::AimSegment);
+    effects.plain = ArtBook::picture(ArtNames::White);
 }

@@ -35,6 +35,21 @@ constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
+constexpr Color PlateTint{1.0f, 0.85f, 0.35f, 1.0f};
+
+// "Level 12", or "Puzzle 3" in the puzzle world.
+Message plateLabel(const GameManager& manager) {
+    const int puzzle = manager.PuzzleNumber();
+    return puzzle > 0 ? tr("Puzzle %d").arg(puzzle) : tr("Level %d").arg(manager.LevelNumber());
+}
+
+// "Level N" on a small plate, centred at `at`.
+void addLevelPlate(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, const Message& label) {
+    GameObject& plate = W::AddPicture(engine, &parent, name, at, ArtBook::picture(ArtNames::Button), L::LevelPlateSize, PlateTint);
+    W::AddText(engine, plate, name + "Text", Vec3{}, label, L::LevelPlateFontSize, L::LevelPlateSize)
+        .getComponent<Text>()
+        ->color = PanelInk;
+}
 
 struct PanelButton {
     const char* name;
@@ -52,7 +67,7 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
 // rows above the panel's last row (room for what the caller adds there); hidden at first.
 // `rowsAbove` makes the panel that many rows taller, upward, for a longer column.
 GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, Message title,
-                           const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
+                           const Message& plate, const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
     const float grow = static_cast<float>(rowsAbove) * L::PanelButtonSpacing;
     GameObject& screen = engine.createObject(name, &canvas);
     // The shade takes every press that misses the panel's own buttons, so the controls of
@@ -67,6 +82,8 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
                Vec2{L::PanelSize.x - 2.0f * L::PanelTitleInset, 48.0f})
         .getComponent<Text>()
         ->color = PanelInk;
+    const float panelTop = L::ScreenCentre.y + L::PanelSize.y * 0.5f + grow;
+    addLevelPlate(engine, screen, std::string(name) + " Level", Vec3{L::ScreenCentre.x, panelTop, 0.0f}, plate);
     float y = L::PanelLastRowY + static_cast<float>(rowsBelow + static_cast<int>(buttons.size()) - 1) * L::PanelButtonSpacing;
     for (const PanelButton& b : buttons) {
         W::AddButton(engine, screen, b.name, Vec3{L::ScreenCentre.x, y, 0.0f}, L::PanelButtonSize,
@@ -145,13 +162,15 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     }
     addBoosterNote(engine, hud, manager);
 
+    const Message plate = plateLabel(manager);
+    addLevelPlate(engine, hud, "LevelPlate", L::LevelPlatePosition, plate);
     AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
 
     GameObject& screens = addCanvas(engine, "Screens", ScreenCanvasOrder);
     // Made last of the screens, so it is drawn over the pause screen it opens from.
     auto options = std::make_shared<Ref<OptionsPanel>>();
     GameManager* gm = &manager;
-    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", tr("PAUSED"),
+    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", tr("PAUSED"), plate,
                                   {{"ResumeButton", tr("Resume"), [ui] { ui->ResumeButton(); }},
                                    {"RestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
                                    {"HomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
@@ -165,7 +184,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
                        L::PanelSwitchSize);
-    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, tr("LEVEL CLEARED"),
+    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, tr("LEVEL CLEARED"), plate,
                                 {{ObjectNames::ContinueButton, tr("Continue"), [gm] { gm->LevelCleared(); }},
                                  {"WinRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
                                  {"WinHomeButton", tr("Home"), [ui] { ui->HomeButton(); }}},
@@ -181,7 +200,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
-    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, tr("GAME OVER"),
+    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, tr("GAME OVER"), plate,
                                      {{ObjectNames::OverRestartButton, tr("Restart"), [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
                                       {"OverLevelButton", tr("Levels"), [ui] { ui->LevelButton(); }}});

@@ -35,6 +35,7 @@ Template ballRecipe(const char* name, const char* layer, std::string_view pictur
                         image.picture = ArtBook::picture(picture);
                         image.size = Vec2{LevelLayout::BallPictureSize, LevelLayout::BallPictureSize};
                         image.outline = true;
+                        if (picture == ArtNames::Ball) image.shine = ArtBook::picture(ArtNames::BallShine);
                         o.addComponent<Counter>();
                         o.addComponent<Ball>().blastEffect = blast;
                     }};

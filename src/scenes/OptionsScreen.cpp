@@ -31,10 +31,11 @@ constexpr Vec2 PanelSize{400.0f, 660.0f};
 constexpr float TitleY = 674.0f;
 constexpr float FirstRowY = 615.0f;
 constexpr float RowSpacing = 56.0f;
-constexpr float CloseY = 112.0f;
+constexpr float CloseY = 104.0f;
 constexpr Vec2 SwitchSize{300.0f, 50.0f};
 constexpr Vec2 KeySize{92.0f, 46.0f};
 constexpr float KeyLabelX = 118.0f;
+constexpr float KeyLabelInset = 20.0f;
 constexpr float KeyColumnX[] = {262.0f, 362.0f};
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
@@ -121,9 +122,12 @@ void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
             W::AddButton(engine, page, name, {KeyColumnX[slot], y, 0}, KeySize, ArtBook::picture(ArtNames::Button), "-",
                          [p, index] { p->Capture(index); }, 17);
             GameObject* button = page.children().back();
+            // "press a key" keeps clear of the button's rounded ends.
+            button->child(0)->getComponent<Text>()->size = Vec2{KeySize.x - KeyLabelInset, KeySize.y};
             panel.keySlots.push_back({binding.action, slot, button->child(0)->getRef<Text>()});
         }
     }
+    addButton(engine, page, "KeysDefault", {Centre.x, rowY(row), 0}, SwitchSize, tr("Default keys"), [p] { p->DefaultKeys(); });
 }
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "scenes/SceneAudio.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -11,31 +14,32 @@ struct Player {
     const char* name;
     Ref<AudioSource> AudioManager::*slot;
     const char* clip;  // null: the scene's game theme
-    bool theme;
 };
 
-constexpr std::array<Player, 9> Players{{
-    {"ThemeMenu", &AudioManager::themeMenu, "theme_menu", true},
-    {"ThemeGame", &AudioManager::themeGame, nullptr, true},
-    {"Click", &AudioManager::click, "click", false},
-    {"Success", &AudioManager::success, "success", false},
-    {"Shoot", &AudioManager::shoot, "shoot", false},
-    {"Win", &AudioManager::win, "win", false},
-    {"Gameover", &AudioManager::gameover, "gameover", false},
-    {"Warning", &AudioManager::warning, "warning", false},
-    {"Bomb", &AudioManager::bomb, "bomb", false},
+constexpr std::array<Player, 2> Themes{{
+    {"ThemeMenu", &AudioManager::themeMenu, "theme_menu"},
+    {"ThemeGame", &AudioManager::themeGame, nullptr},
 }};
 }  // namespace
 
 void AddAudioManager(Engine& engine, const SceneAudio& audio) {
     GameObject& holder = engine.createObject("AudioManager");
     AudioManager& manager = holder.addComponent<AudioManager>();
-    for (const Player& p : Players) {
-        GameObject& object = engine.createObject(p.name, &holder);
+    std::map<std::string, Ref<AudioSource>, std::less<>> byClip;
+    auto addPlayer = [&](const std::string& name, const std::string& clip, bool theme) {
+        GameObject& object = engine.createObject(name, &holder);
         AudioSource& source = object.addComponent<AudioSource>();
-        source.clip = p.clip ? p.clip : audio.gameTheme;
-        source.loop = p.theme;
-        source.volume = p.theme ? audio.themeVolume : 1.0f;
-        manager.*p.slot = object.getRef<AudioSource>();
+        source.clip = clip;
+        source.loop = theme;
+        source.volume = theme ? audio.themeVolume : 1.0f;
+        Ref<AudioSource> ref = object.getRef<AudioSource>();
+        if (!theme) byClip.emplace(clip, ref);
+        return ref;
+    };
+    for (const Player& p : Themes) manager.*p.slot = addPlayer(p.name, p.clip ? p.clip : audio.gameTheme, true);
+    for (std::size_t i = 0; i < SoundCues::Table.size(); ++i) {
+        const std::string_view clip = SoundCues::Table[i].clip;
+        auto found = byClip.find(clip);
+        manager.cues[i] = found != byClip.end() ? found->second : addPlayer("Cue " + std::string(clip), std::string(clip), false);
     }
 }

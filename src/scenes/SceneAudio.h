@@ -11,7 +11,7 @@ struct SceneAudio {
 inline constexpr SceneAudio MenuAudio{"theme_menu", 0.6f};
 inline constexpr SceneAudio LevelAudio{"theme_game", 0.5f};
 
-// The audio manager object, "AudioManager", with its nine players ("ThemeMenu",
-// "ThemeGame", "Click", "Success", "Shoot", "Win", "Gameover", "Warning", "Bomb"); the
-// switches are the player's, from the settings store.
+// The audio manager object, "AudioManager", with its players: "ThemeMenu", "ThemeGame"
+// and one "Cue <clip>" for each clip of SoundCues::Table; the switches are the player's,
+// from the settings store.
 void AddAudioManager(Engine& engine, const SceneAudio& audio);

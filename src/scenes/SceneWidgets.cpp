@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "common/AudioManager.h"
 #include "menus/MenuFocus.h"
 #include "menus/SwitchLabel.h"
 
@@ -61,6 +62,11 @@ GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3
     GameObject& object = AddPicture(engine, &parent, name, position, face, size, tint);
     Button& button = object.addComponent<Button>();
     button.size = size;
+    // Every press is heard, before what it does (a scene change takes the player away).
+    Engine* owner = &engine;
+    button.onClick.push_back([owner] {
+        if (AudioManager* audio = AudioManager::Instance(*owner)) audio->Play(SoundCue::MenuPress);
+    });
     if (onClick) button.onClick.push_back(std::move(onClick));
     if (!label.empty()) {
         // The label keeps clear of the face's rounded ends and its rim.

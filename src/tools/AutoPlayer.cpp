@@ -20,6 +20,7 @@
 #include "level/Gun.h"
 #include "level/Pusher.h"
 #include "platform/engine/EngineDriver.h"
+#include "rules/OptionKeys.h"
 #include "scenes/ObjectNames.h"
 
 using AutoplayScreen::Shown;
@@ -66,6 +67,9 @@ float ballRadius(const GridManager& grid) {
 }  // namespace
 
 void AutoPlayer::attach(Engine& engine) {
+    // The built-in player knows the game: it plays as one who has seen the first-run
+    // guide, so its games are the same on a fresh profile and an old one.
+    engine.settings().setInt(OptionKeys::GuideDone, 1);
     EngineDriver::addFrameHook(engine, [this](Engine& e) { onFrame(e); });
 }
 

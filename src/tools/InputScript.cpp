@@ -98,6 +98,11 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
+        if (w[0] == "guide") {
+            if (w.size() != 2 || w[1] != "seen") fail("'guide' takes 'seen' only");
+            script.guideSeen = true;
+            continue;
+        }
         if (w[0] == "seed" || w[0] == "scene") {
             if (w.size() < 2) fail("'" + Excerpt(w[0]) + "' needs a value");
             if (w[0] == "seed") {

@@ -18,8 +18,10 @@ class Engine;
 // gamepad buttons with "pad", "paddown" and "padup" (a, b, x, y, start, back, up, down,
 // left, right, lb, rb), "FRAME axis leftx|lefty VALUE" (-1 to 1) and "FRAME focus-lost"
 // (the window lost the focus); "#" starts a comment. A recording adds "seed S" and "scene
-// NAME" lines, and "FRAME time SECONDS" for every frame that did not last 1/60 s (a
-// window's frames), which replaying applies.
+// NAME" lines, "guide seen" when the run began with the first-run guide already seen
+// (the guide holds the level while it shows, so a replay must begin as the run did), and
+// "FRAME time SECONDS" for every frame that did not last 1/60 s (a window's frames),
+// which replaying applies.
 struct InputScript {
     struct Entry {
         long frame = 0;
@@ -28,6 +30,7 @@ struct InputScript {
     std::vector<Entry> entries;  // in frame order, file order within a frame
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
+    bool guideSeen = false;
     std::map<long, double> frameSeconds;  // recorded frame durations other than 1/60 s
     // "FRAMES end", a recording's last line: the run stopped after that many frames, and
     // so does its replay unless --frames says otherwise.

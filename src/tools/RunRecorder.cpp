@@ -3,9 +3,10 @@
 #include "tools/InputScript.h"
 #include "platform/engine/EngineDriver.h"
 
-bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene) {
+bool RunRecorder::open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene, bool guideSeen) {
     out_ = std::make_unique<OutputFile>(file, OutputFile::Mode::Stream);
     out_->write("# hexpop recording\nseed " + std::to_string(seed) + "\nscene " + scene + "\n");
+    if (guideSeen) out_->write("guide seen\n");
     out_->flush();
     error_ = out_->error();
     if (!error_.empty()) out_.reset();

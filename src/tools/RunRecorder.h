@@ -15,7 +15,7 @@
 class RunRecorder {
 public:
     // False, with error() naming the file, when it cannot be written.
-    bool open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene);
+    bool open(const std::filesystem::path& file, std::uint64_t seed, const std::string& scene, bool guideSeen);
     // Taps the engine's input and frame clock; `inner` (a replay's clock) decides the
     // durations when set. The recorder must outlive the engine's run.
     void attach(Engine& engine, Engine::FrameClock inner);

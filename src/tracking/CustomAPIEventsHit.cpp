@@ -67,7 +67,7 @@ void CustomAPIEventsHit::checkPlayTime(float playTime) {
 // never repeated.
 void CustomAPIEventsHit::send(const Milestone& m) {
     engine().settings().setInt(m.flag, 1);
-    if (m.logsPlayTime) Log::Write(floatText(engine().time().time()));
+    if (m.logsPlayTime) Log::Info(floatText(engine().time().time()));
     CustomAPIEvents& api = *CustomAPIEvents::myApi;
     api.PreparefornewEvents();
     api.HitEvents(config.eventKey(m.flag), m.appId);

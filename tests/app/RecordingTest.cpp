@@ -21,7 +21,7 @@ std::string readFile(const std::filesystem::path& file) {
 TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
     TempDir dir("recording");
     auto file = [&](const char* name) { return (dir.path / name).string(); };
-    std::ofstream(file("window.txt")) << "# hexpop recording\nseed 3\nscene Level1\n"
+    std::ofstream(file("window.txt")) << "# hexpop recording\nseed 3\nscene Level1\nguide seen\n"
                                          "0 time 0.05\n1 time 0.25\n2 down 225 400\n3 time 0.0333\n4 up 225 400\n";
     std::string errors;
     ASSERT_EQ(RunHexpop("--headless --frames 40 --replay " + file("window.txt") + " --record " + file("again.txt") +
@@ -32,6 +32,7 @@ TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
     InputScript again = InputScript::Load(file("again.txt"));
     EXPECT_EQ(again.seed, 3u);
     EXPECT_EQ(again.scene, "Level1");
+    EXPECT_TRUE(again.guideSeen) << "the replay began with the guide seen, and so does its recording";
     EXPECT_EQ(again.frameSeconds, (std::map<long, double>{{0, 0.05}, {1, 0.25}, {3, 0.0333}}));
     ASSERT_EQ(again.entries.size(), 2u);
     EXPECT_EQ(again.entries[0].frame, 2);
@@ -42,6 +43,7 @@ TEST(Recording, AReplayRunsTheRecordedFrameDurations) {
 TEST(Recording, MalformedLinesNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"5 time\n", "s.txt:1: expected 'FRAME time SECONDS'"},
+        {"guide\n", "s.txt:1: 'guide' takes 'seen' only"},
         {"5 time -1\n", "s.txt:1: a frame lasts 0 to 1 s, not -1"},
         {"5 time 2.5\n", "s.txt:1: a frame lasts 0 to 1 s, not 2.5"},
         {"5 time nan\n5 time nan\n", "s.txt:1: expected 'FRAME time SECONDS'"},
@@ -97,7 +99,7 @@ TEST(Recording, EveryKeyButtonAndAxisReadsBackAsWritten) {
 TEST(Recording, AKeyboardAndGamepadGameReplaysExactly) {
     TempDir dir("recording-keys");
     auto file = [&](const char* name) { return (dir.path / name).string(); };
-    std::ofstream(file("keys.txt")) << "seed 5\nscene Level1\n"
+    std::ofstream(file("keys.txt")) << "seed 5\nscene Level1\nguide seen\n"
                                        "30 keydown right\n55 keyup right\n60 key space\n"
                                        "120 keydown a\n121 keydown shift\n150 keyup a\n150 keyup shift\n160 pad a\n"
                                        "220 axis leftx -0.6\n260 axis leftx 0\n270 key enter\n";
@@ -151,7 +153,7 @@ TEST(Recording, AFocusLossIsWrittenAndReadBack) {
 TEST(Recording, AWindowThatOpensIntoALevelDoesNotPauseIt) {
     TempDir dir("window-open");
     auto file = [&](const char* name) { return (dir.path / name).string(); };
-    std::ofstream(file("shot.txt")) << "10 down 225 400\n14 up 225 400\n";
+    std::ofstream(file("shot.txt")) << "guide seen\n10 down 225 400\n14 up 225 400\n";
     std::string errors;
     ASSERT_EQ(RunHexpop("--windowed --scene Level1 --frames 40 --input " + file("shot.txt") + " --record " +
                             file("run.txt") + " --trace " + file("trace.jsonl") + " --data-dir " + file("data"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,6 +90,36 @@ TEST(GameTrace, ARecordedHeadlessGameReplaysToTheSameTrace) {
     EXPECT_NE(a.find("\"event\":\"shot\""), std::string::npos) << "the recorded game fired shots";
     EXPECT_NE(a.find("\"seed\":4"), std::string::npos);
     EXPECT_EQ(a, b);
+}
+
+namespace {
+std::uint64_t digest(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+}  // namespace
+
+// Looks and sounds never change the game: ten minutes of autoplay trace byte for byte the
+// game the build before the bursts, pop-ups, sweeps and cues played. The pin holds for one
+// level table; a new table (or a new rule) plays another game, and its pin is taken from
+// a build of that change without new looks.
+TEST(GameTrace, TenMinutesOfAutoplayPlayTheSameGameWithTheLooksAndSounds) {
+    constexpr std::uint64_t PinnedTable = 16209572269643466367ull;
+    constexpr std::uint64_t PinnedTrace = 7583356477420910693ull;
+    const std::uint64_t table = digest(readFile(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
+    if (table != PinnedTable) GTEST_SKIP() << "data/levels.csv changed (digest " << table << "): the pinned trace is of the old table";
+    TempDir dir("trace-looks");
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--headless --autoplay --seed 1 --frames 36000 --trace " + (dir.path / "t.jsonl").string() +
+                            " --data-dir " + (dir.path / "data").string(),
+                        &errors),
+              0)
+        << errors;
+    const std::string trace = readFile(dir.path / "t.jsonl");
+    for (const char* kind : {"explosion", "drop", "bucket_catch", "push_down", "win"})
+        EXPECT_NE(trace.find("\"event\":\"" + std::string(kind) + "\""), std::string::npos) << kind;
+    EXPECT_EQ(digest(trace), PinnedTrace);
 }
 
 // Input lines and trace lines number frames alike: what a line at frame N does carries N.

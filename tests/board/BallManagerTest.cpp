@@ -106,7 +106,7 @@ TEST(BoardExplosion, ThreeOfAColourExplodeAndTheirHangersFall) {
     scene.place(9, 0, BallColors::Green);
     Ball& shot = explodeTopRowTriple(scene);
     EXPECT_TRUE(scene.manager->isExploded);
-    EXPECT_EQ(scene.audio->success->playCount(), 1);
+    EXPECT_EQ(scene.audio->cue(SoundCue::Pop)->playCount(), 1);
     EXPECT_EQ(scene.score->score, 4);
     EXPECT_EQ(scene.manager->countRemainingBalls(), 1);
     EXPECT_EQ(shot.gameObject().layer(), layerOf(Common::LAYER_NONE));
@@ -122,7 +122,7 @@ TEST(BoardExplosion, APairNeverExplodes) {
     Ball& shot = scene.place(6, 0, BallColors::Red);
     scene.manager->ExplodeSameColorBall(shot);
     EXPECT_FALSE(scene.manager->isExploded);
-    EXPECT_EQ(scene.audio->success->playCount(), 0);
+    EXPECT_EQ(scene.audio->cue(SoundCue::Pop)->playCount(), 0);
     EXPECT_EQ(scene.manager->GetGridManager()->GetGridCell(6, 0)->Ball.get(), &shot);
     EXPECT_EQ(scene.score->score, 0);
 }

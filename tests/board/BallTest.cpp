@@ -49,7 +49,7 @@ TEST(BallColour, TintAndOutlineByColour) {
         ball.SetBallColor(c.color);
         EXPECT_EQ(ball.GetBallColor(), c.color);
         EXPECT_EQ(imageOf(ball).color, c.tint) << static_cast<int>(c.color);
-        EXPECT_EQ(imageOf(ball).outlineColor, c.setsOutline ? c.tint : Unset) << static_cast<int>(c.color);
+        EXPECT_EQ(imageOf(ball).outlineColor, c.setsOutline ? Ball::RimOf(c.tint) : Unset) << static_cast<int>(c.color);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(BallContact, PlainShotOnABallSnapsBesideItAndExplodesOnce) {
     EXPECT_EQ(shot.GetGridPosition(), grid.GetGridCell(6, 0));
     EXPECT_EQ(shot.gameObject().tag(), Common::TAG_BALL);
     EXPECT_EQ(shot.gameObject().layer(), layerOf(Common::LAYER_NONE)) << "exploded with its group";
-    EXPECT_EQ(scene.audio->success->playCount(), 1);
+    EXPECT_EQ(scene.audio->cue(SoundCue::Pop)->playCount(), 1);
     EXPECT_EQ(scene.score->score, 3);
     EXPECT_EQ(scene.manager->countRemainingBalls(), 0);
 }
@@ -172,7 +172,7 @@ TEST(BallContact, OnlyAFiredBulletReacts) {
     EXPECT_EQ(flying.gameObject().tag(), Common::TAG_BULLET);
     EXPECT_TRUE(flying.IsMoving());
     EXPECT_EQ(scene.manager->countRemainingBalls(), 2);
-    EXPECT_EQ(scene.audio->success->playCount(), 0);
+    EXPECT_EQ(scene.audio->cue(SoundCue::Pop)->playCount(), 0);
 }
 
 TEST(BallContact, BoostersKnockDownEveryBallWithinReach) {
@@ -211,7 +211,7 @@ TEST(BallContact, BoostersKnockDownEveryBallWithinReach) {
         for (auto [x, y] : Coords{{5, 2}, {6, 3}, {3, 4}, {7, 4}})
             EXPECT_EQ(ballAt(scene, x, y).gameObject().layer(), layerOf(Common::LAYER_BALL)) << c.what;
         EXPECT_TRUE(scene.manager->isExploded) << c.what;
-        EXPECT_EQ(scene.audio->bomb->playCount(), c.sounds ? 1 : 0) << c.what;
+        EXPECT_EQ(scene.audio->cue(SoundCue::Bomb)->playCount(), c.sounds ? 1 : 0) << c.what;
         EXPECT_EQ(scene.engine.findWithTag("Blast") != nullptr, c.sounds) << c.what;
         EXPECT_EQ(scene.manager->GetGridManager()->GetGridCell(5, 4)->Ball.get(), nullptr) << c.what;
         scene.frame();
@@ -238,7 +238,7 @@ TEST(BallContact, BoosterOnTheTopBoundaryIsSimplyRemoved) {
         scene.frame();
         EXPECT_FALSE(ref);
         EXPECT_EQ(scene.score->score, 0);
-        EXPECT_EQ(scene.audio->bomb->playCount(), 0);
+        EXPECT_EQ(scene.audio->cue(SoundCue::Bomb)->playCount(), 0);
         EXPECT_TRUE(scene.manager->GetGridManager()->IsOccupiedBall(5, 0));
     }
 }

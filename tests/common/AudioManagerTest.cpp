@@ -33,7 +33,7 @@ struct AudioScene {
             audio = &holder.addComponent<AudioManager>();
             audio->themeMenu = player(e, holder, "theme_menu");
             audio->themeGame = player(e, holder, "theme_game");
-            audio->click = player(e, holder, "click");
+            audio->cue(SoundCue::MenuPress) = player(e, holder, "click");
         });
         engine.loadSceneNow("Scene");
     }
@@ -46,13 +46,13 @@ struct AudioScene {
 TEST(AudioSwitches, SoundOffSilencesCuesAndDelayedCuesAskWhenTheWaitEnds) {
     AudioScene scene;
     AudioManager& a = *scene.audio;
-    a.PlaySound(a.click);
-    EXPECT_EQ(a.click->playCount(), 1);
-    a.PlaySoundDelay(a.click, 0.5f);
+    a.PlaySound(a.cue(SoundCue::MenuPress));
+    EXPECT_EQ(a.cue(SoundCue::MenuPress)->playCount(), 1);
+    a.PlaySoundDelay(a.cue(SoundCue::MenuPress), 0.5f);
     a.ToggleSound();
-    a.PlaySound(a.click);
+    a.PlaySound(a.cue(SoundCue::MenuPress));
     scene.seconds(0.6);
-    EXPECT_EQ(a.click->playCount(), 1) << "sound was off when the wait ended";
+    EXPECT_EQ(a.cue(SoundCue::MenuPress)->playCount(), 1) << "sound was off when the wait ended";
 }
 
 TEST(AudioSwitches, DetachedPlayPlaysWithSoundOffAndRemovesItself) {
@@ -60,7 +60,7 @@ TEST(AudioSwitches, DetachedPlayPlaysWithSoundOffAndRemovesItself) {
     AudioManager& a = *scene.audio;
     a.ToggleSound();
     std::size_t before = scene.engine.allObjects().size();
-    a.PlaySoundDyn(a.click);
+    a.PlaySoundDyn(a.cue(SoundCue::MenuPress));
     std::vector<GameObject*> objects = scene.engine.allObjects();
     ASSERT_EQ(objects.size(), before + 1);
     AudioSource* temp = objects.back()->getComponent<AudioSource>();

@@ -41,11 +41,11 @@ struct ScoreScene {
 }  // namespace
 
 TEST(ScoreDisplay, StartShowsZeroAndThePandasOnTheBoard) {
-    for (int pandas : {0, 2}) {
+    for (auto [pandas, line] : {std::pair{0, "0 pandas saved"}, std::pair{1, "1 panda saved"}, std::pair{2, "2 pandas saved"}}) {
         ScoreScene scene(pandas);
         EXPECT_EQ(scene.score->scoreTxt->text, "0");
         EXPECT_EQ(scene.score->pandaTxt->text, std::to_string(pandas));
-        EXPECT_EQ(scene.score->finalPandaTxt->text, std::to_string(pandas) + (pandas == 1 ? " panda saved" : " pandas saved"));
+        EXPECT_EQ(scene.score->finalPandaTxt->text, line);
         EXPECT_EQ(Score::instance.get(), scene.score);
     }
 }

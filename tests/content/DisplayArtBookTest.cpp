@@ -113,7 +113,8 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         std::uint64_t hash;
     };
     const Expected table[] = {
-        {"ball", 5714396141775327366ull},
+        {"ball", 2467685595079539809ull},
+        {"ball_shine", 7101746695008935284ull},
         {"panda", 4992738095752249739ull},
         {"bucket_red", 1707647345588664999ull},
         {"bucket_blue", 3438055979860504915ull},
@@ -123,6 +124,7 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         {"bucket_grey", 17297299713652518451ull},
         {"wall", 11317741480062312933ull},
         {"deadline", 859818770885276905ull},
+        {"ceiling_edge", 9044642526234851293ull},
         {"gun_barrel", 5035462571641055836ull},
         {"gun_base", 12187512284357972684ull},
         {"aim_segment", 3558738138564383365ull},
@@ -141,6 +143,7 @@ TEST(DisplayArtBook, EveryPictureHasThePixelsItAlwaysHad) {
         {"symbol_star", 6137910184853537442ull},
         {"symbol_cross", 1527105926775123989ull},
         {"symbol_ring", 17922945381693854629ull},
+        {"symbol_crescent", 309936202814752307ull},
         {"symbol_snowflake", 14438400672642453269ull},
         {"bg_0_0", 13559980358439789028ull},
         {"bg_0_1", 5429522233197362941ull},

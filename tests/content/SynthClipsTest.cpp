@@ -48,6 +48,18 @@ TEST(GameClips, EveryClipSoundsAsItAlwaysHas) {
         {"gameover", 17385196631061611966ull},   {"warning", 3728375212545575261ull},
         {"bomb", 12562645379037215747ull},       {"theme_menu", 16168958688183052660ull},
         {"theme_game", 13599614116770975234ull},
+        {"rebound", 16163830517984669427ull},
+        {"stick", 8364004854176708242ull},
+        {"fall", 9230763247765797044ull},
+        {"catch", 6759194026412182847ull},
+        {"catch_own", 17579919316741431386ull},
+        {"push_down", 4355199757664381026ull},
+        {"pause", 7519683740582607641ull},
+        {"resume", 1489334088753238921ull},
+        {"empty", 12698411617455097233ull},
+        {"star", 17145818759504276204ull},
+        {"freeze", 15497601309091206806ull},
+        {"combo", 89188596697709915ull},
     };
     auto clips = GameClips();
     EXPECT_EQ(clips->names().size(), std::size(table));

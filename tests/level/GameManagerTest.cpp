@@ -8,7 +8,7 @@ bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
 TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
     PlayParts level;
-    int winCues = level.cues(level.audio->win);
+    int winCues = level.cues(level.audio->cue(SoundCue::Win));
     level.board->ClearBalls();
     level.frame();
     EXPECT_TRUE(level.pusher->IsPaused());
@@ -19,7 +19,7 @@ TEST(LevelWin, NoBallLeftWinsScreenTwoSecondsLaterSoundOnceEverythingStopped) {
     level.seconds(0.2);
     EXPECT_TRUE(shown(level.manager->gameWinUI));
     level.seconds(2.0);
-    EXPECT_EQ(level.cues(level.audio->win), winCues + 1);
+    EXPECT_EQ(level.cues(level.audio->cue(SoundCue::Win)), winCues + 1);
     Vec3 pivot = level.board->PivotGrid->localPosition();
     level.seconds(15.0);
     EXPECT_EQ(level.board->PivotGrid->localPosition(), pivot) << "no push after a win";

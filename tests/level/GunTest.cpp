@@ -80,13 +80,13 @@ TEST(GunReload, BallsInPlaceAtStartThenTheNextMovesUpATenthOfASecondAfterAShot) 
     EXPECT_EQ(first->gameObject().parent(), gun.BulletTransform.get());
     EXPECT_EQ(second->gameObject().parent(), gun.PreBulletTransform.get());
 
-    int shootCues = level.cues(level.audio->shoot);
+    int shootCues = level.cues(level.audio->cue(SoundCue::Shot));
     gun.shoot(Vec3{});
     EXPECT_FALSE(gun.IsGunReady());
-    EXPECT_EQ(level.cues(level.audio->shoot), shootCues + 1);
+    EXPECT_EQ(level.cues(level.audio->cue(SoundCue::Shot)), shootCues + 1);
     EXPECT_TRUE(gun.BulletTransform->children().empty()) << "the holder is empty until the reload";
     gun.shoot(Vec3{});
-    EXPECT_EQ(level.cues(level.audio->shoot), shootCues + 1) << "a second release in the reload fires nothing";
+    EXPECT_EQ(level.cues(level.audio->cue(SoundCue::Shot)), shootCues + 1) << "a second release in the reload fires nothing";
 
     gun.BlockGun();
     level.seconds(0.15);

@@ -121,11 +121,12 @@ private:
         GameObject& audioObject = e.createObject("AudioManager");
         audio = &audioObject.addComponent<AudioManager>();
         audio->isVolumeSound = true;
-        for (Ref<AudioSource>* cue : {&audio->shoot, &audio->success, &audio->bomb, &audio->click, &audio->win,
-                                      &audio->gameover, &audio->themeMenu, &audio->themeGame}) {
+        std::vector<Ref<AudioSource>*> players{&audio->themeMenu, &audio->themeGame};
+        for (const SoundCues::Entry& entry : SoundCues::Table) players.push_back(&audio->cue(entry.cue));
+        for (Ref<AudioSource>* player : players) {
             GameObject& holder = e.createObject("Cue", &audioObject);
             holder.addComponent<AudioSource>();
-            *cue = holder.getRef<AudioSource>();
+            *player = holder.getRef<AudioSource>();
         }
         e.createObject("Score").addComponent<Score>();
 

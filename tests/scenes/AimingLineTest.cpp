@@ -82,7 +82,7 @@ TEST(AimingLineSegment, CentredThirtyThreeWideAsLongAsTheStep) {
 
 TEST(AimingLineRelease, HidesThePathAndFiresOnce) {
     LevelFixture level;
-    int shots = level.cues(level.audio().shoot);
+    int shots = level.cues(level.audio().cue(SoundCue::Shot));
     const Vec3 target{200.0f, 600.0f, 0.0f};
     level.next([target](InputFeed& in) { in.pointerDown(target); });
     level.seconds(0.1);
@@ -91,7 +91,7 @@ TEST(AimingLineRelease, HidesThePathAndFiresOnce) {
     level.frame();
     EXPECT_EQ(shownSegments(level.aimLine()), 0);
     EXPECT_FALSE(ringShown(level));
-    EXPECT_EQ(level.cues(level.audio().shoot), shots + 1);
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::Shot)), shots + 1);
 }
 
 // A press belongs to where it began: one that begins on the pause button neither turns
@@ -117,7 +117,7 @@ TEST(AimingLineRelease, APressBelongsToTheButtonOrThePlayWhereItBegan) {
         LevelFixture level;
         level.frame();
         const Vec3 heading = level.gun().gameObject().up();
-        const int shots = level.cues(level.audio().shoot);
+        const int shots = level.cues(level.audio().cue(SoundCue::Shot));
         level.next([&](InputFeed& in) { in.pointerDown(c.down); });
         level.seconds(0.1);
         level.next([&](InputFeed& in) { in.pointerMove(c.up); });
@@ -126,7 +126,7 @@ TEST(AimingLineRelease, APressBelongsToTheButtonOrThePlayWhereItBegan) {
         EXPECT_EQ((level.gun().gameObject().up() - heading).length() > 1e-3f, c.plays);
         level.next([&](InputFeed& in) { in.pointerUp(c.up); });
         level.frame();
-        EXPECT_EQ(level.cues(level.audio().shoot), shots + (c.plays ? 1 : 0));
+        EXPECT_EQ(level.cues(level.audio().cue(SoundCue::Shot)), shots + (c.plays ? 1 : 0));
         EXPECT_EQ(level.engine.time().timeScale() == 0.0f, c.pauses);
         level.seconds(0.3);
         if (!c.plays) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "rules/OptionKeys.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTestSupport.h"
 #include "level/GameManager.h"
@@ -39,6 +40,7 @@ TEST(BackKey, MeansTheSameThingOnEveryScreen) {
         engine.application().setBrowserEnabled(false);
         RegisterGameScenes(engine, GameConfig{}, LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
         FrameInput input(engine);
+        engine.settings().setInt(OptionKeys::GuideDone, 1);
         engine.loadSceneNow(c.scene);
         input.frame();
         if (c.before) c.before(engine);

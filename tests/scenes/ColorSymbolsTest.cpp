@@ -35,3 +35,24 @@ TEST(ColourBlindSymbols, SwitchIsKeptAndDressesTheRunningLevelAtOnce) {
     EXPECT_EQ(overlays(), 0);
     EXPECT_EQ(red.sprite->color, usual);
 }
+
+// The freeze booster's ball wears ice and a snowflake in either mode, and the white
+// ball's symbol is another: the two never read alike.
+TEST(ColourBlindSymbols, AFrozenBallNeverReadsAsTheWhiteBall) {
+    for (bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols ? "symbols on" : "symbols off");
+        LevelFixture level;
+        level.frame();
+        ColorSymbolsSwitch::SetEnabled(level.engine, symbols);
+        GameManager::freezeButtonChance = 1;
+        level.manager().OnFrozenButtonClick();
+        const Ball& frozen = *level.gun().CurrentBullet();
+        ASSERT_TRUE(frozen.FrozenBall);
+        Ball& white = level.place(0, 0, BallColors::White);
+        EXPECT_EQ(frozen.sprite->overlay.name, ArtNames::SymbolSnowflake);
+        EXPECT_NE(frozen.sprite->color, white.sprite->color);
+        EXPECT_NE(white.sprite->overlay.name, ArtNames::SymbolSnowflake);
+        ColorSymbolsSwitch::SetEnabled(level.engine, !symbols);
+        EXPECT_EQ(frozen.sprite->overlay.name, ArtNames::SymbolSnowflake) << "switching the mode keeps the ice";
+    }
+}

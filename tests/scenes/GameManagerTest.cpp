@@ -9,6 +9,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Settings.h"
 #include "level/ButtonUI.h"
+#include "level/LevelStars.h"
 #include "rules/OptionKeys.h"
 #include "support/LogCapture.h"
 
@@ -90,18 +91,21 @@ TEST(LevelWin, AdvertOnlyAtAnEvenPlaceOfTheSceneListAndAgainEveryFiftySeconds) {
 
 TEST(LevelLoss, BoardReachingTheDeadlineLosesOnce) {
     LevelFixture level;
-    int overCues = level.cues(level.audio().gameover);
+    int overCues = level.cues(level.audio().cue(SoundCue::GameOver));
     lowRow(level);
     level.seconds(0.1);
+    EXPECT_TRUE(level.manager().Ended());
+    EXPECT_FALSE(shown(level.manager().gameOverUI)) << "the board turns grey first";
+    level.seconds(GameManager::MaxGreySweepSeconds + GameManager::GreySweepHoldSeconds);
     EXPECT_TRUE(shown(level.manager().gameOverUI));
-    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1) << "a whole row at once still loses once";
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::GameOver)), overCues + 1) << "a whole row at once still loses once";
     EXPECT_TRUE(level.audio().themeMenu->isPlaying());
     EXPECT_FALSE(level.audio().themeGame->isPlaying());
     EXPECT_TRUE(level.pusher().IsPaused());
     EXPECT_TRUE(level.gun().IsBlocked());
     level.board().PushDown();
     level.seconds(0.1);
-    EXPECT_EQ(level.cues(level.audio().gameover), overCues + 1);
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::GameOver)), overCues + 1);
 
     // A loss leaves the state at Playing: a touch does not restart the level in place.
     EXPECT_EQ(level.manager().GetGameState(), Common::GameState::Playing);
@@ -221,6 +225,9 @@ TEST(LevelWin, TheWinScreenShowsTheStarsEarnedAndANewBestOnlyWhenItIsOne) {
         level.board().ClearBalls();
         level.seconds(2.2);
         ASSERT_TRUE(shown(level.manager().gameWinUI));
+        EXPECT_EQ(level.engine.findByName("WinStars")->getComponent<Text>()->text, "\u2606\u2606\u2606")
+            << "the stars fill one after another";
+        level.seconds(3 * LevelStars::StarStepSeconds + 0.1);
         *stars = level.engine.findByName("WinStars")->getComponent<Text>()->text;
         *best = level.engine.findByName("NewBest")->getComponent<Text>()->text;
         if (keep) keep->setInt(OptionKeys::BestScore(1), level.engine.settings().getInt(OptionKeys::BestScore(1)));

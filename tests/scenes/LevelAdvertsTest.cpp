@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/OptionKeys.h"
 #include "support/AdsTestSupport.h"
 #include "scenes/AdsObjects.h"
 #include "board/BallManager.h"
@@ -33,6 +34,7 @@ struct PlayedLevel {
             BuildLevelScene(e, settings);
             AddLevelAdverts(e, adverts, "TestToken0000016", nullptr, {BombRefill.xy(), FreezeRefill.xy()});
         });
+        engine.settings().setInt(OptionKeys::GuideDone, 1);
         engine.loadSceneNow("Level1");
         RunFrames(engine, 3);
     }

@@ -3,6 +3,7 @@
 #include "support/LevelFixture.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Text.h"
 #include "common/GameLayers.h"
 
 namespace {
@@ -66,15 +67,45 @@ TEST(LevelSceneContents, FilledBoardLoadedGunAudioAndTexts) {
     ASSERT_NE(audio, nullptr);
     AudioManager& a = level.audio();
     EXPECT_TRUE(a.isVolumeSound && a.isVolumeMusic && a.isVibrate);
-    for (const Ref<AudioSource>* p : {&a.themeMenu, &a.themeGame, &a.click, &a.success, &a.shoot, &a.win, &a.gameover,
-                                      &a.warning, &a.bomb})
-        EXPECT_TRUE(*p);
+    EXPECT_TRUE(a.themeMenu && a.themeGame);
+    for (const SoundCues::Entry& entry : SoundCues::Table) {
+        ASSERT_TRUE(a.cue(entry.cue)) << entry.clip;
+        EXPECT_EQ(a.cue(entry.cue)->clip, entry.clip);
+        EXPECT_TRUE(e.audio().clipLength(std::string(entry.clip)) > 0.0f) << entry.clip << " is one of the clips";
+    }
     EXPECT_TRUE(a.themeGame->loop);
-    EXPECT_EQ(a.click->playCount(), 1) << "the level start";
+    EXPECT_EQ(a.cue(SoundCue::LevelStart)->playCount(), 1) << "the level start";
     for (const char* name : {"BucketRed", "BucketBlue", "BucketGreen", "BucketYellow", "BucketCyan", "BucketGrey",
                              "ScoreText", "PandaText", "BombText", "FreezeText", "Deadline", "GameManager", "Score"})
         EXPECT_NE(e.findByName(name), nullptr) << name;
     for (const char* hidden : {"PauseScreen", "WinScreen", "GameOverScreen"})
         EXPECT_EQ(e.findByName(hidden), nullptr) << hidden << " starts hidden";
     EXPECT_EQ(level.engine.application().requestedResolution().width, 450);
+}
+
+// Every cue sounds when the sound switch is on and none when it is off.
+TEST(LevelSceneAudio, TheSoundSwitchMutesEveryCue) {
+    LevelFixture level;
+    AudioManager& a = level.audio();
+    for (bool on : {true, false}) {
+        if (a.isVolumeSound != on) a.ToggleSound();
+        for (const SoundCues::Entry& entry : SoundCues::Table) {
+            const int before = a.cue(entry.cue)->playCount();
+            a.Play(entry.cue);
+            EXPECT_EQ(a.cue(entry.cue)->playCount(), before + (on ? 1 : 0)) << entry.clip << (on ? " on" : " off");
+        }
+    }
+}
+
+// The level's number on the HUD's plate and on each panel's.
+TEST(LevelScenePlates, TheHudAndEveryPanelNameTheLevel) {
+    LevelFixture level;
+    ASSERT_NE(level.engine.findByName("LevelPlateText"), nullptr);
+    EXPECT_EQ(level.engine.findByName("LevelPlateText")->getComponent<Text>()->text, "Level 1");
+    for (GameObject* panel : {level.manager().PauseScreen.get(), level.manager().gameWinUI.get(), level.manager().gameOverUI.get()}) {
+        panel->setActive(true);
+        const GameObject* plate = level.engine.findByName(panel->name() + " LevelText");
+        ASSERT_NE(plate, nullptr) << panel->name();
+        EXPECT_EQ(plate->getComponent<Text>()->text, "Level 1") << panel->name();
+    }
 }

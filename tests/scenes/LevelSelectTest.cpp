@@ -60,7 +60,7 @@ TEST_F(LevelSelectScreen, OpensTheLevelsUpToTheStoredLockOnItsPage) {
             const bool expectOpen = i < c.open;
             ASSERT_EQ(button.interactable, expectOpen) << "button " << i;
             EXPECT_EQ(button.face(), expectOpen ? select.UnlockSprite : select.LockSprite) << "button " << i;
-            EXPECT_EQ(label(select, i), expectOpen ? std::to_string(i + 1) : "") << "button " << i;
+            EXPECT_EQ(label(select, i), std::to_string(i + 1)) << "button " << i << ", open or locked, shows its number";
         }
         EXPECT_EQ(select.LevelNumberDisplay->text, c.display);
         EXPECT_EQ(select.CurrentPage(), c.page);

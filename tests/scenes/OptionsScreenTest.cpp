@@ -128,6 +128,13 @@ TEST(OptionsScreen, EveryOptionIsKeptAcrossARestart) {
     again.tap("OptionsButton");
     EXPECT_EQ(again.label("OptionsSymbols"), "Colour symbols: on");
     EXPECT_EQ(again.label("OptionsMusic"), "Music: off");
+    // "Default keys" gives every action its keys back, Fire's Space as well.
+    again.tap("OptionsKeys");
+    again.tap("KeysDefault");
+    EXPECT_EQ(again.label("KeyFire0"), "SPACE");
+    for (const KeyBindings::Row& row : KeyBindings::Defaults())
+        for (int slot = 0; slot < KeyBindings::Slots; ++slot)
+            EXPECT_EQ(KeyBindings::Load(settings).key(row.action, slot), row.keys[static_cast<std::size_t>(slot)]) << row.id;
 }
 
 // F11 and the options switch are one choice: the switch shows what F11 did, and the next
@@ -160,6 +167,7 @@ TEST(OptionsScreen, TheFullscreenSwitchShowsAndKeepsWhatF11Chose) {
 TEST(OptionsScreen, FromThePauseScreenANewKeyPlaysAtOnce) {
     TempFolder dir;
     Game game(dir.path);
+    game.engine->settings().setInt(OptionKeys::GuideDone, 1);
     game.engine->loadSceneNow("Level1");
     game.input->frame();
     game.tap("PauseButton");
@@ -193,19 +201,26 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
         return 0;
     };
     EXPECT_EQ(shownStep(), 1);
-    // A tap moves it on and still plays: the same release fires the gun.
+    // While a step shows the level waits: no push-down, and a tap moves the guide on
+    // without firing.
+    GameObject& pivot = *game.engine->findByName("PivotGrid");
+    const Vec3 board = pivot.localPosition();
+    for (int i = 0; i < 60 * 20; ++i) game.input->frame();
+    EXPECT_EQ(pivot.localPosition(), board) << "twenty seconds of reading push nothing down";
     Ball* loaded = game.engine->findObjectOfType<Gun>()->CurrentBullet();
     game.input->frame([](InputFeed& in) { in.pointerDown({225, 500, 0}); });
     for (int i = 0; i < 6; ++i) game.input->frame();
     game.input->frame([](InputFeed& in) { in.pointerUp({225, 500, 0}); });
     for (int i = 0; i < 12; ++i) game.input->frame();
     EXPECT_EQ(shownStep(), 2);
-    EXPECT_NE(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap fired";
+    EXPECT_EQ(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the tap only moved the guide on";
     game.press(Key::Right);
     EXPECT_EQ(shownStep(), 3);
     game.press(Key::Space);
     EXPECT_EQ(shownStep(), 0);
     EXPECT_EQ(game.engine->settings().getInt(OptionKeys::GuideDone), 1);
+    EXPECT_EQ(game.engine->time().timeScale(), 1.0f) << "the level goes on once the guide is done";
+    EXPECT_EQ(game.engine->findObjectOfType<Gun>()->CurrentBullet(), loaded) << "the last press fired nothing either";
 
     game.engine->loadSceneNow("Level1");
     game.input->frame();
@@ -216,6 +231,14 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(game.label("OptionsGuide"), "First-run guide: off");
     game.tap("OptionsGuide");
     EXPECT_EQ(shownStep(), 1);
+    EXPECT_EQ(game.engine->time().timeScale(), 0.0f);
+    // The presses that close the options and resume are the panels', not the guide's.
+    game.tap("OptionsClose");
+    game.tap("ResumeButton");
+    EXPECT_EQ(shownStep(), 1) << "back in play, the guide still shows its first step";
+    EXPECT_EQ(game.engine->time().timeScale(), 0.0f) << "resumed into the guide, the level still waits";
+    game.press(Key::Space);
+    EXPECT_EQ(shownStep(), 2);
 }
 
 // The system asks for French; the language row overrides it at once, on the screen behind

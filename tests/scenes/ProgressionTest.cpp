@@ -65,6 +65,20 @@ TEST_F(Progression, LevelsOpenOnlyByPlayingAndAReplayLocksNothingAgain) {
     EXPECT_EQ(backToTheSelect(), 1) << "after a reset only level 1 is open";
 }
 
+TEST_F(Progression, AWinOpensTheNextLevelAtOnceWhicheverWayThePlayerLeaves) {
+    enter(2);
+    GameManager::instance->OnWin();
+    EXPECT_EQ(backToTheSelect(), 3) << "won level 2, then Back: level 3 stays open";
+
+    enter(1);
+    GameManager::instance->OnWin();
+    EXPECT_EQ(backToTheSelect(), 3) << "winning an earlier level again locks nothing";
+
+    enter(100);
+    GameManager::instance->OnWin();
+    EXPECT_EQ(engine.settings().getInt("LevelLock"), 100) << "the last level opens no level past the list";
+}
+
 TEST_F(Progression, AnOldSaveOneLevelAheadIsReadAsItStands) {
     // Written the old way: the scene position minus 1 on entering level 6.
     engine.settings().setInt("LevelLock", 7);

@@ -72,10 +72,10 @@ TEST(ShotLanding, ThreeOfAColourExplodeScoreThreeAndPlaySuccessOnce) {
     LevelFixture level;
     level.clearBoard();
     for (int x = 0; x < 13; ++x) level.place(x, 0, x == 6 || x == 7 ? BallColors::Red : BallColors::Blue);
-    int before = level.cues(level.audio().success);
+    int before = level.cues(level.audio().cue(SoundCue::Pop));
     Ref<Ball> shot = level.shoot(StraightUp, BallColors::Red).gameObject().getRef<Ball>();
     EXPECT_EQ(level.score().score, 3);
-    EXPECT_EQ(level.cues(level.audio().success), before + 1);
+    EXPECT_EQ(level.cues(level.audio().cue(SoundCue::Pop)), before + 1);
     EXPECT_FALSE(level.grid().IsOccupiedBall(6, 0));
     EXPECT_FALSE(level.grid().IsOccupiedBall(7, 0));
     EXPECT_FALSE(level.grid().IsOccupiedBall(6, 1));
@@ -129,7 +129,7 @@ TEST(ShotLanding, BoosterShotsKnockDownTheBallsAroundWhereTheyLand) {
         EXPECT_FALSE(level.grid().IsOccupiedBall(7, 0)) << c.name;
         EXPECT_TRUE(level.grid().IsOccupiedBall(3, 0)) << c.name;
         EXPECT_TRUE(level.grid().IsOccupiedBall(10, 0)) << c.name;
-        EXPECT_EQ(level.cues(level.audio().bomb), c.bombCues) << c.name;
+        EXPECT_EQ(level.cues(level.audio().cue(SoundCue::Bomb)), c.bombCues) << c.name;
         *c.count = 0;
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/GameDevices.h"
+#include "common/BoardEffects.h"
 #include "platform/adservice/AdOverlay.h"
 #include "platform/base/Translation.h"
 #include "platform/engine/Engine.h"
@@ -66,6 +67,8 @@ std::map<std::string, std::vector<Message>> laterTexts() {
     std::map<std::string, std::vector<Message>> later;
     later["BoosterNoteText"] = {tr("No bombs left"), tr("No freezes left")};
     later["NewBest"] = {tr("New best!")};
+    for (const char* plate : {"LevelPlateText", "PauseScreen LevelText", "WinScreen LevelText", "GameOverScreen LevelText"})
+        later[plate] = {tr("Level %d").arg(100), tr("Puzzle %d").arg(30)};
     later["LevelNumberDisplay"] = {tr("All levels open"), tr("Level %d").arg(100), tr("Level %d").arg(88)};
     for (const char* pandas : {"FinalPandaText", "OverPandaText"})
         for (long n : {1L, 2L, 5L, 22L, 100L}) later[pandas].push_back(trn("%d panda saved", "%d pandas saved", n).arg(n));
@@ -158,6 +161,9 @@ TEST_F(TextFit, EveryMessageOfEveryLanguageFitsItsBoxOnEveryScreen) {
         engine.application().setBrowserEnabled(false);
         RegisterGameScenes(engine, GameConfig{}, levels);
         engine.loadSceneNow(scene);
+        // The calls a big drop earns are made when one happens.
+        if (BoardEffects* effects = engine.findObjectOfType<BoardEffects>())
+            for (const BoardEffects::Call& call : BoardEffects::Calls) effects->DropCall(call.dropped);
         for (bool rewarded : {false, true})
             for (bool testMode : {false, true}) AdOverlay(engine, rewarded, testMode);
         checkScene(engine, scene);

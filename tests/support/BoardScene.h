@@ -69,8 +69,8 @@ struct BoardScene {
         GameObject& audioObject = engine.createObject("AudioManager");
         audio = &audioObject.addComponent<AudioManager>();
         audio->isVolumeSound = true;
-        audio->success = soundUnder(audioObject, "success");
-        audio->bomb = soundUnder(audioObject, "bomb");
+        audio->cue(SoundCue::Pop) = soundUnder(audioObject, "success");
+        audio->cue(SoundCue::Bomb) = soundUnder(audioObject, "bomb");
         frame();
     }
 

@@ -18,6 +18,7 @@
 #include "level/Pusher.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelScene.h"
+#include "rules/OptionKeys.h"
 #include "common/AudioManager.h"
 #include "common/Score.h"
 #include "support/GameDevices.h"
@@ -44,6 +45,8 @@ struct LevelFixture {
             for (auto& feed : pending) feed(EngineDriver::input(e));
             pending.clear();
         });
+        // The first-run guide holds the level while it shows; its own tests meet it.
+        engine.settings().setInt(OptionKeys::GuideDone, 1);
         engine.loadSceneNow("Level1");
     }
 

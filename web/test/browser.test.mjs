@@ -28,7 +28,7 @@ const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppetee
 
 const ScreenHeight = 800;
 // Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
-const PlayButton = { x: 225, y: 480 };
+const PlayButton = { x: 225, y: 548 };
 const WebsiteButton = { x: 78, y: 220 };
 const QuitButton = { x: 225, y: 100 };
 const LevelOneButton = { x: 75, y: 590 };
@@ -36,6 +36,8 @@ const LevelOneButton = { x: 75, y: 590 };
 const GunBall = { x: 225, y: 110 };
 const StraightUp = { x: 225, y: 650 };
 const MaxShots = 20;
+const GuideSteps = 3;
+const GuideTap = { x: 225, y: 450 };
 // The rows of the page (from the top) where level 1's board stands, under the score bar.
 const BoardBand = { top: 50, bottom: 400 };
 // What a ball of each colour number looks like once shaded: its strong channels.
@@ -254,6 +256,12 @@ describe("BrowserGame", () => {
     await tap(game, LevelOneButton);
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
     await waitForEvent(game, (e) => e.event === "board_filled", "board");
+    // A first visit: the first-run guide holds the level for its three steps, a tap each.
+    for (let step = 0; step < GuideSteps; ++step) {
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await tap(game, GuideTap);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 300));
     for (let shots = 0; shots < MaxShots; ++shots) {
       const snaps = game.events.filter((e) => e.event === "snap").length;
       await shoot(game, await aimPoint(game));

@@ -22,9 +22,10 @@ LogState& state() {
 }
 }  // namespace
 
-void Log::Write(std::string_view line) {
+namespace {
+void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
-    if (s.echo) {
+    if (toStderr && s.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -37,6 +38,11 @@ void Log::Write(std::string_view line) {
     auto listeners = s.listeners;
     for (auto& [id, listener] : listeners) listener(line);
 }
+}  // namespace
+
+void Log::Write(std::string_view line) { writeLine(line, true); }
+
+void Log::Info(std::string_view line) { writeLine(line, false); }
 
 bool Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();

@@ -4,13 +4,16 @@
 #include <functional>
 #include <string_view>
 
-// The debug log: one text line per call, to stderr and to the log file once one is open.
-// Listeners (tests, the event trace) see every line as it is written.
+// The debug log: one text line per call, to the log file once one is open. Warnings and
+// errors (Write) also go to stderr; the game's chatter (Info: a vibration, a play time,
+// an advert unit loaded) stays in the file, so a terminal shows only what needs a look.
+// Listeners (tests, the event trace) see every line of both as it is written.
 class Log {
 public:
     using Listener = std::function<void(std::string_view)>;
 
     static void Write(std::string_view line);
+    static void Info(std::string_view line);
     // A log file grown past this is moved aside to "<file>.1" when it is opened again.
     static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 

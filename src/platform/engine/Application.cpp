@@ -32,7 +32,7 @@ bool Application::openUrl(const std::string& url) {
     }
     lastUrl_ = url;
     if (!browserEnabled_) {
-        Log::Write("open web page: " + url);
+        Log::Info("open web page: " + url);
         return true;
     }
     return LaunchBrowser(url);

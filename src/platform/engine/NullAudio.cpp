@@ -15,4 +15,4 @@ bool NullAudio::isPlaying(const AudioSource& source) const {
 
 float NullAudio::clipLength(const std::string& clip) const { return clips_->length(clip); }
 
-void NullAudio::vibrate() { Log::Write("vibrate"); }
+void NullAudio::vibrate() { Log::Info("vibrate"); }

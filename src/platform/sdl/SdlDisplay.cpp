@@ -354,7 +354,7 @@ void SdlDisplay::render(Engine& engine) {
     SDL_RenderCopy(renderer_, screen_, nullptr, &at);
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
-        Log::Write(line);
+        Log::Info(line);
     capFrameRate();
 }
 

@@ -64,7 +64,7 @@ void SdlGamepads::open(int deviceIndex) {
     if (open_.count(id)) return;
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
         open_[id] = controller;
-        Log::Write(std::string("gamepad connected: ") + (SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed"));
+        Log::Info(std::string("gamepad connected: ") + (SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed"));
     }
 }
 
@@ -77,7 +77,7 @@ bool SdlGamepads::handle(const SDL_Event& event, InputFeed& input) {
             if (auto it = open_.find(event.cdevice.which); it != open_.end()) {
                 SDL_GameControllerClose(it->second);
                 open_.erase(it);
-                Log::Write("gamepad disconnected");
+                Log::Info("gamepad disconnected");
                 // A stick or button held as the pad went away would stay held for ever.
                 for (auto [sdl, key] : ButtonTable) input.keyUp(key);
                 input.setAxis(PadAxis::LeftX, 0.0f);

@@ -143,5 +143,5 @@ void SdlMixerAudio::vibrate() {
         for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
             if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
     if (controller_ && SDL_GameControllerRumble(controller_, 0xC000, 0xC000, 200) == 0) return;
-    Log::Write("vibrate");
+    Log::Info("vibrate");
 }

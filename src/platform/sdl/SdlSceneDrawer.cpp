@@ -38,7 +38,7 @@ std::uint64_t pictureContent(const std::string& name, long long ring = 0) {
 
 std::uint64_t spriteContent(const Image& image, int width, int height) {
     ContentHash h;
-    h.text(image.picture.name).text(image.overlay.name).number(image.outline ? 1 : 0).number(width).number(height);
+    h.text(image.picture.name).text(image.shine.name).text(image.overlay.name).number(image.outline ? 1 : 0).number(width).number(height);
     for (const Color& c : {image.color, image.outlineColor, image.overlayColor})
         for (float v : {c.r, c.g, c.b, c.a}) h.bytes(&v, sizeof v);
     return h.value;
@@ -155,7 +155,7 @@ const Image* stillPicture(const GameObject& o) {
     if (!o.activeSelf() || o.destroyRequested() || !o.children().empty() || o.components().size() != 1) return nullptr;
     const auto* image = dynamic_cast<const Image*>(o.components().front().get());
     if (!image || image->picture.empty() || !(image->uvRect == Image::Rect{}) || image->outline ||
-        !image->overlay.empty() || o.rotation() != 0.0f)
+        !image->overlay.empty() || !image->shine.empty() || o.rotation() != 0.0f)
         return nullptr;
     Vec3 s = o.lossyScale();
     return s.x > 0.0f && s.y > 0.0f ? image : nullptr;
@@ -244,7 +244,7 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
     if (w <= 0.0f || h <= 0.0f) return;
     SDL_FRect area{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
     bool upright = at.angle == 0.0 && at.scaleX > 0.0f && at.scaleY > 0.0f && image.uvRect == Image::Rect{};
-    if (upright) {
+    if (upright && image.bake) {
         int pw = static_cast<int>(std::lround(w * detail)), ph = static_cast<int>(std::lround(h * detail));
         if (SDL_Texture* sprite = sprites_.sprite(image, pw, ph)) {
             // Whole device pixels, so the copy is not scaled.
@@ -270,11 +270,16 @@ void SdlSceneDrawer::drawImage(const Image& image, const Placement& at, float de
             list_->copyTurned(ring, nullptr, area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY),
                               pictureContent(image.picture.name, OutlineTag));
         }
+    // The light and the symbol stand upright over a turned picture.
+    if (!image.shine.empty())
+        if (SDL_Texture* light = pictures_.picture(image.shine.name)) {
+            tint(light, Color::White());
+            list_->copyTurned(light, nullptr, area, 0.0, nullptr, SDL_FLIP_NONE, pictureContent(image.shine.name));
+        }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {
             tint(symbol, image.overlayColor);
-            list_->copyTurned(symbol, nullptr, area, at.angle, nullptr, flipOf(at.scaleX, at.scaleY),
-                              pictureContent(image.overlay.name));
+            list_->copyTurned(symbol, nullptr, area, 0.0, nullptr, SDL_FLIP_NONE, pictureContent(image.overlay.name));
         }
 }
 
@@ -313,6 +318,11 @@ void SdlSceneDrawer::drawUpright(const Image& image, SDL_Texture* texture, const
         if (SDL_Texture* ring = pictures_.outline(image.picture.name)) {
             tint(ring, image.outlineColor);
             copy(ring, pictureContent(image.picture.name, OutlineTag));
+        }
+    if (!image.shine.empty())
+        if (SDL_Texture* light = pictures_.picture(image.shine.name)) {
+            tint(light, Color::White());
+            copy(light, pictureContent(image.shine.name));
         }
     if (!image.overlay.empty())
         if (SDL_Texture* symbol = pictures_.picture(image.overlay.name)) {

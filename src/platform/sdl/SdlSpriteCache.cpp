@@ -18,7 +18,7 @@ SpriteLayer layerOf(const PictureImage* pixels, const std::array<std::uint8_t, 4
 
 SDL_Texture* SdlSpriteCache::sprite(const Image& image, int width, int height) {
     if (width <= 0 || height <= 0 || width * height > MaxPixels) return nullptr;
-    Key key{image.picture.name, image.overlay.name, image.outline, bytes(image.color),
+    Key key{image.picture.name, image.shine.name, image.overlay.name, image.outline, bytes(image.color),
             image.outline ? bytes(image.outlineColor) : Rgba{}, image.overlay.empty() ? Rgba{} : bytes(image.overlayColor),
             width, height};
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
@@ -28,6 +28,8 @@ SDL_Texture* SdlSpriteCache::sprite(const Image& image, int width, int height) {
     layers.push_back(layerOf(base, key.color));
     if (key.outline)
         if (const PictureImage* ring = pictures_.pixels(key.picture, true)) layers.push_back(layerOf(ring, key.outlineColor));
+    if (!key.shine.empty())
+        if (const PictureImage* light = pictures_.pixels(key.shine, false)) layers.push_back(layerOf(light, bytes(Color::White())));
     if (!key.overlay.empty()) {
         const PictureImage* symbol = pictures_.pixels(key.overlay, false);
         if (!symbol) return nullptr;

@@ -35,14 +35,15 @@ public:
 private:
     using Rgba = std::array<std::uint8_t, 4>;
     struct Key {
-        std::string picture, overlay;
+        std::string picture, shine, overlay;
         bool outline = false;
         Rgba color{}, outlineColor{}, overlayColor{};
         int width = 0, height = 0;
         // Spelled out: the browser build's standard library has no <=> for strings.
         bool operator<(const Key& o) const {
-            return std::tie(picture, overlay, outline, color, outlineColor, overlayColor, width, height) <
-                   std::tie(o.picture, o.overlay, o.outline, o.color, o.outlineColor, o.overlayColor, o.width, o.height);
+            return std::tie(picture, shine, overlay, outline, color, outlineColor, overlayColor, width, height) <
+                   std::tie(o.picture, o.shine, o.overlay, o.outline, o.color, o.outlineColor, o.overlayColor, o.width,
+                            o.height);
         }
     };
     SDL_Renderer* renderer_;
