@@ -51,8 +51,7 @@ web: web-setup
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web
-	@echo "hexpop in the browser: http://127.0.0.1:$(WEB_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 web-test: web
 	scripts/web/browser-test.sh $(WEB_BUILD) $(BUILD)
@@ -60,9 +59,10 @@ web-test: web
 bench: build
 	$(BUILD)/hexpop_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The Debian package, hexpop_<version>_<arch>.deb, in the build folder.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian packages built from debian/ as a distribution would: the source package and
+# hexpop_<version>_<arch>.deb, in the build folder.
+package: setup
+	JOBS=$(JOBS) scripts/package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

@@ -138,7 +138,7 @@ void AutoplayShotChoiceLevel100(benchmark::State& state) {
             radius = ball.getComponent<Collider>()->radius() * ball.lossyScale().x;
         }
     AutoplayAim::View view{gun.gameObject().position().xy(), manager.PivotGrid.get(), &grid, radius,
-                           level.find<Deadline>().gameObject().position().y};
+                           level.find<Deadline>().gameObject().position().y, &manager};
     for (auto _ : state) {
         AutoplayAim aim(level.engine->physics(), view);
         std::optional<AutoplayAim::Shot> shot = aim.best(0, nullptr);

@@ -6,8 +6,9 @@ Usage: catalogues.py pot <source root>     writes po/hexpop.pot from the sources
                                            write and every language of po/LINGUAS translates
                                            every text of it (placeholders kept, none fuzzy)
 
-A text is marked in C++ with tr("..."), trn("one", "many", n) or N_("..."); the desktop
-entry and the AppStream metainfo give theirs by their own rules.
+A text is marked in C++ with tr("..."), trn("one", "many", n) or N_("..."), in the web
+page's scripts with _("...") or N_("..."); the desktop entry and the AppStream metainfo
+give theirs by their own rules.
 """
 import re
 import subprocess
@@ -20,8 +21,9 @@ KEYWORDS = ["--keyword=tr", "--keyword=trn:1,2", "--keyword=N_"]
 
 def sources(root):
     code = sorted(p.relative_to(root) for p in (root / "src").rglob("*") if p.suffix in (".cpp", ".h"))
+    page = [Path("web/page.js"), Path("web/runtime.js")]
     packaging = [Path("packaging/hexpop.desktop.in"), Path("packaging/hexpop.metainfo.xml.in")]
-    return [str(p) for p in code + packaging]
+    return [str(p) for p in code + page + packaging]
 
 
 def make_pot(root, out):

@@ -77,16 +77,17 @@ first_select() { first_frame "$1" _LevelMenu; }
 
 # A windowed run with a fresh data folder; prints the milliseconds of the first line of
 # the game's log that matches $2 (the game logs "... presented N ms ..."), nothing if none.
+# A line may start with the time it was written (newer builds stamp every line).
 logged_ms() {
     local bin=$1 pattern=$2 data="$WORK/data-$RANDOM"
     shift 2
     mkdir -p "$data"
     DISPLAY=$XDISPLAY "$bin" "$@" --data-dir "$data" >/dev/null 2>&1 || true
-    grep -m1 "$pattern" "$data/hexpop.log" 2>/dev/null | sed -E 's/.* presented ([0-9.]+) ms .*/\1/' || true
+    grep -m1 -E "^([0-9T:.Z-]+ )?$pattern" "$data/hexpop.log" 2>/dev/null | sed -E 's/.* presented ([0-9.]+) ms .*/\1/' || true
     rm -rf "$data"
 }
-ingame_menu() { logged_ms "$1" '^first frame presented' --scene _StartMenu --frames 1; }
-ingame_select() { logged_ms "$1" '^scene "_LevelMenu" first presented' --scene _StartMenu --input "$WORK/play.txt" --frames 75; }
+ingame_menu() { logged_ms "$1" 'first frame presented' --scene _StartMenu --frames 1; }
+ingame_select() { logged_ms "$1" 'scene "_LevelMenu" first presented' --scene _StartMenu --input "$WORK/play.txt" --frames 75; }
 # A median, or "n/a" for a binary that does not log the figure.
 median_or_na() { local m; m=$(median_of "$@"); echo "${m:-n/a}"; }
 # The one-, five- and fifteen-minute load averages, as printed beside each figure.

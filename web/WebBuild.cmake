@@ -40,6 +40,17 @@ target_compile_options(hexpop PRIVATE -Wall -Wextra -Wpedantic -Wno-deprecated-e
 # The page's JavaScript needs these library functions: SDL's audio resume on a press,
 # and dynCall for SDL's callbacks.
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+# The font, cut down to the glyphs the game's texts and translations use.
+file(GLOB_RECURSE written_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+  ${CMAKE_SOURCE_DIR}/data/* ${CMAKE_SOURCE_DIR}/po/*.po)
+set(web_font ${CMAKE_BINARY_DIR}/font/sans.ttf)
+add_custom_command(OUTPUT ${web_font}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web/subset-font.py ${HEXPOP_WEB_FONT} ${web_font} ${CMAKE_SOURCE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web/subset-font.py ${HEXPOP_WEB_FONT} ${written_sources}
+  COMMENT "Cutting the font down to the game's glyphs")
+add_custom_target(hexpop_font DEPENDS ${web_font})
+add_dependencies(hexpop hexpop_font)
+
 set(deps ${HEXPOP_WEB_DEPS}/lib)
 target_link_libraries(hexpop PRIVATE
   ${deps}/libSDL2_ttf.a ${deps}/libfreetype.a ${deps}/libSDL2_mixer.a ${deps}/libSDL2_image.a
@@ -53,17 +64,25 @@ target_link_options(hexpop PRIVATE
   -sFETCH=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]
+  -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,MEMFS,addRunDependency,removeRunDependency,UTF8ToString]
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
-  "SHELL:--preload-file ${HEXPOP_WEB_FONT}@/fonts/sans.ttf"
+  "SHELL:--preload-file ${web_font}@/fonts/sans.ttf"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv"
   "SHELL:--preload-file ${HEXPOP_LOCALE_DIR}@/locale")
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${HEXPOP_CATALOGUES})
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_font}
+  ${HEXPOP_CATALOGUES})
 add_dependencies(hexpop hexpop_catalogues)
 
-# The page and its files, copied beside the program whenever they change.
-foreach(page_file index.html page.js)
-  configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${CMAKE_BINARY_DIR}/site/${page_file} COPYONLY)
-endforeach()
+# The page and its files beside the program, then the site finished for phones: its
+# version in the page and the service worker, the icons, and compressed copies.
+configure_file(${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_BINARY_DIR}/site/page.js COPYONLY)
+set(site_stamp ${CMAKE_BINARY_DIR}/site-finished.stamp)
+add_custom_command(OUTPUT ${site_stamp}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web/finish-site.py ${CMAKE_BINARY_DIR}/site ${CMAKE_SOURCE_DIR}/web
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_stamp}
+  DEPENDS hexpop ${CMAKE_SOURCE_DIR}/scripts/web/finish-site.py ${CMAKE_BINARY_DIR}/site/page.js
+    ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+  COMMENT "Finishing the site: version, icons, compressed copies")
+add_custom_target(hexpop_site ALL DEPENDS ${site_stamp})

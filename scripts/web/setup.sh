@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its test need, when missing: Debian's emscripten,
-# Chromium, node with npm, and tclsh (SQLite's single-file source is generated with it).
+# Chromium, node with npm, tclsh (SQLite's single-file source is generated with it), fonttools
+# (the font is cut down to the glyphs the game writes) and brotli (the site is sent compressed).
 # Node and npm are looked for as commands, so a node installed some other way is kept.
 set -euo pipefail
 missing=()
-for p in emscripten chromium fonts-dejavu-core; do
+for p in emscripten chromium fonts-dejavu-core fonttools brotli; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 command -v node >/dev/null || missing+=(nodejs)

@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "platform/base/Excerpt.h"
+#include "platform/base/XdgDirs.h"
 #include "rules/SceneNames.h"
 
 namespace {
@@ -18,6 +18,8 @@ T parseNumber(const std::string& flag, const std::string& value, T min) {
         throw std::invalid_argument(flag + ": not a valid number: '" + Excerpt(value) + "'");
     return out;
 }
+
+constexpr const char* LogName = "hexpop.log";
 
 // "A-B" or a single level "A", within 1..100, A not after B.
 LevelRange parseLevels(const std::string& flag, const std::string& value) {
@@ -61,7 +63,9 @@ const std::map<std::string, SwitchFlag>& switchFlags() {
              o.windowModeChosen = true;
          }},
         {"--help", [](LaunchOptions& o) { o.help = true; }},
+        {"-h", [](LaunchOptions& o) { o.help = true; }},
         {"--version", [](LaunchOptions& o) { o.version = true; }},
+        {"-V", [](LaunchOptions& o) { o.version = true; }},
     };
     return flags;
 }
@@ -71,6 +75,11 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     LaunchOptions options;
     bool levelsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        // "--" ends the flags, as in GNU tools; the game takes no other arguments.
+        if (args[i] == "--") {
+            if (i + 1 < args.size()) throw std::invalid_argument("unexpected argument '" + Excerpt(args[i + 1]) + "' after --");
+            break;
+        }
         std::string flag = args[i];
         std::string value;
         bool inlineValue = false;
@@ -100,7 +109,17 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--autoplay cannot be used with --input or --replay");
     // Only the report plays a range of levels: taken alone the flag would be silently lost.
     if (levelsGiven && options.report.empty()) throw std::invalid_argument("--levels needs --report");
-    if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
+    if (!options.engine.dataDir.empty()) {
+        options.dataDirGiven = true;
+        options.logFile = options.engine.dataDir / LogName;
+        return options;
+    }
+    const std::filesystem::path data = XdgDirs::DataHome(), state = XdgDirs::StateHome();
+    if (data.empty() || state.empty())
+        throw std::invalid_argument("no home folder to keep saves in (HOME is unset or relative): give --data-dir DIR");
+    options.engine.dataDir = data / "hexpop";
+    options.logFile = state / "hexpop" / LogName;
+    options.formerLogFile = options.engine.dataDir / LogName;
     return options;
 }
 
@@ -111,21 +130,15 @@ std::vector<std::string> FlagNames() {
     return names;
 }
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hexpop";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "hexpop";
-    return std::filesystem::current_path() / "hexpop-data";
-}
-
 std::string UsageText() {
     return "usage: hexpop [options]\n"
            "  --headless          no window and no sound; every frame lasts 1/60 s (deterministic)\n"
            "  --frames N          stop after N frames\n"
            "  --scene NAME        start in scene NAME instead of \"_StartMenu\"\n"
            "  --seed S            seed of the game's random numbers (default 1)\n"
-           "  --data-dir DIR      settings, log and device identifier (default $XDG_DATA_HOME/hexpop)\n"
-           "  --config FILE       JSON settings over the built-in defaults (see README)\n"
+           "  --data-dir DIR      settings, log and device identifier (default: saves in\n"
+           "                      $XDG_DATA_HOME/hexpop, the log in $XDG_STATE_HOME/hexpop)\n"
+           "  --config FILE       JSON settings over the built-in defaults (see CONFIGURATION in man hexpop)\n"
            "  --screenshot FILE   write a PNG of the screen after the last frame\n"
            "  --input FILE        scripted input: 'FRAME down|move|up X Y', 'FRAME key|keydown|keyup NAME',\n"
            "                      'FRAME pad|paddown|padup BUTTON' or 'FRAME axis leftx|lefty VALUE' per line\n"
@@ -139,6 +152,8 @@ std::string UsageText() {
            "  --levels A-B        the levels --report plays (default 1-100; only with --report)\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
-           "  --help              this text\n"
-           "  --version           the version\n";
+           "  -h, --help          this text\n"
+           "  -V, --version       the version\n"
+           "  --                  ends the flags\n"
+           "The full manual: man hexpop\n";
 }

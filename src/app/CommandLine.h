@@ -20,6 +20,11 @@ struct LaunchOptions {
     bool autoplay = false;         // the built-in player plays through the screens
     std::filesystem::path report;  // where to write the level difficulty report
     LevelRange levels;             // the levels the report plays
+    // The debug log, and where earlier versions kept it (moved from there once; empty
+    // with --data-dir, which holds the log too).
+    std::filesystem::path logFile;
+    std::filesystem::path formerLogFile;
+    bool dataDirGiven = false;  // --data-dir named the folder, not the defaults
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;
@@ -27,7 +32,8 @@ struct LaunchOptions {
 };
 
 // Parses the command line. A bad flag or value throws std::invalid_argument whose
-// message names it.
+// message names it. Without --data-dir the saves go to $XDG_DATA_HOME/hexpop and the log to
+// $XDG_STATE_HOME/hexpop (see XdgDirs); with no home folder to put them in, it throws too.
 LaunchOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The --help text.
@@ -36,6 +42,3 @@ std::string UsageText();
 // Every flag the parser knows ("--headless", "--frames", ...): the help text, the README and
 // the man page each document them all.
 std::vector<std::string> FlagNames();
-
-// $XDG_DATA_HOME/hexpop, else ~/.local/share/hexpop.
-std::filesystem::path DefaultDataDir();

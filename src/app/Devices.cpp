@@ -10,14 +10,16 @@
 EngineDevices OpenDevices(const EngineOptions& options) {
     EngineDevices devices = HeadlessGameDevices();
     if (!options.dataDir.empty()) devices.settings = OpenSqliteSettings(options.dataDir / SettingsFileName);
-    if (!options.headless) {
-        devices.audio = SdlMixerAudio::Open(devices.clips);
-        if (!devices.audio) Log::Write("no sound device: playing silently");
-    }
+    // The window first: with no display to show it on, the start stops there, before any
+    // other line is printed.
     std::string icon(WindowIcon);
     if (!options.headless)
         devices.display = std::make_unique<SdlDisplay>(false, options.fullscreen, devices.pictures, icon);
     else if (!options.screenshot.empty())
         devices.display = std::make_unique<SdlDisplay>(true, false, devices.pictures, icon);
+    if (!options.headless) {
+        devices.audio = SdlMixerAudio::Open(devices.clips);
+        if (!devices.audio) Log::Write("no sound device: playing silently");
+    }
     return devices;
 }

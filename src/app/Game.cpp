@@ -18,9 +18,11 @@
 #include "app/CommandLine.h"
 #include "app/Devices.h"
 #include "app/GameServices.h"
+#include "app/LogFile.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
 #include "tools/LevelReport.h"
+#include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
@@ -40,6 +42,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "menus/GameLanguages.h"
+#include "scenes/WindowPlaceMemory.h"
 #include "platform/engine/EngineDriver.h"
 
 namespace {
@@ -229,8 +232,9 @@ int RunGame(const std::vector<std::string>& args) {
         session->dataLock = std::make_unique<FolderLock>(launch.engine.dataDir);
         if (!session->dataLock->held()) return fail(session->dataLock->error(), BadUsage);
     }
-    if (!Log::OpenFile(launch.engine.dataDir / LogFileName))
-        return fail("cannot write log file in " + launch.engine.dataDir.string(), BadUsage);
+    if (auto problem = OpenLogFile(launch.logFile, launch.formerLogFile); !problem.empty()) return fail(problem, BadUsage);
+    // Where one run's lines begin in a log that holds many.
+    Log::Info("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
 
     if (!launch.report.empty()) {
         try {
@@ -238,6 +242,7 @@ int RunGame(const std::vector<std::string>& args) {
             plan.levels = launch.levels;
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
+            plan.handDataDirOn = launch.dataDirGiven;
             plan.configFile = launch.config;
             plan.devices = HeadlessGameDevices;
             if (launch.report == "-") {
@@ -258,7 +263,9 @@ int RunGame(const std::vector<std::string>& args) {
         if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
         FullscreenChoice::KeepDisplayToggles(engine);
         GameLanguages::Apply(engine.settings());
+        WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
+        ShowButtonsToPage(engine);
         if (script) script->attach(engine);
         if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
         if (launch.autoplay) player.attach(engine);

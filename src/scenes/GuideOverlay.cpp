@@ -67,6 +67,9 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
     GameObject& root = engine.createObject("FirstRunGuide", &canvas);
     FirstRunGuide& guide = root.addComponent<FirstRunGuide>();
     guide.startsHere = firstLevel;
+    // TRANSLATORS: the guide's step and the number of steps, e.g. "(1/3)".
+    const Message onward =
+        engine.application().touchOnly() ? tr("Tap to go on (%d/%d)") : tr("Tap or press a key (%d/%d)");
     int number = 0;
     for (const Step& s : Steps) {
         ++number;
@@ -77,9 +80,8 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
         W::AddText(engine, step, "GuideWords", {WordsX, WordsY, 0}, tr(s.words), WordsSize, WordsBox)
             .getComponent<Text>()
             ->color = Ink;
-        // TRANSLATORS: the guide's step and the number of steps, e.g. "(1/3)".
         W::AddText(engine, step, "GuideHint", {WordsX, -55, 0},
-                   tr("Tap or press a key (%d/%d)").arg(number).arg(static_cast<long>(std::size(Steps))), 15, HintBox)
+                   Message(onward).arg(number).arg(static_cast<long>(std::size(Steps))), 15, HintBox)
             .getComponent<Text>()
             ->color = Hint;
         step.setActive(false);

@@ -70,7 +70,9 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
         [e] { return FullscreenChoice::Stored(e->settings()); },
         [e] { FullscreenChoice::Choose(*e, !FullscreenChoice::Stored(e->settings())); });
     OptionsPanel* p = &panel;
-    addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, tr("Keys"), [p] { p->ShowKeys(); });
+    // The keys page is for a keyboard; a touch screen has none until a key is pressed.
+    if (!engine.application().touchOnly())
+        addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, tr("Keys"), [p] { p->ShowKeys(); });
     // On: the guide shows (at once in a level, else when the first level opens).
     W::AddSwitch(
         engine, page, "OptionsGuide", tr("First-run guide"), {Centre.x, rowY(row++), 0}, SwitchSize,

@@ -61,8 +61,10 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
         AddButton(engine, canvas, link.name, {link.x, 220, 0}, {136, 60}, ArtBook::picture(ArtNames::Button), link.label,
                   [&engine, url = link.url] { engine.application().openUrl(url); }, SmallLabel);
 
-    AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Quit"),
-              [&engine] { engine.application().quit(); });
+    // A phone's game is left the phone's way; Quit there would only end the page's game.
+    if (!engine.application().touchOnly())
+        AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Quit"),
+                  [&engine] { engine.application().quit(); });
     // Like the menu screen's, but only a new press: the one that left the level select
     // may still be held.
     canvas.addComponent<BackKey>().action = [&engine] { engine.application().quit(); };

@@ -1,6 +1,8 @@
 #include "tools/AutoplayAim.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/BallManager.h"
 #include "board/GridManager.h"
@@ -90,8 +92,12 @@ double AutoplayAim::value(const Touch& touch, int colour, const BoosterKind* boo
     }
     std::optional<AutoplayBoard::Cell> cell = settle(touch);
     if (!cell) return Weights::NoCell;
-    const Vec2 p = cellOnScreen(*cell);
-    const AutoplayBoard::Landing landing = board_.land(*cell, colour);
+    return landingValue(*cell, colour);
+}
+
+double AutoplayAim::landingValue(AutoplayBoard::Cell cell, int colour) const {
+    const Vec2 p = cellOnScreen(cell);
+    const AutoplayBoard::Landing landing = board_.land(cell, colour);
     double worth = Weights::Height * p.y;
     if (landing.popped > 0)
         return worth + Weights::Pop + Weights::PerPopped * landing.popped + Weights::PerDropped * landing.dropped;
@@ -103,8 +109,37 @@ double AutoplayAim::value(const Touch& touch, int colour, const BoosterKind* boo
     return worth;
 }
 
+std::vector<AutoplayBoard::Cell> AutoplayAim::landingCells() const {
+    // A shot settles in a free cell beside the ball it meets, or in the top row under the ceiling.
+    std::vector<AutoplayBoard::Cell> cells;
+    std::vector<bool> listed(static_cast<std::size_t>(board_.columns() * board_.rows()), false);
+    auto add = [&](int x, int y) {
+        if (!board_.valid(x, y) || board_.occupied(x, y)) return;
+        const auto at = static_cast<std::size_t>(y * board_.columns() + x);
+        if (listed[at]) return;
+        listed[at] = true;
+        cells.push_back({x, y});
+    };
+    for (int x = 0; x < board_.columns(); ++x) add(x, 0);
+    for (int x = 0; x < board_.columns(); ++x)
+        for (int y = 0; y < board_.rows(); ++y)
+            if (board_.occupied(x, y))
+                for (const HexCell& n : HexGrid::Neighbours(x, y)) add(n.x, n.y);
+    return cells;
+}
+
+double AutoplayAim::mostWorth(int colour) const {
+    double most = Weights::NoCell;
+    for (const AutoplayBoard::Cell& cell : landingCells()) most = std::max(most, landingValue(cell, colour));
+    return most;
+}
+
 std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind* booster) const {
     if (!view_.grid || !view_.pivot) return std::nullopt;
+    // A plain shot's worth is its landing cell's, so once the best so far is worth what the
+    // best landing of all is, no later direction can beat it (a tie keeps the earlier one).
+    const std::optional<double> most =
+        booster || !view_.board ? std::nullopt : std::optional<double>(mostWorth(colour));
     std::optional<Shot> best;
     const int steps = static_cast<int>(2.0f * MaxDegrees / StepDegrees);
     for (int i = 0; i <= steps; ++i) {
@@ -114,6 +149,7 @@ std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind
         if (!touch) continue;
         const double worth = value(*touch, colour, booster);
         if (!best || worth > best->value) best = Shot{direction, worth};
+        if (most && best->value >= *most) break;
     }
     return best;
 }

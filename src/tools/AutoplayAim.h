@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "rules/Boosters.h"
 #include "tools/AutoplayBoard.h"
@@ -61,6 +62,11 @@ public:
 
 private:
     float rowsAboveLine(Vec2 onScreen) const;
+    // What a plain shot of `colour` settling in the free `cell` is worth.
+    double landingValue(AutoplayBoard::Cell cell, int colour) const;
+    // Every free cell a shot can settle in, and the most a plain shot landing in one is worth.
+    std::vector<AutoplayBoard::Cell> landingCells() const;
+    double mostWorth(int colour) const;
 
     StillCasts casts_;
     View view_;

@@ -40,7 +40,11 @@ constexpr double FrameSeconds = EngineOptions::HeadlessFrameSeconds;
 // What a worker for one level is given: the same seeds, data folder and configuration.
 std::vector<std::string> workerArgs(const Plan& plan, int level) {
     std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
-                                  "--seed", std::to_string(plan.firstSeed), "--data-dir", plan.dataDir.string()};
+                                  "--seed", std::to_string(plan.firstSeed)};
+    if (plan.handDataDirOn) {
+        args.push_back("--data-dir");
+        args.push_back(plan.dataDir.string());
+    }
     if (!plan.configFile.empty()) {
         args.push_back("--config");
         args.push_back(plan.configFile.string());

@@ -29,6 +29,9 @@ struct Plan {
     // A run still undecided after this many frames counts as lost (5 minutes of play).
     long frameCap = 60L * 300;
     std::filesystem::path dataDir;
+    // Whether the workers are told dataDir with --data-dir; not when it is the default, so
+    // that they find the default log folder as this process did.
+    bool handDataDirOn = true;
     std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
     // Worker processes at once; 0 for one per core.
     int workers = 0;

@@ -29,7 +29,7 @@ void CustomAPI::onStart() {
     }
     instance = gameObject().getRef<CustomAPI>();
     engine().dontDestroyOnLoad(gameObject());
-    if (engine().settings().getInt(TrackingKeys::Beaconized, 0) == 1) return;
+    if (engine().settings().getInt(TrackingKeys::Beaconized, 0) == 1 || config.addressEcho.empty()) return;
     lookupPending_ = true;
     startRoutine(LookUp(engine().service<HttpClient>().get(config.addressEcho + "/?format=json", {}, HttpClient::BlockingLimits)));
 }

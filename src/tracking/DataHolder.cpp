@@ -13,7 +13,17 @@ constexpr int TestOfferId = 489;
 constexpr int TestAffiliateId = 316;
 
 // Names the failure only: the address and anything else configured stay out of the log.
-void logLookupFailure(const std::string& reason) { Log::Write("Address lookup failed: " + reason); }
+// Every failure goes to the log; a player at a terminal is told of the first alone.
+void logLookupFailure(const std::string& reason) {
+    static bool told = false;
+    const std::string line = "Address lookup failed: " + reason;
+    if (told) {
+        Log::Info(line);
+    } else {
+        Log::Write(line);
+        told = true;
+    }
+}
 
 bool isAddressLiteral(const std::string& text) {
     unsigned char bytes[sizeof(in6_addr)];

@@ -11,9 +11,15 @@ bool isWebAddress(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
-void readAddress(ConfigSection& section, std::string_view key, std::string& out) {
+enum class Address { Required, Optional };
+
+void readAddress(ConfigSection& section, std::string_view key, std::string& out, Address kind = Address::Required) {
     std::string address = out;
     section.read(key, address);
+    if (kind == Address::Optional && address.empty()) {
+        out.clear();
+        return;
+    }
     if (!isWebAddress(address))
         throw ConfigError(section.path() + "." + std::string(key) + ": expected an http:// or https:// address");
     // A blank or a control character would change the request line the query is sent in.
@@ -54,7 +60,7 @@ const std::string& TrackingConfig::eventKey(std::string_view name) const {
 void TrackingConfig::read(ConfigSection& section) {
     readAddress(section, "server", server);
     readAddress(section, "postback_server", postbackServer);
-    readAddress(section, "address_echo", addressEcho);
+    readAddress(section, "address_echo", addressEcho, Address::Optional);
     std::map<std::string, std::string> keys;
     section.read("event_keys", keys);
     for (auto& [name, key] : keys) {

@@ -41,6 +41,22 @@ TEST(CommandLineParsing, ReadsEveryFlagAndRefusesBadOnesByName) {
     }
 }
 
+// As GNU tools have them: short help and version, and "--" closing the flags (the game takes
+// no other arguments, so anything after it is refused by name).
+TEST(CommandLineParsing, TakesShortHelpAndVersionAndTheEndOfTheFlags) {
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+    EXPECT_TRUE(ParseCommandLine({"-V"}).version);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--"}).engine.headless);
+    try {
+        ParseCommandLine({"--", "--headless"});
+        ADD_FAILURE() << "took an argument after --";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'--headless' after --"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(UsageText().ends_with("man hexpop\n")) << "--help ends with where the full manual is";
+    EXPECT_EQ(UsageText().find("README"), std::string::npos) << "the package installs no README";
+}
+
 namespace {
 std::string sourceFile(const std::string& relative) {
     std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/" + relative);

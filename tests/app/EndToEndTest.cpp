@@ -34,7 +34,7 @@ Outcome playFromStart(const std::filesystem::path& data, const std::string& seed
         << errors;
     auto settings = OpenSqliteSettings(data / "settings.db");
     return {settings->getInt("LevelLock"), settings->getInt("LevelCleared"), settings->getInt("LevelClearedCount"),
-            readFile(data / "hexpop.log")};
+            LogWithoutStamps(data / "hexpop.log")};
 }
 }  // namespace
 

@@ -24,8 +24,9 @@ LanguageOutput play(const std::string& name, const std::string& environment) {
     const std::string args = "--headless --autoplay --frames 2400 --seed 3 --data-dir " + (dir.path / "data").string() +
                              " --trace " + (dir.path / "t.jsonl").string() + " --screenshot " + (dir.path / "s.png").string();
     std::string errors;
-    EXPECT_EQ(RunHexpop(args, &errors, "env -u LANGUAGE -u LC_MESSAGES " + environment), 0) << name << ": " << errors;
-    return {contents(dir.path / "t.jsonl"), contents(dir.path / "data" / "hexpop.log"), contents(dir.path / "s.png")};
+    const std::string unset = "-u LANGUAGE -u LC_MESSAGES ";
+    EXPECT_EQ(RunHexpop(args, &errors, unset + OffscreenEnvironment + " " + environment), 0) << name << ": " << errors;
+    return {contents(dir.path / "t.jsonl"), LogWithoutStamps(dir.path / "data" / "hexpop.log"), contents(dir.path / "s.png")};
 }
 }  // namespace
 

@@ -287,3 +287,32 @@ TEST(OptionsScreen, TheLanguageRowOverridesTheSystemsAtOnceAndIsKept) {
     EXPECT_EQ(GameLanguages::Chosen(again.engine->settings()), nullptr);
     EXPECT_EQ(Translation::InUse(), "fr");
 }
+
+// A touch screen with nothing beside it gets no Quit, no keys page and "Tap" in the guide;
+// a key pressed shows there is a keyboard after all, for the screens made from then on.
+TEST(TouchOnlyScreens, LeaveOutWhatNeedsAKeyboardUntilAKeyIsPressed) {
+    TempFolder dir;
+    Game game(dir.path);
+    const struct {
+        bool touchOnly;
+        bool keyboardThings;
+        const char* hint;
+    } Cases[] = {{false, true, "Tap or press a key (1/3)"}, {true, false, "Tap to go on (1/3)"}};
+    for (const auto& c : Cases) {
+        game.engine->application().setTouchOnly(c.touchOnly);
+        game.engine->loadSceneNow("_StartMenu");
+        game.input->frame();
+        EXPECT_EQ(game.engine->findByName("QuitButton") != nullptr, c.keyboardThings);
+        game.tap("OptionsButton");
+        EXPECT_EQ(game.engine->findByName("OptionsKeys") != nullptr, c.keyboardThings);
+        game.engine->loadSceneNow("Level1");
+        game.input->frame();
+        GameObject* hint = game.engine->findByName("GuideHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->getComponent<Text>()->text, c.hint);
+    }
+    game.engine->application().noteKeyPressed();
+    game.engine->loadSceneNow("_StartMenu");
+    game.input->frame();
+    EXPECT_NE(game.engine->findByName("QuitButton"), nullptr) << "a key was pressed: there is a keyboard";
+}

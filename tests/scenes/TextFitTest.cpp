@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/ScreenNote.h"
 #include "platform/sdl/TextFitter.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -67,6 +68,8 @@ std::map<std::string, std::vector<Message>> laterTexts() {
     std::map<std::string, std::vector<Message>> later;
     later["BoosterNoteText"] = {tr("No bombs left"), tr("No freezes left")};
     later["NewBest"] = {tr("New best!")};
+    // A phone's guide: the same hint without the key.
+    later["GuideHint"] = {tr("Tap to go on (%d/%d)").arg(3).arg(3)};
     for (const char* plate : {"LevelPlateText", "PauseScreen LevelText", "WinScreen LevelText", "GameOverScreen LevelText"})
         later[plate] = {tr("Level %d").arg(100), tr("Puzzle %d").arg(30)};
     later["LevelNumberDisplay"] = {tr("All levels open"), tr("Level %d").arg(100), tr("Level %d").arg(88)};
@@ -167,6 +170,17 @@ TEST_F(TextFit, EveryMessageOfEveryLanguageFitsItsBoxOnEveryScreen) {
         for (bool rewarded : {false, true})
             for (bool testMode : {false, true}) AdOverlay(engine, rewarded, testMode);
         checkScene(engine, scene);
+    }
+    // The window's own note after a screenshot: one line over whatever scene is shown.
+    {
+        Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
+        GameObject& note = engine.createObject("ScreenNote");
+        Text& line = note.addComponent<Text>();
+        line.fontSize = ScreenNote::TextPixels;
+        line.size = {static_cast<float>(ScreenNote::WidestLine), 1.5f * ScreenNote::TextPixels};
+        for (const Message& m : {tr("Screenshot saved: %s").arg(std::string("hexpop-2027-01-01-205959-2.png")),
+                                 tr("Screenshot not saved: no pictures folder"), tr("Screenshot not saved (see the log)")})
+            check(note, line, m, "the window");
     }
     for (const std::string& id : drawnTemplateIds()) EXPECT_TRUE(met.count(id)) << "\"" << id << "\" was drawn in no box: show it in a scene or list it with the text that shows it";
 }

@@ -5,13 +5,19 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
-// Runs the real hexpop binary with `args` (a shell-quoted string) and returns its exit
-// code, with its stderr in `errors`; `environment` ("LANG=de_DE.UTF-8 ...") is set for it.
-inline int RunHexpop(const std::string& args, std::string* errors = nullptr, const std::string& environment = "") {
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + environment + " " + HEXPOP_BINARY + " " +
-                          args + " 2>&1 1>/dev/null";
+// The environment RunHexpop gives the binary: no display and no sound device needed.
+constexpr const char* OffscreenEnvironment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+// Runs the real hexpop binary with `args` (a shell-quoted string) under `environment` (what
+// `env` takes: "-u NAME" words, then "NAME=VALUE" ones) and returns its exit code, with its stderr
+// in `errors`.
+inline int RunHexpop(const std::string& args, std::string* errors = nullptr,
+                     const std::string& environment = OffscreenEnvironment) {
+    std::string command = "env " + environment + " " + HEXPOP_BINARY + " " + args + " 2>&1 1>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     std::string out;
@@ -32,3 +38,18 @@ struct TempDir {
     }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
+
+// The log's lines as the game wrote them: without the time each line starts with, and
+// without the run-start line (it names the process).
+inline std::string LogWithoutStamps(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::istringstream lines(whole.str());
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string said = line.substr(line.find(' ') + 1);
+        if (said.find(" run started, pid ") == std::string::npos) text += said + "\n";
+    }
+    return text;
+}

@@ -87,3 +87,30 @@ TEST(AutoplayBooster, SpendsAHeldBombOnceTheBoardNearsTheDeadline) {
     for (int i = 0; i < 60 && GameManager::bombButtonChance > 0; ++i) EngineDriver::runFrame(level.engine, Frame);
     EXPECT_EQ(GameManager::bombButtonChance, 0);
 }
+
+// The choice stops early once a shot is worth the best landing of all; it must still be the
+// whole sweep's choice: the first direction of the highest worth, on boards of several seeds
+// and for every colour.
+TEST(AutoplayAimChoice, StoppingEarlyChoosesWhatTheWholeSweepChooses) {
+    for (std::uint64_t seed : {1u, 3u, 7u, 11u}) {
+        Level level(seed);
+        AutoplayAim aim = level.aim();
+        for (int colour = 1; colour <= 3; ++colour) {
+            std::optional<AutoplayAim::Shot> swept;
+            const int steps = static_cast<int>(2.0f * AutoplayAim::MaxDegrees / AutoplayAim::StepDegrees);
+            for (int i = 0; i <= steps; ++i) {
+                const float radians =
+                    (-AutoplayAim::MaxDegrees + AutoplayAim::StepDegrees * static_cast<float>(i)) * (3.14159265f / 180.0f);
+                const Vec2 direction{std::sin(radians), std::cos(radians)};
+                std::optional<AutoplayAim::Touch> touch = aim.trace(direction);
+                if (!touch) continue;
+                const double worth = aim.value(*touch, colour, nullptr);
+                if (!swept || worth > swept->value) swept = AutoplayAim::Shot{direction, worth};
+            }
+            std::optional<AutoplayAim::Shot> chosen = aim.best(colour, nullptr);
+            ASSERT_TRUE(swept && chosen) << "seed " << seed << ", colour " << colour;
+            EXPECT_EQ(chosen->value, swept->value) << "seed " << seed << ", colour " << colour;
+            EXPECT_EQ(chosen->direction, swept->direction) << "seed " << seed << ", colour " << colour;
+        }
+    }
+}

@@ -140,6 +140,21 @@ TEST_F(AttributionPostback, ADeviceThatSentItsPostbackLooksNothingUp) {
     EXPECT_TRUE(server.requestsTo("/").empty());
 }
 
+// The built-in defaults name no address service: a normal start asks nothing and logs
+// nothing, and the postback goes out at once without an address.
+TEST_F(AttributionPostback, WithNoAddressServiceNothingIsLookedUpOrLogged) {
+    config.addressEcho.clear();
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    start();
+    RunFrames(engine, 10);
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(server.requestsTo("/").empty());
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    sender->Request(494, 316, "");
+    EXPECT_TRUE(sentPostback().query.ends_with("&isApk=true&ip="));
+}
+
 // The echo service holds its answer until the test lets it go: frames run on, and a
 // postback asked for meanwhile goes out, with the address, once the answer is in.
 TEST_F(AttributionPostback, FramesRunOnWhileTheLookupIsPendingAndThePostbackWaitsForIt) {

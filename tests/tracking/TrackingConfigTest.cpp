@@ -24,8 +24,9 @@ std::string ErrorOf(const char* text) {
 
 TEST(TrackingConfiguration, DefaultsStayOnThisMachineWithPlaceholdersOfTheRightLength) {
     TrackingConfig config;
-    for (const std::string* address : {&config.server, &config.postbackServer, &config.addressEcho})
+    for (const std::string* address : {&config.server, &config.postbackServer})
         EXPECT_TRUE(address->starts_with("http://127.0.0.1")) << *address;
+    EXPECT_EQ(config.addressEcho, "") << "no address service unless one is configured";
     for (const Milestone& m : Milestones()) EXPECT_EQ(config.eventKey(m.flag).size(), 12u) << m.flag;
     EXPECT_EQ(config.eventKey("demo").size(), 12u);
     EXPECT_EQ(config.interstitialToken.size(), 16u);
@@ -49,6 +50,7 @@ TEST(TrackingConfiguration, ReadsEveryKeyOverTheDefaults) {
     EXPECT_EQ(config.interstitialToken, "T16-------------");
     EXPECT_EQ(config.demoToken, "D14-----------");
     EXPECT_EQ(config.testToken, "T9-------");
+    EXPECT_EQ(Read(R"({"address_echo": ""})").addressEcho, "") << "an empty address service is none";
 }
 
 TEST(TrackingConfiguration, RefusesBadValuesNamingTheKeyAndNeverTheSecret) {
@@ -59,6 +61,7 @@ TEST(TrackingConfiguration, RefusesBadValuesNamingTheKeyAndNeverTheSecret) {
     const Case cases[] = {
         {R"({"nonsense": 1})", "tracking.nonsense: unknown key"},
         {R"({"server": 5})", "tracking.server: expected text"},
+        {R"({"server": ""})", "tracking.server: expected an http:// or https:// address"},
         {R"({"server": "ftp://host"})", "tracking.server: expected an http:// or https:// address"},
         {R"({"address_echo": "file:///etc/passwd"})", "tracking.address_echo: expected an http:// or https:// address"},
         {R"({"postback_server": "http://host/a b"})", "tracking.postback_server: an address holds no blanks or control characters"},

@@ -1,8 +1,10 @@
 // The browser build in a real headless Chromium, played by touch from the start menu into
 // level 1: the game draws its board, shots snap and explode, a hidden tab pauses, a link
 // opens a new tab, progress survives a browser restart, tracking requests reach a loopback
-// stand-in with the desktop's paths and keys, and a browser without WebGL or WebAssembly
-// is told so.
+// stand-in with the desktop's paths and keys, and a browser without WebGL, WebAssembly or
+// IndexedDB is told so. On four phone screens, named buttons answer a finger where the game
+// draws them and a shot flies where the finger aims; sound starts after the first tap and
+// stops in a hidden tab; the page is installable and plays offline; a second tab waits.
 //
 // Environment: HEXPOP_SITE (the built site folder), HEXPOP_NODE_MODULES (where
 // puppeteer-core is installed), HEXPOP_DESKTOP (optional: the desktop binary, to compare
@@ -26,13 +28,11 @@ assert.ok(site && fs.existsSync(path.join(site, "hexpop.wasm")), "HEXPOP_SITE mu
 assert.ok(modules, "HEXPOP_NODE_MODULES must name the folder holding puppeteer-core");
 const puppeteer = createRequire(path.resolve(modules, "package.json"))("puppeteer-core");
 
+const ScreenWidth = 450;
 const ScreenHeight = 800;
-// Places on the game's 450 x 800 screen (origin bottom-left), from the scenes' layout.
-const PlayButton = { x: 225, y: 548 };
-const WebsiteButton = { x: 78, y: 220 };
-const QuitButton = { x: 225, y: 100 };
-const LevelOneButton = { x: 75, y: 590 };
-// Where the loaded ball sits in the gun, and a point straight above it.
+const PhoneView = { width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Places on the game's 450 x 800 screen (origin bottom-left), from the level's layout:
+// where the loaded ball sits in the gun, and a point straight above it.
 const GunBall = { x: 225, y: 110 };
 const StraightUp = { x: 225, y: 650 };
 const MaxShots = 20;
@@ -54,8 +54,9 @@ const EventTimeoutMs = 15000;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "hexpop-browser-"));
 const artifacts = process.env.HEXPOP_ARTIFACTS || profile;
 let siteServer, tracking, config, studioPage;
-// What the site server serves beside the build's files.
+// What the site server serves beside the build's files, and whether the line is down.
 const siteExtras = {};
+const siteLine = { offline: false };
 
 // Chromium refuses its sandbox to root; anyone else keeps it. `flags` take features away.
 function launch(flags = [], folder = "chromium") {
@@ -73,7 +74,7 @@ function launch(flags = [], folder = "chromium") {
 
 // Opens the game in a phone-sized page and waits until it runs or gives up; returns what
 // the page says of its start. The page's console lines are kept; trace events are parsed.
-async function loadGame(browser, strip, languages) {
+async function loadGame(browser, strip, view = PhoneView, languages) {
   const page = await browser.newPage();
   // A browser that lacks the named global (one way to be a browser without WebAssembly).
   if (strip) await page.evaluateOnNewDocument((name) => { delete window[name]; }, strip);
@@ -83,8 +84,8 @@ async function loadGame(browser, strip, languages) {
       Object.defineProperty(navigator, "languages", { get: () => list });
       Object.defineProperty(navigator, "language", { get: () => list[0] });
     }, languages);
-  await page.setViewport({ width: 450, height: ScreenHeight, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  const game = { page, events: [], console: [] };
+  await page.setViewport(view);
+  const game = { page, view, events: [], console: [] };
   page.on("console", (message) => {
     const text = message.text();
     game.console.push(text);
@@ -98,8 +99,8 @@ async function loadGame(browser, strip, languages) {
   return game;
 }
 
-async function openGame(browser) {
-  const game = await loadGame(browser);
+async function openGame(browser, view) {
+  const game = await loadGame(browser, undefined, view);
   assert.equal(game.start.state, "running", `the game did not start: ${game.start.failure}\n${game.console.join("\n")}`);
   return game;
 }
@@ -118,28 +119,56 @@ async function visit(check) {
   }
 }
 
-async function waitForEvent(game, matches, what) {
+// Waits until `check` gives something, within a generous bound; the game's last console
+// lines explain a miss.
+async function waitFor(what, check, game) {
   const deadline = Date.now() + EventTimeoutMs;
-  while (Date.now() < deadline) {
-    const found = game.events.find(matches);
+  for (;;) {
+    const found = await check();
     if (found) return found;
+    if (Date.now() > deadline)
+      assert.fail(`no ${what} within ${EventTimeoutMs} ms; last console lines:\n${(game?.console || []).slice(-15).join("\n")}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  assert.fail(`no ${what} within ${EventTimeoutMs} ms; last console lines:\n${game.console.slice(-15).join("\n")}`);
 }
 
-const onPage = (point) => ({ x: point.x, y: ScreenHeight - point.y });
+const waitForEvent = (game, matches, what) => waitFor(what, () => game.events.find(matches), game);
+
+// The page point (CSS pixels) where the game draws a point of its screen: the canvas fills
+// the page and the screen is letterboxed in it.
+function onPage(point, view = PhoneView) {
+  const scale = Math.min(view.width / ScreenWidth, view.height / ScreenHeight);
+  return { x: (view.width - ScreenWidth * scale) / 2 + point.x * scale,
+    y: (view.height - ScreenHeight * scale) / 2 + (ScreenHeight - point.y) * scale };
+}
+
+async function tapAt(page, at) {
+  await page.touchscreen.touchStart(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 80));
+  await page.touchscreen.touchEnd();
+}
 
 async function tap(game, point) {
-  const at = onPage(point);
-  await game.page.touchscreen.touchStart(at.x, at.y);
-  await new Promise((resolve) => setTimeout(resolve, 80));
-  await game.page.touchscreen.touchEnd();
+  await tapAt(game.page, onPage(point, game.view));
+}
+
+// The active scene's buttons as the game places them: name, centre and half size in
+// screen pixels, and whether each takes a press.
+function buttons(game) {
+  return game.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._hexpop_buttons())));
+}
+
+const pressable = async (game, name) => (await buttons(game)).find((b) => b.name === name && b.pressable);
+
+// A finger on the centre of the named button, where the game says it is drawn.
+async function tapButton(game, name) {
+  const button = await waitFor(`pressable ${name}`, () => pressable(game, name), game);
+  await tap(game, button);
 }
 
 // A shot the way a player fires one: a finger down, a short drag to aim, then up.
 async function shoot(game, point) {
-  const at = onPage(point);
+  const at = onPage(point, game.view);
   await game.page.touchscreen.touchStart(at.x, at.y + 40);
   await game.page.touchscreen.touchMove(at.x, at.y);
   await new Promise((resolve) => setTimeout(resolve, 120));
@@ -205,7 +234,7 @@ async function runDesktop(binary) {
 before(async () => {
   tracking = await serveTracking();
   const base = baseOf(tracking);
-  siteServer = await serveSite(site, siteExtras);
+  siteServer = await serveSite(site, siteExtras, siteLine);
   // The page's own server stands in for the studio's website.
   studioPage = `${baseOf(siteServer)}/studio.html`;
   config = JSON.stringify({ tracking: { server: base, postback_server: base, address_echo: base },
@@ -242,7 +271,7 @@ describe("BrowserGame", () => {
     assert.ok(firstVisit, "the game did not start");
     const { browser, game } = firstVisit;
     const opened = browser.waitForTarget((target) => target.url() === studioPage, { timeout: EventTimeoutMs });
-    await tap(game, WebsiteButton);
+    await tapButton(game, "WebsiteButton");
     const tab = await (await opened).page();
     await tab.close();
     await game.page.bringToFront();
@@ -251,9 +280,9 @@ describe("BrowserGame", () => {
   it("plays level 1 by touch: shots snap and a group explodes", async () => {
     assert.ok(firstVisit, "the game did not start");
     const { game } = firstVisit;
-    await tap(game, PlayButton);
+    await tapButton(game, "PlayButton");
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
-    await tap(game, LevelOneButton);
+    await tapButton(game, "LevelButton_1");
     await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
     await waitForEvent(game, (e) => e.event === "board_filled", "board");
     // A first visit: the first-run guide holds the level for its three steps, a tap each.
@@ -328,14 +357,24 @@ describe("BrowserGame", () => {
     });
   });
 
-  it("says goodbye in place of the game after Quit", async () => {
+  it("offers Quit on a touch phone only once a key is pressed, and says goodbye after it", async () => {
     assert.ok(secondVisit, "the restarted game did not start");
     const { browser, game } = secondVisit;
     try {
-      await tap(game, QuitButton);
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+      assert.ok(!(await buttons(game)).some((b) => b.name === "QuitButton"), "a touch-only phone is offered Quit");
+      const entered = (name) => game.events.filter((e) => e.event === "scene_entered" && e.name === name).length;
+      const startMenus = entered("_StartMenu");
+      await tapButton(game, "PlayButton");
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
+      // A keyboard shows itself (its Escape goes back); the screens made from then on offer
+      // what it needs.
+      await game.page.keyboard.press("Escape");
+      await waitFor("the start menu again", () => entered("_StartMenu") > startMenus, game);
+      await tapButton(game, "QuitButton");
       await game.page.waitForFunction(() => window.hexpopPage.state === "ended", { timeout: EventTimeoutMs });
       const shown = await game.page.evaluate(() => document.getElementById("message").textContent);
-      assert.match(shown, /Reload the page to play again/);
+      assert.match(shown, /Thanks for playing hexpop/);
     } finally {
       await browser.close();
     }
@@ -359,9 +398,10 @@ describe("BrowserGame", () => {
   const Missing = [
     { what: "WebGL", flags: ["--disable-webgl", "--disable-3d-apis"], state: "running", says: /WebGL is unavailable/ },
     { what: "WebAssembly", flags: [], state: "failed", says: /needs WebAssembly/, strip: "WebAssembly" },
+    { what: "IndexedDB", flags: [], state: "running", says: /progress will not be kept/, strip: "indexedDB" },
   ];
   for (const missing of Missing)
-    it(`without ${missing.what}, says so and ${missing.state === "running" ? "draws in software" : "stops"}`, async () => {
+    it(`without ${missing.what}, says so and ${missing.state === "running" ? "plays" : "stops"}`, async () => {
       const browser = await launch(missing.flags, `without-${missing.what}`);
       try {
         const game = await loadGame(browser, missing.strip);
@@ -371,7 +411,8 @@ describe("BrowserGame", () => {
         await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
         // The start menu's sky fills most of the screen.
         await new Promise((resolve) => setTimeout(resolve, 500));
-        const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, "browser-software.png") }));
+        const file = path.join(artifacts, `browser-without-${missing.what}.png`);
+        const shot = decodePng(await game.page.screenshot({ path: file }));
         let sky = 0;
         for (let i = 0; i < shot.width * shot.height; ++i) {
           const [r, g, b] = shot.rgba.subarray(i * 4, i * 4 + 3);
@@ -383,22 +424,24 @@ describe("BrowserGame", () => {
       }
     });
 
-  // The Play button's label as drawn, in a browser that asks for `languages`.
+  // The Play button's label as drawn, and the page's own turn-upright prompt, in a browser
+  // that asks for `languages`.
   async function playLabel(languages, folder) {
     const browser = await launch([], folder);
     try {
-      const game = await loadGame(browser, undefined, languages);
+      const game = await loadGame(browser, undefined, PhoneView, languages);
       assert.equal(game.start.state, "running", game.start.failure);
       await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
       await new Promise((resolve) => setTimeout(resolve, 300));
       const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, `browser-${folder}.png`) }));
       const scale = shot.height / ScreenHeight;
-      const at = onPage(PlayButton);
+      const at = onPage(await waitFor("pressable PlayButton", () => pressable(game, "PlayButton"), game));
       const rows = [];
       for (let y = Math.round((at.y - 14) * scale); y < Math.round((at.y + 14) * scale); ++y)
         rows.push(Buffer.from(shot.rgba.subarray((y * shot.width + Math.round((at.x - 80) * scale)) * 4,
           (y * shot.width + Math.round((at.x + 80) * scale)) * 4)).toString("hex"));
-      return rows.join();
+      const prompt = await game.page.evaluate(() => document.querySelector("#upright .words").textContent);
+      return { label: rows.join(), prompt };
     } finally {
       await browser.close();
     }
@@ -408,10 +451,12 @@ describe("BrowserGame", () => {
     const english = await playLabel(["ja-JP", "en-US"], "language-en");
     const polish = await playLabel(["pl-PL", "pl"], "language-pl");
     const russian = await playLabel(["xx", "ru"], "language-ru");
-    assert.notEqual(polish, english, "a Polish browser was shown English");
-    assert.notEqual(russian, english, "a Russian browser was shown English");
-    assert.notEqual(russian, polish);
-    assert.equal(await playLabel(["pl"], "language-pl-again"), polish, "the same language drew differently");
+    assert.notEqual(polish.label, english.label, "a Polish browser was shown English");
+    assert.notEqual(russian.label, english.label, "a Russian browser was shown English");
+    assert.notEqual(russian.label, polish.label);
+    assert.equal((await playLabel(["pl"], "language-pl-again")).label, polish.label, "the same language drew differently");
+    assert.equal(english.prompt, "Turn your phone upright to play");
+    assert.equal(polish.prompt, "Obróć telefon pionowo, aby grać", "the page's own words stayed English");
   });
 
   it("stops with the key named when config.json beside the page is wrong", async () => {
@@ -427,6 +472,48 @@ describe("BrowserGame", () => {
     }
   });
 
+  // A config.json that is not JSON at all (empty, or the web page a server sends for a
+  // missing file) is no configuration: the console says so and the game plays on defaults.
+  for (const [what, text] of [["empty", ""], ["a web page", "<!doctype html><title>Not found</title>"]])
+    it(`starts on the defaults when config.json beside the page is ${what}`, async () => {
+      siteExtras["/config.json"] = text;
+      const browser = await launch([], `config-${what.replace(/ /g, "-")}`);
+      try {
+        const game = await loadGame(browser);
+        assert.equal(game.start.state, "running", game.start.failure);
+        assert.ok(game.console.some((line) => /config\.json beside the page is not JSON/.test(line)),
+          `the console never said why config.json was left out:\n${game.console.slice(-10).join("\n")}`);
+      } finally {
+        siteExtras["/config.json"] = config;
+        await browser.close();
+      }
+    });
+
+  it("offers Retry when a file fails to load, and plays after it", async () => {
+    const browser = await launch([], "retry");
+    try {
+      const page = await browser.newPage();
+      await page.setViewport(PhoneView);
+      // The line drops for the program's packed files only.
+      await page.setRequestInterception(true);
+      let refuse = true;
+      page.on("request", (request) => {
+        if (refuse && request.url().includes("hexpop.data")) request.abort("failed");
+        else request.continue();
+      });
+      await page.goto(`${baseOf(siteServer)}/index.html`);
+      await page.waitForFunction(() => window.hexpopPage.state === "failed", { timeout: StartTimeoutMs });
+      const retry = await page.$("#message .retry");
+      assert.ok(retry && (await retry.isVisible()), "no Retry button after a failed download");
+      refuse = false;
+      const box = await retry.boundingBox();
+      await Promise.all([page.waitForNavigation(), tapAt(page, { x: box.x + box.width / 2, y: box.y + box.height / 2 })]);
+      await page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state === "running", { timeout: StartTimeoutMs });
+    } finally {
+      await browser.close();
+    }
+  });
+
   it("sends the same tracking paths and keys as the desktop game", { skip: !process.env.HEXPOP_DESKTOP }, async () => {
     const browserSent = tracking.requests.filter((r) => r.fromBrowser);
     const count = tracking.requests.length;
@@ -436,6 +523,148 @@ describe("BrowserGame", () => {
     for (const request of desktopSent) {
       const same = browserSent.find((r) => r.path === request.path && r.keys.join() === request.keys.join());
       assert.ok(same, `the desktop sent ${request.path} with ${request.keys}; the browser never did`);
+    }
+  });
+});
+
+describe("PhoneGame", () => {
+  const phone = (width, height, deviceScaleFactor) => ({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true,
+    isLandscape: width > height });
+  const Screens = [
+    { view: PhoneView },
+    { view: phone(390, 844, 3) },
+    { view: phone(360, 640, 2) },
+    // A phone held sideways is asked to turn; the player may play the small game anyway.
+    { view: phone(844, 390, 3), sideways: true },
+  ];
+  // Where the finger aims: 25 degrees left of straight up, well inside the gun's turn.
+  const AimDegrees = 25;
+  const aimAt = { x: GunBall.x - 250 * Math.sin((AimDegrees * Math.PI) / 180),
+    y: GunBall.y + 250 * Math.cos((AimDegrees * Math.PI) / 180) };
+  const shownState = (game, selector) => game.page.$eval(selector, (e) => getComputedStyle(e).display !== "none");
+  // Every button the player can press takes a finger: 44 CSS pixels each way at least.
+  const FingerCssPixels = 44;
+  async function checkTargets(game) {
+    const scale = Math.min(game.view.width / ScreenWidth, game.view.height / ScreenHeight);
+    for (const b of (await buttons(game)).filter((b) => b.pressable)) {
+      const size = [2 * b.pressHalfWidth * scale, 2 * b.pressHalfHeight * scale];
+      assert.ok(Math.min(...size) >= FingerCssPixels - 0.5,
+        `${b.name} takes presses over ${size.map((v) => v.toFixed(0)).join(" x ")} CSS pixels only`);
+    }
+  }
+
+  for (const screen of Screens) {
+    const { width, height, deviceScaleFactor } = screen.view;
+    it(`answers a finger where each button is drawn and aims true on ${width}x${height} at ${deviceScaleFactor}`, async () => {
+      const browser = await launch([], `screen-${width}x${height}`);
+      try {
+        const game = await openGame(browser, screen.view);
+        assert.equal(await shownState(game, "#upright"), !!screen.sideways, "the turn-upright prompt");
+        if (screen.sideways) {
+          const box = await (await game.page.$("#upright .sideways")).boundingBox();
+          await tapAt(game.page, { x: box.x + box.width / 2, y: box.y + box.height / 2 });
+          await waitFor("the prompt to go", async () => !(await shownState(game, "#upright")), game);
+        }
+        await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+        await game.page.screenshot({ path: path.join(artifacts, `browser-${width}x${height}.png`) });
+        // Held sideways, the game is the small strip the player chose; upright, it takes fingers.
+        const targets = screen.sideways ? async () => {} : checkTargets;
+        await targets(game);
+        await tapButton(game, "OptionsButton");
+        await waitFor("the options' Close", () => pressable(game, "OptionsClose"), game);
+        await targets(game);
+        await tapButton(game, "OptionsClose");
+        await waitFor("the options to close", async () => !(await pressable(game, "OptionsClose")), game);
+        await tapButton(game, "PlayButton");
+        await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_LevelMenu", "level menu");
+        await targets(game);
+        await tapButton(game, "LevelButton_1");
+        await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "Level1", "level 1");
+        await waitForEvent(game, (e) => e.event === "board_filled", "board");
+        await targets(game);
+        // The first-run guide's three steps go at a tap each.
+        for (let step = 0; step < 3; ++step) {
+          await new Promise((resolve) => setTimeout(resolve, 300));
+          await tap(game, { x: 225, y: 420 });
+        }
+        await tapButton(game, "PauseButton");
+        await waitFor("Resume", () => pressable(game, "ResumeButton"), game);
+        await targets(game);
+        await tapButton(game, "ResumeButton");
+        await waitFor("the pause to end", async () => !(await pressable(game, "ResumeButton")), game);
+        const before = game.events.filter((e) => e.event === "shot").length;
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await shoot(game, aimAt);
+        const shot = await waitFor("the aimed shot", () => game.events.filter((e) => e.event === "shot")[before], game);
+        const [dx, dy] = shot.direction;
+        const degrees = (Math.atan2(-dx, dy) * 180) / Math.PI;
+        assert.ok(Math.abs(degrees - AimDegrees) < 3, `the shot flew ${degrees.toFixed(1)} degrees left of up, not ${AimDegrees}`);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  // Reads the page without handing it a user gesture, as a tool's evaluate would.
+  const ask = async (cdp, expression) => (await cdp.send("Runtime.evaluate", { expression, returnByValue: true })).result.value;
+
+  it("starts its sound at the first tap and stops it in a hidden tab", async () => {
+    const browser = await launch(["--autoplay-policy=document-user-activation-required"], "sound");
+    try {
+      const page = await browser.newPage();
+      await page.setViewport(phone(390, 844, 3));
+      const cdp = await page.createCDPSession();
+      await page.goto(`${baseOf(siteServer)}/index.html`);
+      const sound = () => ask(cdp, "window.Module && Module.hexpopAudio ? Module.hexpopAudio.state() : 'none'");
+      const until = (what, wanted) => waitFor(what, async () => (await sound()) === wanted);
+      await waitFor("the game", async () => (await ask(cdp, "window.hexpopPage && hexpopPage.state")) === "running");
+      await until("a suspended audio context before any tap", "suspended");
+      await tapAt(page, { x: 195, y: 30 });
+      await until("sound after one tap", "running");
+      const show = (hidden) => ask(cdp, `Object.defineProperty(document, "visibilityState", { configurable: true,
+        get: () => "${hidden ? "hidden" : "visible"}" }); document.dispatchEvent(new Event("visibilitychange"))`);
+      await show(true);
+      await until("silence in a hidden tab", "suspended");
+      await show(false);
+      await until("sound back with the tab", "running");
+    } finally {
+      await browser.close();
+    }
+  });
+
+  it("is installable, and plays offline from what the first visit kept", async () => {
+    const browser = await launch([], "offline");
+    try {
+      const game = await openGame(browser, phone(390, 844, 3));
+      await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: StartTimeoutMs });
+      const cdp = await game.page.createCDPSession();
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, [], "Chromium finds the page not installable");
+      siteLine.offline = true;
+      game.events.length = 0;
+      await game.page.reload();
+      await game.page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state !== "loading",
+        { timeout: StartTimeoutMs });
+      assert.equal(await game.page.evaluate(() => window.hexpopPage.state), "running", "no game offline");
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu offline");
+    } finally {
+      siteLine.offline = false;
+      await browser.close();
+    }
+  });
+
+  it("runs in one tab at a time: a second tab waits and takes over when the first closes", async () => {
+    const browser = await launch([], "two-tabs");
+    try {
+      const first = await openGame(browser);
+      const second = await loadGame(browser);
+      assert.equal(second.start.state, "elsewhere", second.start.failure);
+      assert.match(second.start.shown, /already open in another tab/);
+      await first.page.close();
+      await second.page.waitForFunction(() => window.hexpopPage && window.hexpopPage.state === "running",
+        { timeout: StartTimeoutMs });
+    } finally {
+      await browser.close();
     }
   });
 });

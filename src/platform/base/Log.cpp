@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -20,9 +24,7 @@ LogState& state() {
     static LogState s;
     return s;
 }
-}  // namespace
 
-namespace {
 void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
     if (toStderr && s.echo) {
@@ -30,8 +32,8 @@ void writeLine(std::string_view line, bool toStderr) {
         std::fputc('\n', stderr);
     }
     if (s.file) {
-        std::fwrite(line.data(), 1, line.size(), s.file);
-        std::fputc('\n', s.file);
+        const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::fprintf(s.file, "%s %.*s\n", Log::Stamp(now).c_str(), static_cast<int>(line.size()), line.data());
         std::fflush(s.file);
     }
     // A listener may remove itself; iterate over a copy.
@@ -43,6 +45,18 @@ void writeLine(std::string_view line, bool toStderr) {
 void Log::Write(std::string_view line) { writeLine(line, true); }
 
 void Log::Info(std::string_view line) { writeLine(line, false); }
+
+std::string Log::Stamp(double secondsSinceEpoch) {
+    const double whole = std::floor(secondsSinceEpoch);
+    const std::time_t seconds = static_cast<std::time_t>(whole);
+    const int millis = std::min(999, static_cast<int>((secondsSinceEpoch - whole) * 1000.0));
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    return text;
+}
 
 bool Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();

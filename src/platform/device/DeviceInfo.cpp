@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,18 +16,6 @@
 #include "platform/base/OutputFile.h"
 
 namespace {
-constexpr const char* ProductNameFile = "/sys/class/dmi/id/product_name";
-
-// Drops control characters and the blanks around the text: these values end up in
-// a header and a query.
-std::string printable(std::string text) {
-    std::erase_if(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 std::string newUuid() {
     std::random_device entropy;
     std::array<unsigned char, 16> bytes{};
@@ -78,20 +65,6 @@ bool storeId(const std::filesystem::path& file, const std::string& id) {
     return OutputFile::WriteWhole(file, id + '\n', OutputFile::Links::Refuse, S_IRUSR | S_IWUSR).empty();
 }
 }  // namespace
-
-std::string DeviceInfo::OperatingSystem() {
-    utsname name{};
-    if (uname(&name) != 0) return "Linux";
-    return printable(std::string(name.sysname) + " " + name.release + " " + name.machine);
-}
-
-std::string DeviceInfo::Model() {
-    std::ifstream in(ProductNameFile);
-    std::string product;
-    std::getline(in, product);
-    product = printable(product);
-    return product.empty() ? ModelFallback : product;
-}
 
 std::string DeviceInfo::UniqueIdentifier(const std::filesystem::path& dataDir) {
     // Once known, an id stays the same for the run whatever happens to the file.

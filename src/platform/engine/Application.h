@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/base/Screen.h"
+#include "platform/engine/TouchScreen.h"
 
 // Application services: the screen mode the game asks for, quitting, opening a web
 // page in the system browser, and what platform this is.
@@ -24,6 +25,12 @@ public:
     // A desktop build is never iOS; tests pretend to be, to check per-platform choices.
     bool runsOnIOS() const { return runsOnIOS_; }
     void setRunsOnIOS(bool ios) { runsOnIOS_ = ios; }
+    // Whether the player has a touch screen and nothing else: no mouse, and no key pressed
+    // so far. Screens made while it holds leave out what needs a keyboard (Quit, the keys
+    // page) and say "Tap"; the first key pressed ends it, for the screens made after.
+    bool touchOnly() const { return touchOnly_; }
+    void setTouchOnly(bool touchOnly) { touchOnly_ = touchOnly; }
+    void noteKeyPressed() { touchOnly_ = false; }
     // Last address handed to the browser (for tests and the trace).
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     // With this off (tests, headless runs) openUrl only logs.
@@ -34,5 +41,6 @@ private:
     bool quitRequested_ = false;
     bool browserEnabled_ = true;
     bool runsOnIOS_ = false;
+    bool touchOnly_ = TouchIsTheOnlyPointer();
     std::string lastUrl_;
 };

@@ -11,6 +11,11 @@
 // same object, and it is `size` local units large around the object's place.
 class Button : public Component {
 public:
+    // A press lands within at least this many screen pixels each way around a button's
+    // centre, even where it is drawn smaller: 44 CSS pixels, a finger's width, on a phone
+    // 360 pixels wide, where the screen is drawn at 0.8.
+    static constexpr float MinimumPressSize = 56.0f;
+
     bool interactable = true;
     Vec2 size{100, 50};
     std::vector<std::function<void()>> onClick;

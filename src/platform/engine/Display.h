@@ -31,6 +31,24 @@ public:
     // window), with the new state, during pumpEvents; not of setFullscreen calls. The game
     // keeps the choice: the display knows no settings.
     void onFullscreenToggled(std::function<void(bool fullscreen)> listener) { fullscreenToggled_ = std::move(listener); }
+    // A window's place on the desktop: the screen (display index) it is on and its frame
+    // in desktop coordinates, in points.
+    struct WindowPlace {
+        int screen = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Gives the window (when not fullscreen) a place it had before, if that still lies
+    // within the screen it names; false, and the window left where it is, otherwise.
+    virtual bool restoreWindowPlace(const WindowPlace& place) {
+        (void)place;
+        return false;
+    }
+    // `listener` hears of every move and resize of the window out of fullscreen, with the
+    // new place, during pumpEvents. The game keeps it: the display knows no settings.
+    void onWindowPlaced(std::function<void(const WindowPlace&)> listener) { windowPlaced_ = std::move(listener); }
     // A minimised window shows nothing: the engine draws nothing and sleeps in
     // waitForEvent (up to `seconds`) between frames instead of running them flat out.
     virtual bool minimized() const { return false; }
@@ -52,7 +70,11 @@ protected:
     void reportFullscreenToggled(bool fullscreen) {
         if (fullscreenToggled_) fullscreenToggled_(fullscreen);
     }
+    void reportWindowPlaced(const WindowPlace& place) {
+        if (windowPlaced_) windowPlaced_(place);
+    }
 
 private:
     std::function<void(bool)> fullscreenToggled_;
+    std::function<void(const WindowPlace&)> windowPlaced_;
 };

@@ -19,6 +19,9 @@
 
 namespace {
 constexpr Vec3 DefaultCameraPosition = Screen::Centre;
+// The scene memory made ahead when the engine starts: about what the largest scene (the
+// level select, some 400 objects) takes, so its first build waits on no fresh pages.
+constexpr std::size_t ScenePoolAhead = 2 * 1024 * 1024;
 // The longest sleep while minimised: short enough that a quit asked for by other means
 // is seen soon, long enough that a hidden game costs nothing.
 constexpr double MinimizedWaitSeconds = 0.5;
@@ -41,6 +44,7 @@ Engine::Engine(EngineOptions options, EngineDevices devices)
       display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()),
       services_(std::move(devices.services)) {
     application_.setBrowserEnabled(!options_.headless);
+    ScenePool::reserve(ScenePoolAhead);
     GameObject& cam = createObject("Main Camera");
     cam.setLocalPosition(DefaultCameraPosition);
     cam.survivesSceneChange_ = true;
@@ -263,22 +267,44 @@ void collectButtons(GameObject& o, std::vector<std::pair<GameObject*, Button*>>&
 }
 }  // namespace
 
-Button* Engine::buttonUnderPointer() {
+std::vector<Engine::ButtonPlace> Engine::buttonPlaces() const {
     std::vector<std::pair<GameObject*, Button*>> buttons;
     for (GameObject* root : rootsInDrawOrder()) collectButtons(*root, buttons);
-    Vec3 p = input_.pointerPosition();
     Vec3 cam = camera_->position();
-    // The topmost pressable button under the pointer wins: the last one drawn.
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        auto [object, button] = *it;
-        if (!button->interactable) continue;
-        Vec3 centre = screenPosition(*object, cam);
+    std::vector<ButtonPlace> places;
+    places.reserve(buttons.size());
+    constexpr float MinimumHalf = Button::MinimumPressSize * 0.5f;
+    for (auto [object, button] : buttons) {
         Vec3 scale = object->lossyScale();
-        float halfW = button->size.x * std::abs(scale.x) * 0.5f;
-        float halfH = button->size.y * std::abs(scale.y) * 0.5f;
-        if (std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH) return button;
+        Vec2 half{button->size.x * std::abs(scale.x) * 0.5f, button->size.y * std::abs(scale.y) * 0.5f};
+        places.push_back({object, button, screenPosition(*object, cam), half,
+                          {std::max(half.x, MinimumHalf), std::max(half.y, MinimumHalf)}});
     }
-    return nullptr;
+    return places;
+}
+
+Button* Engine::buttonUnderPointer() {
+    std::vector<ButtonPlace> places = buttonPlaces();
+    Vec3 p = input_.pointerPosition();
+    auto within = [&p](const ButtonPlace& place, Vec2 half) {
+        return std::abs(p.x - place.centre.x) <= half.x && std::abs(p.y - place.centre.y) <= half.y;
+    };
+    // The topmost pressable button drawn under the pointer wins: the last one drawn.
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+        if (it->button->interactable && within(*it, it->halfSize)) return it->button;
+    // Beside every drawn button, a small one's wider press area takes it: the nearest
+    // centre among those that hold the pointer, so neighbours share the gap between them.
+    Button* nearest = nullptr;
+    float best = 0.0f;
+    for (const ButtonPlace& place : places) {
+        if (!place.button->interactable || !within(place, place.halfPressSize)) continue;
+        float d = (Vec2{p.x, p.y} - Vec2{place.centre.x, place.centre.y}).length();
+        if (!nearest || d < best) {
+            nearest = place.button;
+            best = d;
+        }
+    }
+    return nearest;
 }
 
 void Engine::notePointerPress() {

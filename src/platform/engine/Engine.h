@@ -17,6 +17,7 @@
 #include "platform/base/InputFeed.h"
 #include "platform/base/Random.h"
 #include "platform/base/Routine.h"
+#include "platform/base/Vec2.h"
 #include "platform/engine/Services.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/TagIndex.h"
@@ -107,6 +108,18 @@ public:
     // Roots as they are drawn (and so as buttons overlap): creation order, canvases with
     // a higher sorting order later.
     std::vector<GameObject*> rootsInDrawOrder() const;
+    // A live button where the screen shows it, in screen pixels: its centre, half its drawn
+    // size, and half the size it takes presses over (at least Button::MinimumPressSize).
+    struct ButtonPlace {
+        GameObject* object;
+        Button* button;
+        Vec3 centre;
+        Vec2 halfSize;
+        Vec2 halfPressSize;
+    };
+    // The scene's buttons in draw order. A press goes to the last pressable one drawn under
+    // it; off every drawn button, to the nearest one whose press area holds it.
+    std::vector<ButtonPlace> buttonPlaces() const;
 
     // --- Routines ------------------------------------------------------------------
     void startRoutine(GameObject& owner, Routine routine);

@@ -9,12 +9,18 @@
 //
 // Blocks are 16-byte aligned. Sizes above MaxPooled go to the general heap. A block may
 // be released on any thread (it joins that thread's lists); the memory behind the lists
-// is never handed back, so it is bounded by the largest scene a thread has held.
+// is never handed back, so it is bounded by the largest scene a thread has held (or by
+// what reserve made ahead, when more).
 namespace ScenePool {
 constexpr std::size_t Alignment = 16;
 constexpr std::size_t MaxPooled = 512;
 
 void* allocate(std::size_t size);
+// Makes memory for about `bytes` of blocks on this thread ahead, its pages touched, so the
+// first scene that needs it does not wait on the system for fresh pages. Call it outside
+// a frame; at most MaxReservedRegions regions are held in reserve.
+constexpr std::size_t MaxReservedRegions = 64;
+void reserve(std::size_t bytes);
 // `size` is the one given to allocate.
 void release(void* block, std::size_t size) noexcept;
 

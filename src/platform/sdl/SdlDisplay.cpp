@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FrameWait.h"
+#include "platform/sdl/PicturesShot.h"
 #include "platform/base/InputFeed.h"
 #include "platform/base/Log.h"
 #include "platform/base/OutputFile.h"
@@ -20,6 +21,8 @@
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlWindowPlace.h"
+#include "platform/sdl/VideoDriverChoice.h"
 #include "platform/base/Screen.h"
 
 namespace {
@@ -121,16 +124,14 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
 }
 
 void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a window (no video: ") + SDL_GetError() +
-                                 "); run with --headless");
-    // Start as large as the screen allows, up to the natural 450 x 800.
-    float fit = 1.0f;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        fit = std::min(1.0f, std::min(usable.w * 0.9f / Screen::Width, usable.h * 0.9f / Screen::Height));
+    VideoDriverChoice::Choose();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(VideoDriverChoice::NoDisplayLine(SDL_GetError()));
+    if (VideoDriverChoice::FellBackToUnseen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(VideoDriverChoice::NoDisplayLine("no display answers"));
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    windowedSize_ = {static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit)};
+    windowedSize_ = SdlWindowPlace::FirstSize(0);
     window_ = SDL_CreateWindow("hexpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedSize_.first,
                                windowedSize_.second, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -186,6 +187,15 @@ void SdlDisplay::setFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
 }
 
+bool SdlDisplay::restoreWindowPlace(const WindowPlace& place) {
+    if (!window_ || !SdlWindowPlace::FitsItsScreen(place)) return false;
+    windowedSize_ = {place.width, place.height};
+    if (fullscreen_) return true;
+    SDL_SetWindowSize(window_, place.width, place.height);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    return true;
+}
+
 void SdlDisplay::toggleFullscreen() {
     const bool was = fullscreen_;
     setFullscreen(!was);
@@ -233,8 +243,13 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN: minimized_ = false; shown_ = false; break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: shown_ = false; break;
+                case SDL_WINDOWEVENT_EXPOSED: shown_ = false; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    shown_ = false;
+                    [[fallthrough]];
+                case SDL_WINDOWEVENT_MOVED:
+                    if (!fullscreen_ && !minimized_) reportWindowPlaced(SdlWindowPlace::Of(window_));
+                    break;
                 default: break;
             }
             break;
@@ -267,6 +282,16 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
+            application.noteKeyPressed();
+            // Alt+Enter is F11's twin, as in most desktop games, and no Enter for the game.
+            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
+                toggleFullscreen();
+                break;
+            }
+            if (event.key.keysym.sym == SDLK_F12) {
+                note_.show(SaveShotToPictures(*this), SDL_GetTicks64());
+                break;
+            }
             if (auto key = keyOf(event.key.keysym.sym)) {
                 input.keyDown(*key);
                 if (*key == Key::F11) toggleFullscreen();
@@ -339,19 +364,27 @@ void SdlDisplay::render(Engine& engine) {
     }
     const bool changed = drawer_->drawChanges(engine, fit.scale, screen_, Backdrop);
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (shown_ && !changed) {
+    // The screenshot note comes and goes over the screen: that is a change to show too.
+    const Uint64 now = SDL_GetTicks64();
+    const std::uint64_t noteLook = note_.look(now);
+    if (shown_ && !changed && noteLook == shownNote_) {
         ++stillFrames_;
         capFrameRate();
         return;
     }
     stillFrames_ = 0;
     shown_ = true;
+    // The window's viewport stays the whole window: SDL rescales every finger to it as the
+    // finger is queued, and a letterboxed one would have fingers reach windowPointToGame
+    // mapped once already. So fingers, like the mouse, take the one mapping there.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     setDrawColor(renderer_, Bars);
     SDL_RenderClear(renderer_);
     const SDL_Rect at{static_cast<int>(std::lround(fit.x)), static_cast<int>(std::lround(fit.y)), screenW, screenH};
     SDL_RenderCopy(renderer_, screen_, nullptr, &at);
+    note_.draw(renderer_, *texts_, fit, now);
+    shownNote_ = noteLook;
     SDL_RenderPresent(renderer_);
     if (std::string line = presentTimes_.presented(engine.activeSceneName(), SecondsSinceProcessStart()); !line.empty())
         Log::Info(line);

@@ -13,6 +13,7 @@
 #include "platform/engine/PictureBook.h"
 #include "platform/base/Vec3.h"
 #include "platform/sdl/PresentTimes.h"
+#include "platform/sdl/ScreenNote.h"
 
 class SdlGamepads;
 class SdlPictureCache;
@@ -39,10 +40,11 @@ public:
     bool fullscreen() const override { return fullscreen_; }
     bool minimized() const override { return minimized_; }
     void waitForEvent(double seconds) override;
+    bool restoreWindowPlace(const WindowPlace& place) override;
 
 private:
     void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
-    // F11: the other mode, told to the display's listener.
+    // F11 and Alt+Enter: the other mode, told to the display's listener.
     void toggleFullscreen();
     void clearScreen();
     // Waits out the frame's time (painting a picture ahead first when there is room).
@@ -73,6 +75,9 @@ private:
     int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
+    // Where the last screenshot key's picture went, shown for a moment.
+    ScreenNote note_;
+    std::uint64_t shownNote_ = 0;  // the note's look in the frame on screen
     // The first finger down drives the pointer until it lifts; other fingers are ignored.
     std::optional<SDL_FingerID> finger_;
 };

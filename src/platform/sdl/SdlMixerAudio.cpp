@@ -6,8 +6,11 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/DeviceVibration.h"
 
 namespace {
+// One buzz: long enough to feel, short enough not to blur into the next.
+constexpr int VibrateMilliseconds = 200;
 
 void putLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
@@ -44,7 +47,9 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
         return nullptr;
     }
     // Mixing at the clips' own rate spares converting each clip's rate as it is loaded;
-    // SDL matches the device to it as it plays.
+    // SDL matches the device to it as it plays. The rate is held even where the device
+    // runs at another (a browser's 48 kHz): taking the device's would convert every clip
+    // at load, a long stall at start-up on a slow phone.
     int rate = 44100;
     for (const std::string& name : clips->names())
         if (int own = clips->find(name)->sampleRate; own > 0) rate = own;
@@ -52,7 +57,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::shared_ptr<const ClipBoo
     // that soon after its play, and closing the device waits no longer than that.
     int samples = 256;
     while (samples * 2 * 44100 <= 1024 * rate) samples *= 2;
-    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, samples) != 0) {
+    if (Mix_OpenAudioDevice(rate, MIX_DEFAULT_FORMAT, 2, samples, nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::Write(std::string("cannot open a sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -139,9 +144,10 @@ bool SdlMixerAudio::isPlaying(const AudioSource& source) const {
 float SdlMixerAudio::clipLength(const std::string& clip) const { return clips_->length(clip); }
 
 void SdlMixerAudio::vibrate() {
+    if (VibrateDevice(VibrateMilliseconds)) return;
     if (controllers_ && !controller_)
         for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
             if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
-    if (controller_ && SDL_GameControllerRumble(controller_, 0xC000, 0xC000, 200) == 0) return;
+    if (controller_ && SDL_GameControllerRumble(controller_, 0xC000, 0xC000, VibrateMilliseconds) == 0) return;
     Log::Info("vibrate");
 }

@@ -3,11 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
 
 TEST(DebugLog, ALongLogIsMovedAsideWhenOpenedAgain) {
     Log::SetEchoToStderr(false);
@@ -18,8 +29,18 @@ TEST(DebugLog, ALongLogIsMovedAsideWhenOpenedAgain) {
     std::ofstream(log) << std::string(Log::MaxFileBytes + 1, 'x');
     ASSERT_TRUE(Log::OpenFile(log));
     Log::Write("fresh");
+    Log::Info("quiet");
     Log::CloseFile();
-    EXPECT_EQ(fs::file_size(log), 6u);
+    // Each line in the file carries the time it was written; the text follows as written.
+    const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z fresh\n\S+Z quiet\n)");
+    EXPECT_TRUE(std::regex_match(readFile(log), stamped)) << readFile(log);
     EXPECT_EQ(fs::file_size(dir / "hexpop.log.1"), Log::MaxFileBytes + 1);
     fs::remove_all(dir);
+}
+
+TEST(DebugLog, StampsAreUtcToTheMillisecond) {
+    EXPECT_EQ(Log::Stamp(0.0), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(Log::Stamp(951782400.25), "2000-02-29T00:00:00.250Z");
+    // Just short of a whole second stays in that second.
+    EXPECT_EQ(Log::Stamp(1798848245.9999), "2027-01-02T00:04:05.999Z");
 }

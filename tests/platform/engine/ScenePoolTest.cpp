@@ -51,4 +51,22 @@ TEST(ScenePool, ABlockReleasedOnAnotherThreadStaysUsable) {
     std::memset(made, 7, 48);
     ScenePool::release(made, 48);
 }
+// Memory made ahead serves the blocks first and then gives way to fresh regions: blocks
+// from before, across and after the reserve's end stay apart, on a thread of their own.
+TEST(ScenePool, BlocksOfAReserveAndBeyondItStayApart) {
+    std::thread([] {
+        ScenePool::reserve(256 * 1024);
+        ScenePool::reserve(256 * 1024);  // what the thread holds counts: nothing more is made
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 3000; ++i) {  // 3000 x 256 bytes: past the reserve
+            auto* block = static_cast<unsigned char*>(ScenePool::allocate(256));
+            ASSERT_TRUE(aligned(block));
+            std::memset(block, i & 0xFF, 256);
+            blocks.push_back(block);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            for (std::size_t b = 0; b < 256; ++b) ASSERT_EQ(blocks[i][b], i & 0xFF) << "block " << i;
+        for (unsigned char* block : blocks) ScenePool::release(block, 256);
+    }).join();
+}
 }  // namespace

@@ -21,6 +21,34 @@ EM_JS(char*, browserLanguages, (), {
     const list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
     return allocateUTF8(list.join("\n"));
 });
+// The page's own words (its prompt, notices and end screen) come from the same catalogue:
+// it is handed every text the catalogue has and its translation, by turns, split by the
+// unit separator; none puts it back in English.
+EM_JS(void, givePageWords, (const char* pairs), {
+    if (typeof window !== "undefined" && window.hexpopPage && window.hexpopPage.useWords)
+        window.hexpopPage.useWords(UTF8ToString(pairs).split(String.fromCharCode(31)));
+});
+
+MoCatalog load(const std::string& language) {
+    if (domain_.empty() || language.empty()) return {};
+    const std::filesystem::path file = folder_ / language / "LC_MESSAGES" / (domain_ + ".mo");
+    try {
+        return MoCatalog::Load(file);
+    } catch (const std::invalid_argument& e) {
+        Log::Write(std::string("texts stay in English: ") + e.what());
+        return {};
+    }
+}
+
+void tellPage() {
+    std::string pairs;
+    for (const std::string& id : catalogue_.ids()) {
+        if (!pairs.empty()) pairs += '\x1f';
+        const char* found = catalogue_.find(id.c_str());
+        pairs += id + '\x1f' + (found ? found : id.c_str());
+    }
+    givePageWords(pairs.c_str());
+}
 }  // namespace
 
 namespace Translation {
@@ -34,14 +62,8 @@ void Open(const std::string& domain, const std::filesystem::path& folder) {
 void Use(const std::string& language) {
     inUse_ = language;
     ++generation_;
-    catalogue_ = MoCatalog();
-    if (domain_.empty() || language.empty()) return;
-    const std::filesystem::path file = folder_ / language / "LC_MESSAGES" / (domain_ + ".mo");
-    try {
-        catalogue_ = MoCatalog::Load(file);
-    } catch (const std::invalid_argument& e) {
-        Log::Write(std::string("texts stay in English: ") + e.what());
-    }
+    catalogue_ = load(language);
+    tellPage();
 }
 
 const std::string& InUse() { return inUse_; }

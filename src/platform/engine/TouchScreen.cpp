@@ -1,0 +1,3 @@
+#include "platform/engine/TouchScreen.h"
+
+bool TouchIsTheOnlyPointer() { return false; }

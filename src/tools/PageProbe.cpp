@@ -1,0 +1,3 @@
+#include "tools/PageProbe.h"
+
+void ShowButtonsToPage(Engine&) {}
