@@ -9,7 +9,8 @@ if(HEXPOP_TESTS)
   # Two builds of the game from nothing: minutes on a small machine.
   set_tests_properties(InstalledPackage.IsBuiltTwiceAndUnpacked PROPERTIES FIXTURES_SETUP hexpop_package TIMEOUT 1800)
   foreach(check IsReproducible IsHardened LintianFindsNothing DependsOnRuntimeLibrariesOnly
-                HoldsOnlyTheGameAndItsDesktopFiles RunsHeadlessFromItsRoot NamesBothPlacesWithoutALevelTable
+                HoldsOnlyTheGameAndItsDesktopFiles RunsHeadlessFromItsRoot SpeaksItsLanguagesFromItsRoot
+                NamesBothPlacesWithoutALevelTable
                 CarriesTheProjectVersionEverywhere DesktopEntryAndMetainfoValidate ManPageRendersCleanly)
     add_test(NAME InstalledPackage.${check} COMMAND bash ${package_checks} ${check} ${package_scratch} ${PROJECT_VERSION})
     set_tests_properties(InstalledPackage.${check} PROPERTIES FIXTURES_REQUIRED hexpop_package SKIP_RETURN_CODE 77

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsdl2-image-dev libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev
   libcpp-httplib-dev libfontconfig-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-  librsvg2-bin dpkg-dev debhelper devscripts lintian desktop-file-utils appstream groff-base xvfb)
+  librsvg2-bin dpkg-dev debhelper devscripts lintian desktop-file-utils appstream groff-base xvfb gettext)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,6 +10,9 @@ if(NOT EXISTS "${HEXPOP_WEB_FONT}")
   message(FATAL_ERROR "no font at ${HEXPOP_WEB_FONT} (install fonts-dejavu-core)")
 endif()
 
+# The same compiled catalogues as the desktop's, packed at /locale.
+include(${CMAKE_SOURCE_DIR}/cmake/Catalogues.cmake)
+
 file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 set(web_sources)
 foreach(source ${all_sources})
@@ -66,10 +69,13 @@ target_link_options(hexpop PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
   "SHELL:--preload-file ${web_font}@/fonts/sans.ttf"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/layouts@/data/layouts")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/layouts@/data/layouts"
+  "SHELL:--preload-file ${HEXPOP_LOCALE_DIR}@/locale")
 file(GLOB web_layouts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/layouts/*.txt)
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_layouts} ${web_font})
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_layouts} ${web_font}
+  ${HEXPOP_CATALOGUES})
+add_dependencies(hexpop hexpop_catalogues)
 
 # The page and its files beside the program, then the site finished for phones: its
 # version in the page and the service worker, the icons, and compressed copies.

@@ -23,6 +23,26 @@
 
   function versioned(name) { return name + "?v=" + Build.version; }
 
+  // The page's own words in the game's language: the game hands over its catalogue each
+  // time it picks a language (useWords, text and translation by turns); until then, and for
+  // a text it lacks, they are English.
+  var Words = {};
+  function _(text) { return Words[text] || text; }
+  // Marks a text kept in English until shown (a notice).
+  function N_(text) { return text; }
+  function showWords() {
+    document.querySelector("#upright .words").textContent = _("Turn your phone upright to play");
+    document.querySelector("#upright .sideways").textContent = _("Play sideways");
+    if (page.notes.length) notice.textContent = page.notes.map(function (note) {
+      return _(note.text).replace("%s", note.detail);
+    }).join(" ");
+  }
+  page.useWords = function (pairs) {
+    Words = {};
+    for (var i = 0; i + 1 < pairs.length; i += 2) Words[pairs[i]] = pairs[i + 1];
+    showWords();
+  };
+
   // Shows `text` in place of the game; `retry` offers a Retry button that loads the page anew.
   function fail(text, retry, state) {
     if (page.state === "failed" || page.state === "elsewhere") return;
@@ -38,12 +58,14 @@
 
   // A short line at the bottom of the screen, for what the player should know but that
   // does not stop the game. Each text is shown once.
-  page.note = function (text) {
-    if (page.notes.indexOf(text) >= 0) return;
-    page.notes.push(text);
-    notice.textContent = page.notes.join(" ");
+  // `detail` (what the browser said) fills the text's %s.
+  page.note = function (text, detail) {
+    if (page.notes.some(function (note) { return note.text === text; })) return;
+    page.notes.push({ text: text, detail: detail || "" });
+    showWords();
     notice.hidden = false;
   };
+  showWords();
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     fail("hexpop needs WebAssembly, which this browser does not offer or has switched off. " +
@@ -183,7 +205,7 @@
     // Asked only now: early in a page's life the first context waits on the browser's GPU
     // side for most of a second, blocking the downloads' counting and so their compiling.
     var webgl = (page.webgl = probeWebGL());
-    if (!webgl) page.note("WebGL is unavailable here, so the game draws in software and may run slower.");
+    if (!webgl) page.note(N_("WebGL is unavailable here, so the game draws in software and may run slower."));
     window.Module = {
       canvas: canvas,
       arguments: args,
@@ -216,8 +238,8 @@
       hexpopEnded: function () {
         page.state = "ended";
         Module.hexpopStore.persist();
-        fail("Thanks for playing hexpop.", true, "ended");
-        message.querySelector(".retry").textContent = "Play again";
+        fail(_("Thanks for playing hexpop."), true, "ended");
+        message.querySelector(".retry").textContent = _("Play again");
       },
       // Called by the game's frame loop when an error ends the game.
       hexpopStopped: function (why) { fail("hexpop stopped: " + why, true); },

@@ -15,9 +15,12 @@
 //
 // Drawing: when the page found no WebGL (Module.hexpopSoftware), SDL draws in software, at
 // one pixel per CSS pixel.
-var hexpopNote = function (text) {
-  console.warn("hexpop: " + text);
-  if (window.hexpopPage && window.hexpopPage.note) window.hexpopPage.note(text);
+// A notice for the player (page.js shows it in the game's language); marked with N_ so the
+// catalogues carry it. `detail` fills its %s.
+var N_ = function (text) { return text; };
+var hexpopNote = function (text, detail) {
+  console.warn("hexpop: " + text.replace("%s", detail || ""));
+  if (window.hexpopPage && window.hexpopPage.note) window.hexpopPage.note(text, detail);
 };
 
 Module.hexpopSavesKept = false;
@@ -27,7 +30,7 @@ Module.preRun.push(function () {
   FS.mkdirTree(dir);
   var lost = function (why) {
     console.warn("hexpop: saved games could not be read from the browser's storage: " + why);
-    hexpopNote("This browser keeps no saved games here, so progress will not be kept.");
+    hexpopNote(N_("This browser keeps no saved games here, so progress will not be kept."));
   };
   if (typeof indexedDB === "undefined" || !indexedDB) {
     lost("no IndexedDB");
@@ -64,7 +67,7 @@ Module.hexpopStore = (function () {
   function copy() {
     copying = true;
     FS.syncfs(false, function (error) {
-      if (error) hexpopNote("Progress could not be saved in this browser (" + error + ").");
+      if (error) hexpopNote(N_("Progress could not be saved in this browser (%s)."), String(error));
       copying = false;
       if (again) {
         again = false;

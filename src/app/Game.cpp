@@ -33,8 +33,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/EventTrace.h"
 #include "platform/base/Excerpt.h"
+#include "platform/base/BinaryLocation.h"
 #include "platform/base/Log.h"
 #include "platform/base/FolderLock.h"
+#include "platform/base/Translation.h"
 #include "platform/base/StopSignals.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/store/SqliteSettingsStorage.h"
@@ -43,6 +45,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "menus/GameLanguages.h"
 #include "scenes/WindowPlaceMemory.h"
 #include "platform/engine/EngineDriver.h"
 
@@ -188,6 +191,9 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << "hexpop " << HEXPOP_VERSION << "\n";
         return 0;
     }
+    // The catalogues beside the binary (or where it is installed), opened while this is the
+    // only thread.
+    Translation::Open("hexpop", Translation::Locate(RunningBinaryDir()));
     std::optional<InputScript>& script = session->script;
     try {
         if (!launch.input.empty()) script = InputScript::Load(launch.input);
@@ -277,6 +283,7 @@ int RunGame(const std::vector<std::string>& args) {
         // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
         if (!launch.windowModeChosen && FullscreenChoice::Stored(engine.settings())) engine.display().setFullscreen(true);
         FullscreenChoice::KeepDisplayToggles(engine);
+        GameLanguages::Apply(engine.settings());
         WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
         ShowButtonsToPage(engine);

@@ -58,7 +58,7 @@ Image& picture(GameObject& object, const Picture& shape, float size, Color tint)
     return image;
 }
 
-Text& words(GameObject& object, std::string line, int fontSize, Color ink) {
+Text& words(GameObject& object, Message line, int fontSize, Color ink) {
     Text& text = object.addComponent<Text>();
     text.text = std::move(line);
     text.fontSize = fontSize;
@@ -108,7 +108,7 @@ void BoardEffects::DropCall(int dropped) {
     const char* call = CallFor(dropped);
     if (!call) return;
     GameObject& shout = look("DropCall", Vec3{Screen::Width * 0.5f, Screen::Height * 0.45f, 0.0f});
-    words(shout, call, 44, CallInk).outlineWidth = 3;
+    words(shout, tr(call), 44, CallInk).outlineWidth = 3;
     FadingLook& life = shout.addComponent<FadingLook>();
     life.seconds = CallSeconds;
     life.fromScale = 0.6f;

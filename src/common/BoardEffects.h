@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Message.h"
 #include "platform/base/Color.h"
 #include "platform/base/Random.h"
 #include "platform/base/Ref.h"
@@ -25,7 +26,7 @@ public:
         int dropped;
         const char* text;
     };
-    static constexpr Call Calls[] = {{6, "Great!"}, {12, "Amazing!"}, {20, "Incredible!"}};
+    static constexpr Call Calls[] = {{6, N_("Great!")}, {12, N_("Amazing!")}, {20, N_("Incredible!")}};
     // The call a drop of `dropped` balls earns; null below the first.
     static const char* CallFor(int dropped);
 

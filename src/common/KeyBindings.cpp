@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Input.h"
+#include "platform/base/Message.h"
 #include "platform/engine/Settings.h"
 #include "rules/OptionKeys.h"
 
@@ -11,13 +12,13 @@ namespace {
 using A = KeyBindings::Action;
 
 const std::array<KeyBindings::Row, KeyBindings::ActionCount> Rows{{
-    {A::TurnLeft, "TurnLeft", "Turn left", {Key::Left, Key::A}, Key::PadLeft},
-    {A::TurnRight, "TurnRight", "Turn right", {Key::Right, Key::D}, Key::PadRight},
-    {A::Fine, "Fine", "Fine turn", {Key::LeftShift, Key::RightShift}, Key::PadLeftShoulder},
-    {A::Fire, "Fire", "Fire", {Key::Space, Key::Enter}, Key::PadA},
-    {A::Bomb, "Bomb", "Bomb", {Key::B, Key::Num1}, Key::PadX},
-    {A::Freeze, "Freeze", "Freeze", {Key::F, Key::Num2}, Key::PadY},
-    {A::Pause, "Pause", "Pause", {Key::P, Key::Tab}, Key::PadStart},
+    {A::TurnLeft, "TurnLeft", N_("Turn left"), {Key::Left, Key::A}, Key::PadLeft},
+    {A::TurnRight, "TurnRight", N_("Turn right"), {Key::Right, Key::D}, Key::PadRight},
+    {A::Fine, "Fine", N_("Fine turn"), {Key::LeftShift, Key::RightShift}, Key::PadLeftShoulder},
+    {A::Fire, "Fire", N_("Fire"), {Key::Space, Key::Enter}, Key::PadA},
+    {A::Bomb, "Bomb", N_("Bomb"), {Key::B, Key::Num1}, Key::PadX},
+    {A::Freeze, "Freeze", N_("Freeze"), {Key::F, Key::Num2}, Key::PadY},
+    {A::Pause, "Pause", N_("Pause"), {Key::P, Key::Tab}, Key::PadStart},
 }};
 
 // Stored for a slot the player emptied; no key has a negative value.

@@ -20,7 +20,7 @@ public:
     struct Row {
         Action action;
         std::string_view id;     // part of its settings key
-        std::string_view label;  // as the options screen shows it
+        const char* label;       // as the options screen shows it, in English (see tr())
         std::array<Key, Slots> keys;
         Key pad;
     };

@@ -9,9 +9,6 @@
 Ref<Score> Score::instance;
 
 namespace {
-std::string pandasSaved(int pandas) {
-    return (pandas == 1 ? "Panda saved: " : "Pandas saved: ") + std::to_string(pandas);
-}
 }  // namespace
 
 void Score::onCreate() { instance = gameObject().getRef<Score>(); }
@@ -31,7 +28,7 @@ void Score::onStart() {
     if (auto* t = scoreTxt.get()) t->text = std::to_string(score);
     int pandas = countPandas();
     if (auto* t = pandaTxt.get()) t->text = std::to_string(pandas);
-    if (auto* t = finalPandaTxt.get()) t->text = pandasSaved(pandas);
+    if (auto* t = finalPandaTxt.get()) t->text = trn("%d panda saved", "%d pandas saved", static_cast<unsigned long>(pandas)).arg(pandas);
 }
 
 void Score::onFrame() {

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 
-void BriefNote::Show(const std::string& text) {
+void BriefNote::Show(const Message& text) {
     if (Text* t = line.get()) t->text = text;
     left_ = Seconds;
     gameObject().setActive(true);

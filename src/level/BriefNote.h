@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "platform/base/Message.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Behaviour.h"
 
@@ -15,7 +14,7 @@ public:
 
     Ref<Text> line;
 
-    void Show(const std::string& text);
+    void Show(const Message& text);
 
     void onFrame() override;
 

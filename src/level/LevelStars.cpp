@@ -12,7 +12,7 @@ void LevelStars::Show(int score, int shots) {
     if (level >= 1) {
         bool best = BestScores::Record(engine().settings(), level, score);
         BestScores::RecordShots(engine().settings(), level, shots);
-        if (Text* t = newBestTxt.get()) t->text = best ? "New best!" : "";
+        if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
     }
     startRoutine(fillStars(BestScores::StarsFor(shots, starShots)));
 }

@@ -54,7 +54,7 @@ void LevelSelect::onStart() {
         button->interactable = false;
         button->setFace(LockSprite);
     }
-    if (Text* display = LevelNumberDisplay.get()) display->text = "Level " + std::to_string(LevelLock);
+    if (Text* display = LevelNumberDisplay.get()) display->text = tr("Level %d").arg(LevelLock);
 }
 
 void LevelSelect::onFrame() {

@@ -8,8 +8,22 @@
 #include "level/InputController.h"
 
 namespace {
-std::string labelOf(std::optional<Key> key) {
+// The keys whose caps carry a word; a letter or a digit is shown as it is printed.
+struct KeyCap {
+    Key key;
+    const char* cap;
+};
+constexpr KeyCap WordCaps[] = {
+    {Key::Left, N_("LEFT")},   {Key::Right, N_("RIGHT")},         {Key::Up, N_("UP")},
+    {Key::Down, N_("DOWN")},   {Key::Space, N_("SPACE")},         {Key::Enter, N_("ENTER")},
+    {Key::Tab, N_("TAB")},     {Key::Backspace, N_("BACKSPACE")}, {Key::LeftShift, N_("SHIFT")},
+    {Key::RightShift, N_("RIGHT SHIFT")},
+};
+
+Message labelOf(std::optional<Key> key) {
     if (!key) return "-";
+    for (const KeyCap& c : WordCaps)
+        if (c.key == *key) return tr(c.cap);
     std::string name(KeyName(*key));
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
@@ -103,5 +117,5 @@ void OptionsPanel::refreshKeys() {
     KeyBindings bindings = KeyBindings::Load(engine().settings());
     for (std::size_t i = 0; i < keySlots.size(); ++i)
         if (Text* t = keySlots[i].label.get())
-            t->text = capturing_ == i ? "press a key" : labelOf(bindings.key(keySlots[i].action, keySlots[i].slot));
+            t->text = capturing_ == i ? tr("press a key") : labelOf(bindings.key(keySlots[i].action, keySlots[i].slot));
 }

@@ -2,11 +2,14 @@
 
 #include "platform/engine/Text.h"
 
-std::string SwitchLabel::Reading(const std::string& what, bool on) { return what + (on ? ": on" : ": off"); }
+Message SwitchLabel::Reading(const Message& what, bool on) {
+    // TRANSLATORS: a switch of the options, e.g. "Sound: on".
+    return (on ? tr("%s: on") : tr("%s: off")).arg(what);
+}
 
 void SwitchLabel::refresh() {
     Text* text = label.get();
     if (!text || !isOn) return;
-    std::string reading = Reading(what, isOn());
+    Message reading = Reading(what, isOn());
     if (text->text != reading) text->text = std::move(reading);
 }

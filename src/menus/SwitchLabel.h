@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/base/Message.h"
 #include "platform/base/Ref.h"
 
 class Text;
@@ -12,11 +13,11 @@ class Text;
 // (its button, another screen, a setting read after the scene was built).
 class SwitchLabel : public Behaviour {
 public:
-    std::string what;
+    Message what;
     std::function<bool()> isOn;
     Ref<Text> label;
 
-    static std::string Reading(const std::string& what, bool on);
+    static Message Reading(const Message& what, bool on);
 
     void onStart() override { refresh(); }
     void onFrame() override { refresh(); }

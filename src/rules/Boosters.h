@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/base/Message.h"
 #include "rules/Common.h"
 
 // A booster turns the next shot into a ball that knocks down every ball of the board
@@ -16,7 +17,7 @@ struct BoosterKind {
     Common::BallColors color;      // the colour the armed ball takes
     float reach;                   // screen pixels round where the shot touches
     std::string_view keyAction;    // the id of its action in the key bindings
-    std::string_view noneLeft;     // the note for a press with none of it left
+    std::string_view noneLeft;     // the note for a press with none of it left (a literal, for tr())
     // The scene's objects for it: the HUD's button and count, the refill advert and the
     // advert's "+" button.
     std::string_view button;
@@ -26,9 +27,9 @@ struct BoosterKind {
 };
 
 inline constexpr std::array<BoosterKind, 2> BoosterKinds{{
-    {Booster::Bomb, "bomb", Common::BallColors::Black, 100.0f, "Bomb", "No bombs left", "BombButton", "BombText",
+    {Booster::Bomb, "bomb", Common::BallColors::Black, 100.0f, "Bomb", N_("No bombs left"), "BombButton", "BombText",
      "RewardedAds", "BombAdButton"},
-    {Booster::Freeze, "freeze", Common::BallColors::White, 100.0f, "Freeze", "No freezes left", "FreezeButton",
+    {Booster::Freeze, "freeze", Common::BallColors::White, 100.0f, "Freeze", N_("No freezes left"), "FreezeButton",
      "FreezeText", "RewardedAdsFreeze", "FreezeAdButton"},
 }};
 

@@ -33,4 +33,9 @@ inline std::string FewestShots(int level) { return "Level" + std::to_string(leve
 // 1 once the first-run guide has been finished; missing or 0 shows it in the first level.
 inline constexpr const char* GuideDone = "OptionGuideDone";
 
+// The language the player chose in the options (see GameLanguages): its code's letters
+// packed into the number, "de" as 'd' | 'e' << 8, "pt_BR" as 'p' | 't' << 8 | 'B' << 16 |
+// 'R' << 24; missing or 0 follows the system's language.
+inline constexpr const char* Language = "OptionLanguage";
+
 }  // namespace OptionKeys

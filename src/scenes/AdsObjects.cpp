@@ -67,7 +67,7 @@ void addPlusButton(Engine& engine, GameObject& parent, const std::string& name, 
     GameObject& noteLine = engine.createObject(std::string(name) + " Note Text", &note);
     noteLine.setPosition(NotePosition);
     auto& line = noteLine.addComponent<Text>();
-    line.text = "No advert available";
+    line.text = tr("No advert available");
     line.fontSize = NoteFontSize;
     line.size = NoteSize;
     refill.note = note.ref();

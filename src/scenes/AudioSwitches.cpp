@@ -17,9 +17,9 @@ struct AudioSwitchRow {
 };
 
 constexpr std::array<AudioSwitchRow, 3> AudioSwitchRows{{
-    {"SoundButton", "Sound", &AudioManager::isVolumeSound, &AudioManager::ToggleSound, OptionKeys::Sound},
-    {"MusicButton", "Music", &AudioManager::isVolumeMusic, &AudioManager::ToggleMusic, OptionKeys::Music},
-    {"VibrateButton", "Vibrate", &AudioManager::isVibrate, &AudioManager::ToggleVibrate, OptionKeys::Vibration},
+    {"SoundButton", N_("Sound"), &AudioManager::isVolumeSound, &AudioManager::ToggleSound, OptionKeys::Sound},
+    {"MusicButton", N_("Music"), &AudioManager::isVolumeMusic, &AudioManager::ToggleMusic, OptionKeys::Music},
+    {"VibrateButton", N_("Vibrate"), &AudioManager::isVibrate, &AudioManager::ToggleVibrate, OptionKeys::Vibration},
 }};
 }  // namespace
 
@@ -28,7 +28,7 @@ GameObject& AddAudioSwitch(Engine& engine, GameObject& parent, AudioSwitch which
     const AudioSwitchRow& row = AudioSwitchRows[static_cast<std::size_t>(which)];
     Engine* e = &engine;
     return SceneWidgets::AddSwitch(
-        engine, parent, name ? name : row.name, row.what, position, size,
+        engine, parent, name ? name : row.name, tr(row.what), position, size,
         // A scene without an audio manager (the level select) keeps the switch in the store
         // alone; the next scene's manager reads it from there.
         [e, &row] {

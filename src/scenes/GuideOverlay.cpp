@@ -14,11 +14,13 @@ namespace W = SceneWidgets;
 namespace {
 constexpr Vec3 Centre{225.0f, 420.0f, 0.0f};
 constexpr Vec2 PanelSize{410.0f, 170.0f};
-// The picture on the left, the words on the right, their longest line clear of the
-// panel's border on both sides.
+// The picture on the left, the words on the right, clear of the panel's border on both
+// sides and of the hint below them; they take as many lines as their language needs.
 constexpr float PictureX = -120.0f;
 constexpr float WordsX = 65.0f;
-constexpr Vec2 WordsBox{236.0f, 30.0f};
+constexpr float WordsY = 14.0f;
+constexpr Vec2 WordsBox{236.0f, 92.0f};
+constexpr Vec2 HintBox{236.0f, 22.0f};
 constexpr int WordsSize = 20;
 constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color Hint{0.35f, 0.35f, 0.45f, 1.0f};
@@ -26,7 +28,7 @@ constexpr Color Red{0.9f, 0.1f, 0.05f, 1.0f};
 constexpr Color Blue{0.05f, 0.25f, 0.95f, 1.0f};
 
 struct Step {
-    const char* lines[2];
+    const char* words;
     void (*illustrate)(Engine&, GameObject&);
 };
 
@@ -55,9 +57,9 @@ void deadline(Engine& engine, GameObject& step) {
 }
 
 const Step Steps[] = {
-    {{"Hold to aim: the", "line shows the path"}, aiming},
-    {{"Let go to fire; three of", "a colour pop together"}, matching},
-    {{"Keep the balls above", "the red line to win"}, deadline},
+    {N_("Hold to aim: the line shows the path"), aiming},
+    {N_("Let go to fire; three of a colour pop together"), matching},
+    {N_("Keep the balls above the red line to win"), deadline},
 };
 }  // namespace
 
@@ -65,7 +67,9 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
     GameObject& root = engine.createObject("FirstRunGuide", &canvas);
     FirstRunGuide& guide = root.addComponent<FirstRunGuide>();
     guide.startsHere = firstLevel;
-    const char* onward = engine.application().touchOnly() ? "Tap to go on" : "Tap or press a key";
+    // TRANSLATORS: the guide's step and the number of steps, e.g. "(1/3)".
+    const Message onward =
+        engine.application().touchOnly() ? tr("Tap to go on (%d/%d)") : tr("Tap or press a key (%d/%d)");
     int number = 0;
     for (const Step& s : Steps) {
         ++number;
@@ -73,12 +77,11 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
         step.setLocalPosition(Centre);
         W::AddPanel(engine, step, "GuidePanel", {}, PanelSize);
         s.illustrate(engine, step);
-        for (int line = 0; line < 2; ++line)
-            W::AddText(engine, step, "GuideWords", {WordsX, 30.0f - 30.0f * line, 0}, s.lines[line], WordsSize, WordsBox)
-                .getComponent<Text>()
-                ->color = Ink;
+        W::AddText(engine, step, "GuideWords", {WordsX, WordsY, 0}, tr(s.words), WordsSize, WordsBox)
+            .getComponent<Text>()
+            ->color = Ink;
         W::AddText(engine, step, "GuideHint", {WordsX, -55, 0},
-                   std::string(onward) + " (" + std::to_string(number) + "/3)", 15, WordsBox)
+                   Message(onward).arg(number).arg(static_cast<long>(std::size(Steps))), 15, HintBox)
             .getComponent<Text>()
             ->color = Hint;
         step.setActive(false);

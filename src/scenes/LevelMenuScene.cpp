@@ -117,15 +117,15 @@ void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarShots
     Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
     addLevelRow(engine, select, selectRef, starShots);
 
-    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, "Choose a level", 40, {420, 60});
-    GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, "All levels open", 28);
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, tr("Choose a level"), 40, {420, 60});
+    GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, tr("All levels open"), 28);
     select.LevelNumberDisplay = display.getRef<Text>();
     addPageDots(engine, canvas, select);
-    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 104, 0}, "Slide sideways for more levels", 18);
+    SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 104, 0}, tr("Slide sideways for more levels"), 18);
 
-    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
+    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Menu"),
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));
-    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Options",
+    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Options"),
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
     // Made after the buttons, so that it is drawn over them.
     select.OptionObj =

@@ -38,13 +38,13 @@ constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 constexpr Color PlateTint{1.0f, 0.85f, 0.35f, 1.0f};
 
 // "Level 12", or "Puzzle 3" in the puzzle world.
-std::string plateLabel(const GameManager& manager) {
+Message plateLabel(const GameManager& manager) {
     const int puzzle = manager.PuzzleNumber();
-    return puzzle > 0 ? "Puzzle " + std::to_string(puzzle) : "Level " + std::to_string(manager.LevelNumber());
+    return puzzle > 0 ? tr("Puzzle %d").arg(puzzle) : tr("Level %d").arg(manager.LevelNumber());
 }
 
 // "Level N" on a small plate, centred at `at`.
-void addLevelPlate(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, const std::string& label) {
+void addLevelPlate(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, const Message& label) {
     GameObject& plate = W::AddPicture(engine, &parent, name, at, ArtBook::picture(ArtNames::Button), L::LevelPlateSize, PlateTint);
     W::AddText(engine, plate, name + "Text", Vec3{}, label, L::LevelPlateFontSize, L::LevelPlateSize)
         .getComponent<Text>()
@@ -53,7 +53,7 @@ void addLevelPlate(Engine& engine, GameObject& parent, const std::string& name, 
 
 struct PanelButton {
     const char* name;
-    const char* label;
+    Message label;
     std::function<void()> action;
 };
 
@@ -66,8 +66,8 @@ GameObject& addCanvas(Engine& engine, const char* name, int order) {
 // A dimmed screen with a panel, a title and a column of buttons that ends `rowsBelow`
 // rows above the panel's last row (room for what the caller adds there); hidden at first.
 // `rowsAbove` makes the panel that many rows taller, upward, for a longer column.
-GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, const char* title,
-                           const std::string& plate, const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
+GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name, Message title,
+                           const Message& plate, const std::vector<PanelButton>& buttons, int rowsBelow = 0, int rowsAbove = 0) {
     const float grow = static_cast<float>(rowsAbove) * L::PanelButtonSpacing;
     GameObject& screen = engine.createObject(name, &canvas);
     // The shade takes every press that misses the panel's own buttons, so the controls of
@@ -79,7 +79,7 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     W::AddPicture(engine, &screen, std::string(name) + " Panel", L::ScreenCentre + Vec3{0.0f, grow * 0.5f, 0.0f},
                   ArtBook::picture(ArtNames::Panel), L::PanelSize + Vec2{0.0f, grow});
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY + grow, 0.0f}, title, 34,
-               Vec2{L::PanelSize.x, 48.0f})
+               Vec2{L::PanelSize.x - 2.0f * L::PanelTitleInset, 48.0f})
         .getComponent<Text>()
         ->color = PanelInk;
     const float panelTop = L::ScreenCentre.y + L::PanelSize.y * 0.5f + grow;
@@ -101,12 +101,12 @@ struct Results {
 
 // "Score", its figure and the pandas line, each centred, from `top` down.
 Results addResults(Engine& engine, GameObject& screen, const std::string& prefix, float top) {
-    auto line = [&](const std::string& name, float drop, const std::string& text, int size) -> Text& {
+    auto line = [&](const std::string& name, float drop, Message text, int size) -> Text& {
         return *W::AddText(engine, screen, prefix + name, Vec3{L::ScreenCentre.x, top - drop, 0.0f}, text, size,
                            Vec2{300.0f, static_cast<float>(size) + 8.0f})
                     .getComponent<Text>();
     };
-    Text& label = line("ScoreLabel", 0.0f, "Score", 22);
+    Text& label = line("ScoreLabel", 0.0f, tr("Score"), 22);
     Text& score = line("ScoreText", L::PanelFigureDrop, "0", 32);
     Text& pandas = line("PandaText", L::PanelPandasDrop, "", 22);
     for (Text* t : {&label, &score, &pandas}) t->color = PanelInk;
@@ -130,7 +130,7 @@ void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
     brief.line = W::AddText(engine, note, "BoosterNoteText", Vec3{}, "", L::NoteFontSize, L::NoteSize).getRef<Text>();
     note.setActive(false);
     manager.onBoosterEmpty = [shown = note.getRef<BriefNote>()](const BoosterKind& booster) {
-        if (BriefNote* n = shown.get()) n->Show(std::string(booster.noneLeft));
+        if (BriefNote* n = shown.get()) n->Show(tr(booster.noneLeft.data()));
     };
 }
 }  // namespace
@@ -141,7 +141,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     ButtonUI& buttons = hud.addComponent<ButtonUI>();
     ButtonUI* ui = &buttons;
 
-    W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, "SCORE", 14, Vec2{100.0f, 18.0f});
+    W::AddText(engine, hud, "ScoreLabel", L::ScoreLabelPosition, tr("SCORE"), 14, Vec2{100.0f, 18.0f});
     parts.score =
         W::AddText(engine, hud, "ScoreText", L::ScorePosition, "0", 26, Vec2{100.0f, 30.0f}).getComponent<Text>();
     W::AddPicture(engine, &hud, "PandaIcon", L::PandaIconPosition, ArtBook::picture(ArtNames::Panda),
@@ -162,7 +162,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     }
     addBoosterNote(engine, hud, manager);
 
-    const std::string plate = plateLabel(manager);
+    const Message plate = plateLabel(manager);
     addLevelPlate(engine, hud, "LevelPlate", L::LevelPlatePosition, plate);
     AddFirstRunGuide(engine, hud, manager.LevelNumber() == 1);
 
@@ -170,12 +170,12 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     // Made last of the screens, so it is drawn over the pause screen it opens from.
     auto options = std::make_shared<Ref<OptionsPanel>>();
     GameManager* gm = &manager;
-    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", "PAUSED", plate,
-                                  {{"ResumeButton", "Resume", [ui] { ui->ResumeButton(); }},
-                                   {"RestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                   {"HomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                   {"LevelButton", "Levels", [ui] { ui->LevelButton(); }},
-                                   {"OptionsButton", "Options",
+    parts.pause = &addPanelScreen(engine, screens, "PauseScreen", tr("PAUSED"), plate,
+                                  {{"ResumeButton", tr("Resume"), [ui] { ui->ResumeButton(); }},
+                                   {"RestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+                                   {"HomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
+                                   {"LevelButton", tr("Levels"), [ui] { ui->LevelButton(); }},
+                                   {"OptionsButton", tr("Options"),
                                     [options] {
                                         if (OptionsPanel* panel = options->get()) panel->Open();
                                     }}},
@@ -184,10 +184,10 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
         AddAudioSwitch(engine, *parts.pause, which,
                        Vec3{L::ScreenCentre.x + side * L::PanelSwitchOffsetX, L::PanelLastRowY, 0.0f},
                        L::PanelSwitchSize);
-    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, "LEVEL CLEARED", plate,
-                                {{ObjectNames::ContinueButton, "Continue", [gm] { gm->LevelCleared(); }},
-                                 {"WinRestartButton", "Restart", [ui] { ui->RestartButton(); }},
-                                 {"WinHomeButton", "Home", [ui] { ui->HomeButton(); }}},
+    parts.win = &addPanelScreen(engine, screens, ObjectNames::WinScreen, tr("LEVEL CLEARED"), plate,
+                                {{ObjectNames::ContinueButton, tr("Continue"), [gm] { gm->LevelCleared(); }},
+                                 {"WinRestartButton", tr("Restart"), [ui] { ui->RestartButton(); }},
+                                 {"WinHomeButton", tr("Home"), [ui] { ui->HomeButton(); }}},
                                 0, 1);
     const Results won = addResults(engine, *parts.win, "Final", L::WinResultsTopY);
     parts.finalScore = won.score;
@@ -200,10 +200,10 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
     parts.newBest->color = PanelInk;
-    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, "GAME OVER", plate,
-                                     {{ObjectNames::OverRestartButton, "Restart", [ui] { ui->RestartButton(); }},
-                                      {"OverHomeButton", "Home", [ui] { ui->HomeButton(); }},
-                                      {"OverLevelButton", "Levels", [ui] { ui->LevelButton(); }}});
+    parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, tr("GAME OVER"), plate,
+                                     {{ObjectNames::OverRestartButton, tr("Restart"), [ui] { ui->RestartButton(); }},
+                                      {"OverHomeButton", tr("Home"), [ui] { ui->HomeButton(); }},
+                                      {"OverLevelButton", tr("Levels"), [ui] { ui->LevelButton(); }}});
     // The score writes the win screen's figures; the game-over screen shows the same.
     const Results lost = addResults(engine, *parts.gameOver, "Over", L::PanelResultsTopY);
     for (auto [from, to] : {std::pair{won.score, lost.score}, std::pair{won.pandas, lost.pandas}}) {

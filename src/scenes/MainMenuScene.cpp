@@ -28,16 +28,16 @@ void BuildMainMenuScene(Engine& engine, const GameConfig& config) {
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 64, {420, 100});
     struct Entry {
         const char* name;
-        const char* label;
+        Message label;
         void (MainMenu::*action)();
         float y;
     };
-    for (const Entry& entry : {Entry{ObjectNames::PlayButton, "Play", &MainMenu::PlayGame, 500},
-                               Entry{"WebsiteButton", "Website", &MainMenu::OpenLink, 390},
+    for (const Entry& entry : {Entry{ObjectNames::PlayButton, tr("Play"), &MainMenu::PlayGame, 500},
+                               Entry{"WebsiteButton", tr("Website"), &MainMenu::OpenLink, 390},
                                Entry{"FacebookButton", "Facebook", &MainMenu::fbLink, 300},
                                Entry{"InstagramButton", "Instagram", &MainMenu::instaLink, 210}})
         SceneWidgets::AddButton(engine, canvas, entry.name, {225, entry.y, 0}, {240, 72}, ArtBook::picture(ArtNames::Button),
                                entry.label, bind(entry.action));
-    SceneWidgets::AddSceneryText(engine, canvas, "QuitHint", {225, 90, 0}, "Hold back to quit", 20);
+    SceneWidgets::AddSceneryText(engine, canvas, "QuitHint", {225, 90, 0}, tr("Hold back to quit"), 20);
     SceneWidgets::AddMenuFocus(engine, false);
 }

@@ -1,6 +1,7 @@
 #include "scenes/OptionsScreen.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "scenes/SceneWidgets.h"
 #include "level/FirstRunGuide.h"
 #include "rules/OptionKeys.h"
+#include "menus/GameLanguages.h"
 #include "menus/OptionsPanel.h"
 
 namespace W = SceneWidgets;
@@ -28,7 +30,7 @@ constexpr Vec3 Centre{225.0f, 400.0f, 0.0f};
 constexpr Vec2 PanelSize{400.0f, 660.0f};
 constexpr float TitleY = 674.0f;
 constexpr float FirstRowY = 615.0f;
-constexpr float RowSpacing = 62.0f;
+constexpr float RowSpacing = 56.0f;
 constexpr float CloseY = 104.0f;
 constexpr Vec2 SwitchSize{300.0f, 50.0f};
 constexpr Vec2 KeySize{92.0f, 46.0f};
@@ -40,13 +42,13 @@ constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
 
 float rowY(int row) { return FirstRowY - RowSpacing * static_cast<float>(row); }
 
-void addButton(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, Vec2 size, const std::string& label,
+void addButton(Engine& engine, GameObject& parent, const std::string& name, Vec3 at, Vec2 size, Message label,
                std::function<void()> action) {
     W::AddButton(engine, parent, name, at, size, ArtBook::picture(ArtNames::Button), label, std::move(action), 21);
 }
 
 // Each page names itself, clear of the panel's top border.
-void addTitle(Engine& engine, GameObject& page, const std::string& title) {
+void addTitle(Engine& engine, GameObject& page, Message title) {
     W::AddText(engine, page, "OptionsTitle", {Centre.x, TitleY, 0}, title, 30, {PanelSize.x, 44.0f})
         .getComponent<Text>()
         ->color = Ink;
@@ -60,20 +62,20 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
     int row = 0;
     for (auto [which, name] : audio) AddAudioSwitch(engine, page, which, {Centre.x, rowY(row++), 0}, SwitchSize, 21, name);
     W::AddSwitch(
-        engine, page, "OptionsSymbols", "Colour symbols", {Centre.x, rowY(row++), 0}, SwitchSize,
+        engine, page, "OptionsSymbols", tr("Colour symbols"), {Centre.x, rowY(row++), 0}, SwitchSize,
         [e] { return ColorSymbols::Enabled(e->settings()); },
         [e] { ColorSymbolsSwitch::SetEnabled(*e, !ColorSymbols::Enabled(e->settings())); });
     W::AddSwitch(
-        engine, page, "OptionsFullscreen", "Fullscreen", {Centre.x, rowY(row++), 0}, SwitchSize,
+        engine, page, "OptionsFullscreen", tr("Fullscreen"), {Centre.x, rowY(row++), 0}, SwitchSize,
         [e] { return FullscreenChoice::Stored(e->settings()); },
         [e] { FullscreenChoice::Choose(*e, !FullscreenChoice::Stored(e->settings())); });
     OptionsPanel* p = &panel;
     // The keys page is for a keyboard; a touch screen has none until a key is pressed.
     if (!engine.application().touchOnly())
-        addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, "Keys", [p] { p->ShowKeys(); });
+        addButton(engine, page, "OptionsKeys", {Centre.x, rowY(row++), 0}, SwitchSize, tr("Keys"), [p] { p->ShowKeys(); });
     // On: the guide shows (at once in a level, else when the first level opens).
     W::AddSwitch(
-        engine, page, "OptionsGuide", "First-run guide", {Centre.x, rowY(row++), 0}, SwitchSize,
+        engine, page, "OptionsGuide", tr("First-run guide"), {Centre.x, rowY(row++), 0}, SwitchSize,
         [e] { return e->settings().getInt(OptionKeys::GuideDone, 0) != 1; },
         [e] {
             bool on = e->settings().getInt(OptionKeys::GuideDone, 0) == 1;
@@ -82,17 +84,27 @@ int addSwitches(Engine& engine, GameObject& page, OptionsPanel& panel) {
             if (guide && !on) guide->Finish();
             if (!guide) e->settings().setInt(OptionKeys::GuideDone, on ? 0 : 1);
         });
+    // Each press takes the next language, and every text on screen follows at once.
+    auto label = std::make_shared<Ref<Text>>();
+    GameObject& language = W::AddButton(engine, page, "OptionsLanguage", {Centre.x, rowY(row++), 0}, SwitchSize,
+                                        ArtBook::picture(ArtNames::Button), GameLanguages::Reading(engine.settings()),
+                                        [e, label] {
+                                            GameLanguages::ChooseNext(e->settings());
+                                            if (Text* t = label->get()) t->text = GameLanguages::Reading(e->settings());
+                                        },
+                                        21);
+    *label = language.child(0)->getRef<Text>();
     return row;
 }
 
 // The question before the progression is wiped: nothing happens without a second press.
 void addResetQuestion(Engine& engine, GameObject& page, OptionsPanel& panel, std::function<void()> resetProgress) {
-    W::AddText(engine, page, "ResetQuestion", {Centre.x, rowY(2), 0}, "Reset all progress?", 28, {PanelSize.x, 44.0f})
+    W::AddText(engine, page, "ResetQuestion", {Centre.x, rowY(2), 0}, tr("Reset all progress?"), 28, {PanelSize.x, 44.0f})
         .getComponent<Text>()
         ->color = Ink;
     OptionsPanel* p = &panel;
-    addButton(engine, page, "ResetButton", {Centre.x - 85.0f, rowY(4), 0}, {150.0f, 64.0f}, "Reset", std::move(resetProgress));
-    addButton(engine, page, "ResetCancel", {Centre.x + 85.0f, rowY(4), 0}, {150.0f, 64.0f}, "Cancel",
+    addButton(engine, page, "ResetButton", {Centre.x - 85.0f, rowY(4), 0}, {150.0f, 64.0f}, tr("Reset"), std::move(resetProgress));
+    addButton(engine, page, "ResetCancel", {Centre.x + 85.0f, rowY(4), 0}, {150.0f, 64.0f}, tr("Cancel"),
               [p] { p->ShowSwitches(); });
 }
 
@@ -102,7 +114,7 @@ void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
     for (const KeyBindings::Row& binding : KeyBindings::Defaults()) {
         float y = rowY(row++);
         Text& label = *W::AddText(engine, page, "Key" + std::string(binding.id) + "Label", {KeyLabelX, y, 0},
-                                  std::string(binding.label), 21, {150.0f, 30.0f})
+                                  tr(binding.label), 21, {150.0f, 46.0f})
                            .getComponent<Text>();
         label.color = Ink;
         label.align = Text::Align::Left;
@@ -117,7 +129,7 @@ void addKeys(Engine& engine, GameObject& page, OptionsPanel& panel) {
             panel.keySlots.push_back({binding.action, slot, button->child(0)->getRef<Text>()});
         }
     }
-    addButton(engine, page, "KeysDefault", {Centre.x, rowY(row), 0}, SwitchSize, "Default keys", [p] { p->DefaultKeys(); });
+    addButton(engine, page, "KeysDefault", {Centre.x, rowY(row), 0}, SwitchSize, tr("Default keys"), [p] { p->DefaultKeys(); });
 }
 }  // namespace
 
@@ -132,22 +144,22 @@ OptionsPanel& AddOptionsScreen(Engine& engine, GameObject& canvas, std::function
     OptionsPanel& panel = screen.addComponent<OptionsPanel>();
     GameObject& switches = engine.createObject("OptionsSwitches", &screen);
     GameObject& keys = engine.createObject("OptionsKeysPage", &screen);
-    addTitle(engine, switches, "OPTIONS");
-    addTitle(engine, keys, "KEYS");
+    addTitle(engine, switches, tr("OPTIONS"));
+    addTitle(engine, keys, tr("KEYS"));
     int rows = addSwitches(engine, switches, panel);
     addKeys(engine, keys, panel);
     OptionsPanel* p = &panel;
     if (resetProgress) {
         GameObject& reset = engine.createObject("OptionsResetPage", &screen);
-        addTitle(engine, reset, "RESET");
+        addTitle(engine, reset, tr("RESET"));
         addResetQuestion(engine, reset, panel, std::move(resetProgress));
-        addButton(engine, switches, "OptionsReset", {Centre.x, rowY(rows), 0}, SwitchSize, "Reset progress",
+        addButton(engine, switches, "OptionsReset", {Centre.x, rowY(rows), 0}, SwitchSize, tr("Reset progress"),
                   [p] { p->ShowReset(); });
         panel.resetPage = reset.ref();
         reset.setActive(false);
     }
-    addButton(engine, switches, "OptionsClose", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Close", [p] { p->Close(); });
-    addButton(engine, keys, "OptionsKeysBack", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, "Back", [p] { p->ShowSwitches(); });
+    addButton(engine, switches, "OptionsClose", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, tr("Close"), [p] { p->Close(); });
+    addButton(engine, keys, "OptionsKeysBack", {Centre.x, CloseY, 0}, {220.0f, 54.0f}, tr("Back"), [p] { p->ShowSwitches(); });
     panel.switchesPage = switches.ref();
     panel.keysPage = keys.ref();
     keys.setActive(false);

@@ -54,7 +54,7 @@ void addTracking(Engine& engine, const GameConfig& config) {
 void BuildPuzzleMenu(Engine& engine, const PuzzleWorld& world) {
     AddMenuBackdrop(engine, MenuBackgroundSet);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 740, 0}, "Puzzles", 40, {420, 60});
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 740, 0}, tr("Puzzles"), 40, {420, 60});
     GameObject& grid = engine.createObject("PuzzleGrid", &canvas);
     PuzzleSelect& select = grid.addComponent<PuzzleSelect>();
     select.LockSprite = ArtBook::picture(ArtNames::ButtonLocked);
@@ -73,11 +73,11 @@ void BuildPuzzleMenu(Engine& engine, const PuzzleWorld& world) {
         select.starTexts.push_back(stars.getRef<Text>());
         select.starShots.push_back(world.levels[i]->starShots);
     }
-    AddButton(engine, canvas, "ClassicButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Classic",
+    AddButton(engine, canvas, "ClassicButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Classic"),
               [ref] {
                   if (PuzzleSelect* s = ref.get()) s->Classic();
               });
-    AddButton(engine, canvas, "MenuButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu", [ref] {
+    AddButton(engine, canvas, "MenuButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Menu"), [ref] {
         if (PuzzleSelect* s = ref.get()) s->Menu();
     });
     SceneWidgets::AddMenuFocus(engine);
@@ -88,12 +88,12 @@ void BuildMyLevels(Engine& engine) {
     constexpr std::size_t Shown = 9;
     AddMenuBackdrop(engine, MenuBackgroundSet);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 740, 0}, "My levels", 40, {420, 60});
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 740, 0}, tr("My levels"), 40, {420, 60});
     const auto files = PuzzleWorld::LayoutFiles(MyLevelsFolder(engine));
     if (files.empty())
         SceneWidgets::AddSceneryText(engine, canvas, "Empty", {225, 520, 0},
-                                     "No levels yet: make one with hexpop --edit " +
-                                         (MyLevelsFolder(engine) / "board.txt").string(),
+                                     tr("No levels yet: make one with hexpop --edit %s")
+                                         .arg((MyLevelsFolder(engine) / "board.txt").string()),
                                      20, {420, 120});
     for (std::size_t i = 0; i < files.size() && i < Shown; ++i) {
         std::string label = files[i].stem().string();
@@ -107,7 +107,7 @@ void BuildMyLevels(Engine& engine) {
                       engine.loadScene(GameSceneNames::MyLevel);
                   }, 22);
     }
-    AddButton(engine, canvas, "MenuButton", {225, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Menu",
+    AddButton(engine, canvas, "MenuButton", {225, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Menu"),
               [&engine] { engine.loadScene(GameSceneNames::StartMenu); });
     canvas.addComponent<BackKey>().action = [&engine] { engine.loadScene(GameSceneNames::StartMenu); };
     SceneWidgets::AddMenuFocus(engine);
@@ -118,9 +118,9 @@ void BuildUnplayable(Engine& engine, const std::string& why) {
     Log::Write("my level not played: " + why);
     AddMenuBackdrop(engine, MenuBackgroundSet);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
-    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 640, 0}, "This board cannot be played", 28, {420, 60});
+    SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 640, 0}, tr("This board cannot be played"), 28, {420, 60});
     SceneWidgets::AddSceneryText(engine, canvas, "Why", {225, 520, 0}, why, 18, {420, 160});
-    AddButton(engine, canvas, "BackButton", {225, 300, 0}, {220, 70}, ArtBook::picture(ArtNames::Button), "Back",
+    AddButton(engine, canvas, "BackButton", {225, 300, 0}, {220, 70}, ArtBook::picture(ArtNames::Button), tr("Back"),
               [&engine] { engine.loadScene(GameSceneNames::MyLevels); });
     canvas.addComponent<BackKey>().action = [&engine] { engine.loadScene(GameSceneNames::MyLevels); };
     SceneWidgets::AddMenuFocus(engine);

@@ -33,7 +33,7 @@ GameObject& AddPicture(Engine& engine, GameObject* parent, std::string name, Vec
     return object;
 }
 
-GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text, int fontSize,
+GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 position, Message text, int fontSize,
                     Vec2 size) {
     GameObject& object = engine.createObject(std::move(name), &parent);
     object.setLocalPosition(position);
@@ -44,7 +44,7 @@ GameObject& AddText(Engine& engine, GameObject& parent, std::string name, Vec3 p
     return object;
 }
 
-GameObject& AddSceneryText(Engine& engine, GameObject& parent, std::string name, Vec3 position, std::string text,
+GameObject& AddSceneryText(Engine& engine, GameObject& parent, std::string name, Vec3 position, Message text,
                            int fontSize, Vec2 size) {
     constexpr Color Ring{0.08f, 0.12f, 0.28f, 1.0f};
     GameObject& object = AddText(engine, parent, std::move(name), position, std::move(text), fontSize, size);
@@ -57,7 +57,7 @@ GameObject& AddSceneryText(Engine& engine, GameObject& parent, std::string name,
 }
 
 GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3 position, Vec2 size,
-                      const Picture& face, std::string label, std::function<void()> onClick, int labelSize,
+                      const Picture& face, Message label, std::function<void()> onClick, int labelSize,
                       Color tint) {
     GameObject& object = AddPicture(engine, &parent, name, position, face, size, tint);
     Button& button = object.addComponent<Button>();
@@ -69,13 +69,15 @@ GameObject& AddButton(Engine& engine, GameObject& parent, std::string name, Vec3
     });
     if (onClick) button.onClick.push_back(std::move(onClick));
     if (!label.empty()) {
-        GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, size);
+        // The label keeps clear of the face's rounded ends and its rim.
+        const Vec2 labelBox{size.x - size.y * 0.25f, size.y - 4.0f};
+        GameObject& text = AddText(engine, object, name + "Label", {0, 0, 0}, std::move(label), labelSize, labelBox);
         text.getComponent<Text>()->color = Color{0.15f, 0.15f, 0.25f, 1};
     }
     return object;
 }
 
-GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, std::string what, Vec3 position,
+GameObject& AddSwitch(Engine& engine, GameObject& parent, std::string name, Message what, Vec3 position,
                       Vec2 size, std::function<bool()> isOn, std::function<void()> flip, int labelSize) {
     const bool on = isOn && isOn();
     GameObject& button = AddButton(engine, parent, name, position, size, ArtBook::picture(ArtNames::Button),

@@ -37,11 +37,11 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 660, 0}, "hexpop", 72, {420, 110});
-    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 548, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), "Play",
+    AddButton(engine, canvas, ObjectNames::PlayButton, {225, 548, 0}, {240, 84}, ArtBook::picture(ArtNames::Button), tr("Play"),
               [&engine] { engine.loadScene(GameSceneNames::LevelMenu); });
-    AddButton(engine, canvas, "PuzzlesButton", {150, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), "Puzzles",
+    AddButton(engine, canvas, "PuzzlesButton", {150, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), tr("Puzzles"),
               [&engine] { engine.loadScene(GameSceneNames::PuzzleMenu); }, SmallLabel);
-    AddButton(engine, canvas, "MyLevelsButton", {300, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), "My levels",
+    AddButton(engine, canvas, "MyLevelsButton", {300, 462, 0}, {140, 60}, ArtBook::picture(ArtNames::Button), tr("My levels"),
               [&engine] { engine.loadScene(GameSceneNames::MyLevels); }, SmallLabel);
 
     for (auto [which, x] : {std::pair{AudioSwitch::Sound, 78.0f}, std::pair{AudioSwitch::Music, 225.0f},
@@ -51,11 +51,11 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
     const LinksConfig links = config.links;
     struct Link {
         const char* name;
-        const char* label;
+        Message label;
         std::string url;
         float x;
     };
-    for (const Link& link : {Link{"WebsiteButton", "Website", links.website, 78},
+    for (const Link& link : {Link{"WebsiteButton", tr("Website"), links.website, 78},
                              Link{"FacebookButton", "Facebook", links.facebook, 225},
                              Link{"InstagramButton", "Instagram", links.instagram, 372}})
         AddButton(engine, canvas, link.name, {link.x, 220, 0}, {136, 60}, ArtBook::picture(ArtNames::Button), link.label,
@@ -63,7 +63,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     // A phone's game is left the phone's way; Quit there would only end the page's game.
     if (!engine.application().touchOnly())
-        AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), "Quit",
+        AddButton(engine, canvas, "QuitButton", {225, 100, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Quit"),
                   [&engine] { engine.application().quit(); });
     // Like the menu screen's, but only a new press: the one that left the level select
     // may still be held.
@@ -71,7 +71,7 @@ void BuildStartMenuScene(Engine& engine, const GameConfig& config) {
 
     // The screen is made after its button, so that it is drawn over it.
     auto options = std::make_shared<Ref<OptionsPanel>>();
-    AddButton(engine, canvas, "OptionsButton", {225, 398, 0}, {180, 50}, ArtBook::picture(ArtNames::Button), "Options",
+    AddButton(engine, canvas, "OptionsButton", {225, 398, 0}, {180, 50}, ArtBook::picture(ArtNames::Button), tr("Options"),
               [options] {
                   if (OptionsPanel* panel = options->get()) panel->Open();
               },

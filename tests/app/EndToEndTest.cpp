@@ -27,18 +27,6 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The log's lines as the game wrote them: without the time each line starts with, and
-// without the run-start line (it names the process).
-std::string logText(const std::filesystem::path& file) {
-    std::istringstream lines(readFile(file));
-    std::string text;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string said = line.substr(line.find(' ') + 1);
-        if (said.find(" run started, pid ") == std::string::npos) text += said + "\n";
-    }
-    return text;
-}
-
 Outcome playFromStart(const std::filesystem::path& data, const std::string& seed) {
     std::string errors;
     EXPECT_EQ(RunHexpop(std::string("--headless --autoplay --frames ") + Frames + " --seed " + seed + " --data-dir " +
@@ -48,7 +36,7 @@ Outcome playFromStart(const std::filesystem::path& data, const std::string& seed
         << errors;
     auto settings = OpenSqliteSettings(data / "settings.db");
     return {settings->getInt("LevelLock"), settings->getInt("LevelCleared"), settings->getInt("LevelClearedCount"),
-            logText(data / "hexpop.log")};
+            LogWithoutStamps(data / "hexpop.log")};
 }
 }  // namespace
 

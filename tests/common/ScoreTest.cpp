@@ -41,7 +41,7 @@ struct ScoreScene {
 }  // namespace
 
 TEST(ScoreDisplay, StartShowsZeroAndThePandasOnTheBoard) {
-    for (auto [pandas, line] : {std::pair{0, "Pandas saved: 0"}, std::pair{1, "Panda saved: 1"}, std::pair{2, "Pandas saved: 2"}}) {
+    for (auto [pandas, line] : {std::pair{0, "0 pandas saved"}, std::pair{1, "1 panda saved"}, std::pair{2, "2 pandas saved"}}) {
         ScoreScene scene(pandas);
         EXPECT_EQ(scene.score->scoreTxt->text, "0");
         EXPECT_EQ(scene.score->pandaTxt->text, std::to_string(pandas));
@@ -60,5 +60,5 @@ TEST(ScoreDisplay, PointsShowAtOnceFinalFollowsEachFrameAndFreedPandasLeaveTheCo
     EngineDriver::runFrame(scene.engine, 1.0 / 60.0);
     EXPECT_EQ(scene.score->finalTxt->text, "2");
     EXPECT_EQ(scene.score->pandaTxt->text, "1");
-    EXPECT_EQ(scene.score->finalPandaTxt->text, "Pandas saved: 2") << "kept from the start";
+    EXPECT_EQ(scene.score->finalPandaTxt->text, "2 pandas saved") << "kept from the start";
 }

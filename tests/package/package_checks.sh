@@ -62,7 +62,7 @@ DependsOnRuntimeLibrariesOnly)
     ;;
 HoldsOnlyTheGameAndItsDesktopFiles)
     # One binary in usr/games, and data only in the shared places the game and the desktop read.
-    allowed='^\./usr/(games/hexpop|share/(hexpop|applications|icons/hicolor|metainfo|man/man6|doc/hexpop)/.+)$'
+    allowed='^\./usr/(games/hexpop|share/((hexpop|applications|icons/hicolor|metainfo|man/man6|doc/hexpop)/.+|locale/[A-Za-z_]+/LC_MESSAGES/hexpop\.mo))$'
     stray=$(dpkg-deb -c "$(the_deb)" | awk '$1 !~ /^d/ { print $6 }' | grep -Ev "$allowed" || true)
     [ -z "$stray" ] || fail "files outside the game's places: $stray"
     ;;
@@ -72,6 +72,15 @@ RunsHeadlessFromItsRoot)
     (cd / && "$root/usr/games/hexpop" --headless --frames 60 --scene Level1 --data-dir "$data" \
         --screenshot "$data/shot.png") || fail "the installed binary exited $?"
     [ -s "$data/shot.png" ] && [ -f "$data/settings.db" ] || fail "no screenshot or settings store"
+    ;;
+SpeaksItsLanguagesFromItsRoot)
+    # The catalogues are found at ../share/locale/ from the binary: German draws other words than English.
+    data=$(mktemp -d) && trap 'rm -rf "$data"' EXIT
+    for language in C de_DE.UTF-8; do
+        (cd / && env -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG=$language "$root/usr/games/hexpop" --headless --frames 3 \
+            --scene _StartMenu --data-dir "$data/$language" --screenshot "$data/$language.png") || fail "exited $? in $language"
+    done
+    ! cmp -s "$data/C.png" "$data/de_DE.UTF-8.png" || fail "the German start screen is the English one"
     ;;
 NamesBothPlacesWithoutALevelTable)
     lone=$(mktemp -d) && trap 'rm -rf "$lone"' EXIT

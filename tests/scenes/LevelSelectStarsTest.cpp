@@ -30,7 +30,7 @@ TEST(LevelSelectStars, OpenLevelsShowTheStarsOfTheirFewestShots) {
     EngineDriver::runFrame(engine, HeadlessFrame);
     auto starsOf = [&](int level) {
         GameObject* button = engine.findByName("LevelButton_" + std::to_string(level));
-        return button ? button->child(1)->getComponent<Text>()->text : std::string("no button");
+        return button ? button->child(1)->getComponent<Text>()->text.str() : std::string("no button");
     };
     EXPECT_EQ(starsOf(1), "\u2605\u2605\u2605");
     EXPECT_EQ(starsOf(2), "\u2605\u2606\u2606");

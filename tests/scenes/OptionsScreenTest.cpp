@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@
 #include "support/EngineTestSupport.h"
 #include "level/FirstRunGuide.h"
 #include "rules/OptionKeys.h"
+#include "platform/base/Translation.h"
+#include "menus/GameLanguages.h"
 
 namespace {
 // A game on a settings file in its own folder, so a second one is the same player's
@@ -236,6 +239,53 @@ TEST(FirstRunGuide, ThreeStepsOpenTheFirstLevelOnceAndComeBackFromTheOptions) {
     EXPECT_EQ(game.engine->time().timeScale(), 0.0f) << "resumed into the guide, the level still waits";
     game.press(Key::Space);
     EXPECT_EQ(shownStep(), 2);
+}
+
+// The system asks for French; the language row overrides it at once, on the screen behind
+// the options too, and the choice is the next start's.
+TEST(OptionsScreen, TheLanguageRowOverridesTheSystemsAtOnceAndIsKept) {
+    struct Environment {
+        std::string lang = std::getenv("LANG") ? std::getenv("LANG") : "";
+        Environment() {
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+            ::setenv("LANG", "fr_FR.UTF-8", 1);
+        }
+        ~Environment() {
+            ::setenv("LANG", lang.c_str(), 1);
+            Translation::Use("");
+        }
+    } environment;
+    Translation::Open("hexpop", Translation::Locate(std::filesystem::path(HEXPOP_BINARY).parent_path()));
+    TempFolder dir;
+    {
+        Game game(dir.path);
+        GameLanguages::Apply(game.engine->settings());
+        EXPECT_EQ(Translation::InUse(), "fr");
+        game.engine->loadSceneNow("_StartMenu");
+        game.input->frame();
+        EXPECT_EQ(game.label("PlayButton"), "Jouer");
+        game.tap("OptionsButton");
+        EXPECT_EQ(game.label("OptionsLanguage"), "Langue\u00a0: auto (Français)");
+        game.tap("OptionsLanguage");
+        EXPECT_EQ(game.label("OptionsLanguage"), "Language: English");
+        EXPECT_EQ(game.label("PlayButton"), "Play") << "the screen behind the options follows at once";
+        EXPECT_EQ(game.label("OptionsClose"), "Close");
+        game.tap("OptionsLanguage");
+        EXPECT_EQ(game.label("OptionsLanguage"), "Sprache: Deutsch");
+        EXPECT_EQ(game.label("OptionsClose"), "Schließen");
+        game.engine->settings().commit(true);
+    }
+    Translation::Use("");
+    Game again(dir.path);
+    GameLanguages::Apply(again.engine->settings());
+    EXPECT_EQ(Translation::InUse(), "de");
+    // Every choice comes round again, and after the last the system's.
+    for (std::size_t i = 2; i < GameLanguages::All().size(); ++i) GameLanguages::ChooseNext(again.engine->settings());
+    EXPECT_EQ(Translation::InUse(), "uk");
+    GameLanguages::ChooseNext(again.engine->settings());
+    EXPECT_EQ(GameLanguages::Chosen(again.engine->settings()), nullptr);
+    EXPECT_EQ(Translation::InUse(), "fr");
 }
 
 // A touch screen with nothing beside it gets no Quit, no keys page and "Tap" in the guide;

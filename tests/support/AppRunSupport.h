@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // The environment RunHexpop gives the binary: no display and no sound device needed.
@@ -36,3 +38,18 @@ struct TempDir {
     }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
+
+// The log's lines as the game wrote them: without the time each line starts with, and
+// without the run-start line (it names the process).
+inline std::string LogWithoutStamps(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::istringstream lines(whole.str());
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string said = line.substr(line.find(' ') + 1);
+        if (said.find(" run started, pid ") == std::string::npos) text += said + "\n";
+    }
+    return text;
+}

@@ -74,10 +74,16 @@ function launch(flags = [], folder = "chromium") {
 
 // Opens the game in a phone-sized page and waits until it runs or gives up; returns what
 // the page says of its start. The page's console lines are kept; trace events are parsed.
-async function loadGame(browser, strip, view = PhoneView) {
+async function loadGame(browser, strip, view = PhoneView, languages) {
   const page = await browser.newPage();
   // A browser that lacks the named global (one way to be a browser without WebAssembly).
   if (strip) await page.evaluateOnNewDocument((name) => { delete window[name]; }, strip);
+  // A player whose browser asks for these languages, most wanted first.
+  if (languages)
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
   await page.setViewport(view);
   const game = { page, view, events: [], console: [] };
   page.on("console", (message) => {
@@ -417,6 +423,41 @@ describe("BrowserGame", () => {
         await browser.close();
       }
     });
+
+  // The Play button's label as drawn, and the page's own turn-upright prompt, in a browser
+  // that asks for `languages`.
+  async function playLabel(languages, folder) {
+    const browser = await launch([], folder);
+    try {
+      const game = await loadGame(browser, undefined, PhoneView, languages);
+      assert.equal(game.start.state, "running", game.start.failure);
+      await waitForEvent(game, (e) => e.event === "scene_entered" && e.name === "_StartMenu", "start menu");
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const shot = decodePng(await game.page.screenshot({ path: path.join(artifacts, `browser-${folder}.png`) }));
+      const scale = shot.height / ScreenHeight;
+      const at = onPage(await waitFor("pressable PlayButton", () => pressable(game, "PlayButton"), game));
+      const rows = [];
+      for (let y = Math.round((at.y - 14) * scale); y < Math.round((at.y + 14) * scale); ++y)
+        rows.push(Buffer.from(shot.rgba.subarray((y * shot.width + Math.round((at.x - 80) * scale)) * 4,
+          (y * shot.width + Math.round((at.x + 80) * scale)) * 4)).toString("hex"));
+      const prompt = await game.page.evaluate(() => document.querySelector("#upright .words").textContent);
+      return { label: rows.join(), prompt };
+    } finally {
+      await browser.close();
+    }
+  }
+
+  it("speaks the first of the browser's languages it knows, else English", async () => {
+    const english = await playLabel(["ja-JP", "en-US"], "language-en");
+    const polish = await playLabel(["pl-PL", "pl"], "language-pl");
+    const russian = await playLabel(["xx", "ru"], "language-ru");
+    assert.notEqual(polish.label, english.label, "a Polish browser was shown English");
+    assert.notEqual(russian.label, english.label, "a Russian browser was shown English");
+    assert.notEqual(russian.label, polish.label);
+    assert.equal((await playLabel(["pl"], "language-pl-again")).label, polish.label, "the same language drew differently");
+    assert.equal(english.prompt, "Turn your phone upright to play");
+    assert.equal(polish.prompt, "Obróć telefon pionowo, aby grać", "the page's own words stayed English");
+  });
 
   it("stops with the key named when config.json beside the page is wrong", async () => {
     siteExtras["/config.json"] = JSON.stringify({ tracking: { server: 5 } });

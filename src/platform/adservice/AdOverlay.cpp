@@ -45,7 +45,7 @@ Image& addImage(GameObject& o, std::string_view art, Vec2 size, Color tint) {
     return image;
 }
 
-Text& addText(Engine& engine, GameObject& parent, const char* name, Vec3 place, std::string line, int fontSize) {
+Text& addText(Engine& engine, GameObject& parent, const char* name, Vec3 place, Message line, int fontSize) {
     GameObject& o = engine.createObject(name, &parent);
     o.setPosition(place);
     auto& text = o.addComponent<Text>();
@@ -70,14 +70,14 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
     panel.setPosition(ScreenCentre + Vec3{0, 60, 0});
     addImage(panel, AdOverlay::SquarePicture, {390, 440}, Panel);
 
-    addText(engine, root, "Advert Title", TitlePlace, testMode ? "TEST ADVERT" : "ADVERT", 40);
+    addText(engine, root, "Advert Title", TitlePlace, testMode ? tr("TEST ADVERT") : tr("ADVERT"), 40);
     for (const AdBall& ball : Balls) {
         GameObject& o = engine.createObject("Advert Ball", &root);
         o.setPosition(ball.place);
         addImage(o, AdOverlay::BallPicture, {BallSize, BallSize}, ball.tint);
     }
     addText(engine, root, "Advert Copy", CopyPlace,
-            rewarded ? "Watch it all for a free booster!" : "Pop them all in hexpop!", 24);
+            rewarded ? tr("Watch it all for a free booster!") : tr("Pop them all in hexpop!"), 24);
     countdown_ = addText(engine, root, "Advert Countdown", CountdownPlace, "", 28).gameObject().getRef<Text>();
 
     GameObject& close = engine.createObject(CloseName, &root);
@@ -90,7 +90,7 @@ AdOverlay::AdOverlay(Engine& engine, bool rewarded, bool testMode) : engine_(&en
     addText(engine, close, "Advert Close Mark", ClosePlace, "X", 36).size = {CloseSize, CloseSize};
 }
 
-void AdOverlay::setCountdown(const std::string& line, bool closable) {
+void AdOverlay::setCountdown(const Message& line, bool closable) {
     if (auto* text = countdown_.get()) text->text = line;
     if (auto* button = close_.get()) {
         button->interactable = closable;

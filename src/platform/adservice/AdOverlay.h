@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Message.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec3.h"
 
@@ -25,7 +26,7 @@ public:
 
     AdOverlay(Engine& engine, bool rewarded, bool testMode);
 
-    void setCountdown(const std::string& line, bool closable);
+    void setCountdown(const Message& line, bool closable);
     bool closeHit(Vec3 pointer) const;
     // False once its objects are gone, whoever took them down.
     bool onScreen() const;

@@ -6,9 +6,7 @@
 #include "platform/engine/EngineDriver.h"
 
 namespace {
-std::string secondsLeft(double total, double elapsed) {
-    return std::to_string(static_cast<int>(std::ceil(total - elapsed)));
-}
+long secondsLeft(double total, double elapsed) { return static_cast<long>(std::ceil(total - elapsed)); }
 }  // namespace
 
 void AdService::traceCallback(const char* callback, std::string_view unit, std::string_view detail) const {
@@ -120,14 +118,17 @@ void AdService::handleRequests() {
 
 void AdService::refreshCountdown() {
     Showing& s = *showing_;
-    if (s.rewarded)
-        s.overlay.setCountdown(watched(s) ? "Reward earned! Close the advert"
-                                          : "Reward in " + secondsLeft(RewardedLengthSeconds, s.seconds),
+    if (s.rewarded) {
+        const long left = secondsLeft(RewardedLengthSeconds, s.seconds);
+        s.overlay.setCountdown(watched(s) ? tr("Reward earned! Close the advert")
+                                          : trn("Reward in %d second", "Reward in %d seconds", left).arg(left),
                                closable(s));
-    else
-        s.overlay.setCountdown(closable(s) ? "Close the advert to go on"
-                                           : "Close in " + secondsLeft(InterstitialWaitSeconds, s.seconds),
+    } else {
+        const long left = secondsLeft(InterstitialWaitSeconds, s.seconds);
+        s.overlay.setCountdown(closable(s) ? tr("Close the advert to go on")
+                                           : trn("Close in %d second", "Close in %d seconds", left).arg(left),
                                closable(s));
+    }
 }
 
 void AdService::advanceShow(float realSeconds) {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/Message.h"
 #include "platform/base/XdgDirs.h"
 #include "platform/engine/Display.h"
 
@@ -23,13 +24,13 @@ std::string SaveShotToPictures(Display& display) {
     const fs::path folder = XdgDirs::PicturesDir();
     if (folder.empty()) {
         Log::Write("screenshot not taken: no home folder to find a pictures folder in");
-        return "Screenshot not saved: no pictures folder";
+        return tr("Screenshot not saved: no pictures folder").str();
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path file = PicturesShotFile(folder, std::time(nullptr));
-    if (!display.saveScreenshot(file)) return "Screenshot not saved (see the log)";
+    if (!display.saveScreenshot(file)) return tr("Screenshot not saved (see the log)").str();
     Log::Write("screenshot saved to " + file.string());
     // The folder is the player's own; the file's name is what tells this shot apart.
-    return "Screenshot saved: " + file.filename().string();
+    return tr("Screenshot saved: %s").arg(file.filename().string()).str();
 }

@@ -9,8 +9,6 @@
 #include "platform/sdl/SdlTextCache.h"
 
 namespace {
-constexpr int TextPixels = 15;
-constexpr int Padding = 10;
 constexpr int BottomMargin = 24;
 }  // namespace
 
@@ -31,7 +29,7 @@ void ScreenNote::draw(SDL_Renderer* renderer, SdlTextCache& texts, const Display
                           Screen::Width, Screen::Height};
     SDL_RenderSetViewport(renderer, &screen);
     // A long path is shown by its end, which names the file.
-    const int width = std::min(line.width, Screen::Width - 4 * Padding);
+    const int width = std::min(line.width, WidestLine);
     SDL_Rect source{line.width - width, 0, width, line.height};
     SDL_Rect box{(Screen::Width - width) / 2 - Padding, Screen::Height - BottomMargin - line.height - 2 * Padding,
                  width + 2 * Padding, line.height + 2 * Padding};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Screen.h"
 #include "platform/engine/Display.h"
 
 class SdlTextCache;
@@ -13,6 +14,10 @@ class SdlTextCache;
 class ScreenNote {
 public:
     static constexpr Uint64 ShownMilliseconds = 3000;
+    static constexpr int TextPixels = 15;
+    static constexpr int Padding = 10;
+    // One line, no wider than this; a longer one loses its start (a file's name ends it).
+    static constexpr int WidestLine = Screen::Width - 4 * Padding;
 
     void show(std::string text, Uint64 nowMs);
     bool shown(Uint64 nowMs) const { return nowMs < until_; }

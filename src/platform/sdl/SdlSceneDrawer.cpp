@@ -22,8 +22,6 @@ constexpr float CentreY = Screen::Height * 0.5f;
 // A texture rectangle asking for more repeats than this is drawn with this many: beyond
 // it the copies are smaller than a pixel anyway.
 constexpr int MaxRepeats = 64;
-// A text too wide for its box is set smaller at most this many times in one frame.
-constexpr int MaxFitTries = 4;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -380,39 +378,45 @@ void SdlSceneDrawer::drawText(const Text& text, const Placement& at, float detai
     float scale = std::abs(at.scaleY);
     int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale * detail));
     if (pixelSize <= 0) return;
-    SdlTextCache::Line line = texts_.line(text.text, pixelSize);
-    if (!line.texture) return;
+    const std::string& shown = text.text.str();
+    if (shown.empty()) return;
     float boxW = std::abs(text.size.x * at.scaleX);
-    // Too wide for its box: set again, smaller, until it fits (a few tries; each shrinks).
-    for (int tries = 0; tries < MaxFitTries && boxW > 0.0f && static_cast<float>(line.width) / detail > boxW &&
-                        pixelSize > 1;
-         ++tries) {
-        int fitted = static_cast<int>(std::floor(static_cast<float>(pixelSize) * boxW * detail / static_cast<float>(line.width)));
-        pixelSize = std::max(1, std::min(pixelSize - 1, fitted));
-        line = texts_.line(text.text, pixelSize);
+    float boxH = std::abs(text.size.y * at.scaleY);
+    // Drawing the lines below never forgets layouts (only a new layout may), so this stays.
+    const TextFitter::Layout& layout = texts_.layout(shown, pixelSize, boxW * detail, boxH * detail);
+    int ringPixels = 0;
+    if (text.outlineWidth > 0 && text.outlineColor.a > 0.0f)
+        ringPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.outlineWidth) * scale * detail)));
+    const float skip = static_cast<float>(layout.lineSkip) / detail;
+    const float blockH = static_cast<float>(layout.height) / detail;
+    float top = at.y - blockH * 0.5f;
+    for (const std::string& lineText : layout.lines) {
+        SdlTextCache::Line line = texts_.line(lineText, layout.pixelSize);
         if (!line.texture) return;
-    }
-    float w = static_cast<float>(line.width) / detail;
-    float h = static_cast<float>(line.height) / detail;
-    float left = at.x - w * 0.5f;
-    if (text.align == Text::Align::Left) left = at.x - boxW * 0.5f;
-    if (text.align == Text::Align::Right) left = at.x + boxW * 0.5f - w;
-    SDL_FRect area{left, at.y - h * 0.5f, w, h};
-    if (text.outlineWidth > 0 && text.outlineColor.a > 0.0f) {
-        int ringPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.outlineWidth) * scale * detail)));
-        SdlTextCache::Line ring = texts_.line(text.text, pixelSize, ringPixels);
-        if (ring.texture) {
-            float grow = static_cast<float>(ringPixels) / detail;
-            SDL_FRect around{area.x - grow, area.y - grow, static_cast<float>(ring.width) / detail,
-                             static_cast<float>(ring.height) / detail};
-            SDL_FPoint ringPivot{at.x - around.x, at.y - around.y};
-            tint(ring.texture, text.outlineColor);
-            list_->copyTurned(ring.texture, nullptr, around, at.angle, &ringPivot, SDL_FLIP_NONE,
-                              ContentHash{}.text(text.text).number(pixelSize).number(ringPixels).value);
+        float w = static_cast<float>(line.width) / detail;
+        float h = static_cast<float>(line.height) / detail;
+        float left = at.x - w * 0.5f;
+        if (text.align == Text::Align::Left) left = at.x - boxW * 0.5f;
+        if (text.align == Text::Align::Right) left = at.x + boxW * 0.5f - w;
+        // A single line stands centred on its own height, as it always has.
+        SDL_FRect area{left, layout.lines.size() == 1 ? at.y - h * 0.5f : top, w, h};
+        // Every line turns about the text's own place.
+        if (ringPixels > 0) {
+            SdlTextCache::Line ring = texts_.line(lineText, layout.pixelSize, ringPixels);
+            if (ring.texture) {
+                float grow = static_cast<float>(ringPixels) / detail;
+                SDL_FRect around{area.x - grow, area.y - grow, static_cast<float>(ring.width) / detail,
+                                 static_cast<float>(ring.height) / detail};
+                SDL_FPoint ringPivot{at.x - around.x, at.y - around.y};
+                tint(ring.texture, text.outlineColor);
+                list_->copyTurned(ring.texture, nullptr, around, at.angle, &ringPivot, SDL_FLIP_NONE,
+                                  ContentHash{}.text(lineText).number(layout.pixelSize).number(ringPixels).value);
+            }
         }
+        SDL_FPoint pivot{at.x - area.x, at.y - area.y};
+        tint(line.texture, text.color);
+        list_->copyTurned(line.texture, nullptr, area, at.angle, &pivot, SDL_FLIP_NONE,
+                          ContentHash{}.text(lineText).number(layout.pixelSize).value);
+        top += skip;
     }
-    SDL_FPoint pivot{at.x - area.x, at.y - area.y};
-    tint(line.texture, text.color);
-    list_->copyTurned(line.texture, nullptr, area, at.angle, &pivot, SDL_FLIP_NONE,
-                      ContentHash{}.text(text.text).number(pixelSize).value);
 }

@@ -1,12 +1,13 @@
 #include "platform/sdl/SdlTextCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path font)
-    : renderer_(renderer), fontFile_(std::move(font)) {
+    : renderer_(renderer), fontFile_(std::move(font)), fitter_(fontFile_) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
     // Open one size now so that a bad font file fails at start-up, not mid-game.
     if (!this->font(24, 0)) {
@@ -52,6 +53,14 @@ SdlTextCache::Line SdlTextCache::line(const std::string& text, int pixelSize, in
     }
     lines_[key] = made;
     return made;
+}
+
+const TextFitter::Layout& SdlTextCache::layout(const std::string& text, int pixelSize, float boxWidth, float boxHeight) {
+    auto key = std::make_tuple(text, pixelSize, static_cast<int>(std::lround(boxWidth * 4.0f)),
+                               static_cast<int>(std::lround(boxHeight * 4.0f)));
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() >= MaxLines) layouts_.clear();
+    return layouts_[key] = fitter_.layOut(text, pixelSize, boxWidth, boxHeight);
 }
 
 void SdlTextCache::clear() {

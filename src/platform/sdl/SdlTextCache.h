@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/sdl/TextFitter.h"
+
 // Rendered lines of text on one renderer, in white so that a colour mod tints them, kept
 // until the cache grows past its bound (texts that change every frame, like a timer,
 // would otherwise pile up).
@@ -29,6 +31,9 @@ public:
     // outline above 0 it is the ring of that many pixels around the letters, `outline`
     // pixels larger on every side than the plain line.
     Line line(const std::string& text, int pixelSize, int outline = 0);
+    // How `text` is broken and sized to fit a box of pixels (see TextFitter), kept as long
+    // as the lines are.
+    const TextFitter::Layout& layout(const std::string& text, int pixelSize, float boxWidth, float boxHeight);
     void clear();
 
 private:
@@ -39,4 +44,6 @@ private:
     std::filesystem::path fontFile_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::tuple<int, int, std::string>, Line> lines_;
+    TextFitter fitter_;
+    std::map<std::tuple<std::string, int, int, int>, TextFitter::Layout> layouts_;
 };
