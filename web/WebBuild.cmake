@@ -69,9 +69,11 @@ target_link_options(hexpop PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
   "SHELL:--preload-file ${web_font}@/fonts/sans.ttf"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels.csv@/data/levels.csv"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/layouts@/data/layouts"
   "SHELL:--preload-file ${HEXPOP_LOCALE_DIR}@/locale")
+file(GLOB web_layouts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/layouts/*.txt)
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_font}
+  ${CMAKE_SOURCE_DIR}/web/runtime.js ${CMAKE_SOURCE_DIR}/data/levels.csv ${web_layouts} ${web_font}
   ${HEXPOP_CATALOGUES})
 add_dependencies(hexpop hexpop_catalogues)
 

@@ -19,7 +19,6 @@ T parseNumber(const std::string& flag, const std::string& value, T min) {
     return out;
 }
 
-constexpr const char* LogName = "hexpop.log";
 
 // "A-B" or a single level "A", within 1..100, A not after B.
 LevelRange parseLevels(const std::string& flag, const std::string& value) {
@@ -31,6 +30,20 @@ LevelRange parseLevels(const std::string& flag, const std::string& value) {
         throw std::invalid_argument(flag + ": expected levels A-B with 1 <= A <= B <= 100, found '" + Excerpt(value) + "'");
     return range;
 }
+
+// The report plays this many runs a level at most: 10,000 levels' worth of one player.
+constexpr int MaxSeeds = 10000;
+
+int parseSeeds(const std::string& flag, const std::string& value) {
+    const int seeds = parseNumber<int>(flag, value, 1);
+    if (seeds > MaxSeeds)
+        throw std::invalid_argument(flag + ": at most " + std::to_string(MaxSeeds) + " runs a level, found '" +
+                                    Excerpt(value) + "'");
+    return seeds;
+}
+
+// Takes one recording or more: the arguments up to the next flag.
+constexpr const char* CalibrateFlag = "--calibrate";
 
 using ValueFlag = std::function<void(LaunchOptions&, const std::string& flag, const std::string& value)>;
 using SwitchFlag = std::function<void(LaunchOptions&)>;
@@ -49,6 +62,9 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--trace", [](LaunchOptions& o, auto&, auto& v) { o.trace = v; }},
         {"--report", [](LaunchOptions& o, auto&, auto& v) { o.report = v; }},
         {"--levels", [](LaunchOptions& o, auto& f, auto& v) { o.levels = parseLevels(f, v); }},
+        {"--seeds", [](LaunchOptions& o, auto& f, auto& v) { o.seeds = parseSeeds(f, v); }},
+        {"--player", [](LaunchOptions& o, auto&, auto& v) { o.players.push_back(PlayerModel::Parse(v)); }},
+        {"--edit", [](LaunchOptions& o, auto&, auto& v) { o.edit = v; }},
     };
     return flags;
 }
@@ -88,7 +104,12 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
             flag = flag.substr(0, eq);
             inlineValue = true;
         }
-        if (auto s = switchFlags().find(flag); s != switchFlags().end() && !inlineValue) {
+        if (flag == CalibrateFlag) {
+            // Every argument up to the next flag is a recording.
+            if (inlineValue && !value.empty()) options.calibrate.push_back(value);
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) options.calibrate.push_back(args[++i]);
+            if (options.calibrate.empty()) throw std::invalid_argument(flag + ": needs one recording or more");
+        } else if (auto s = switchFlags().find(flag); s != switchFlags().end() && !inlineValue) {
             s->second(options);
         } else if (auto v = valueFlags().find(flag); v != valueFlags().end()) {
             if (!inlineValue) {
@@ -109,22 +130,34 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--autoplay cannot be used with --input or --replay");
     // Only the report plays a range of levels: taken alone the flag would be silently lost.
     if (levelsGiven && options.report.empty()) throw std::invalid_argument("--levels needs --report");
+    if (options.seeds && options.report.empty()) throw std::invalid_argument("--seeds needs --report");
+    if (!options.calibrate.empty() && (!options.report.empty() || options.autoplay))
+        throw std::invalid_argument("--calibrate cannot be used with --report or --autoplay");
+    if (!options.players.empty() && options.report.empty() && !options.autoplay)
+        throw std::invalid_argument("--player needs --report or --autoplay");
+    if (options.players.size() > 1 && options.report.empty())
+        throw std::invalid_argument("--autoplay plays one --player");
+    // The editor's prediction workers play its board and hand back runs; a report file rates levels.
+    if (!options.edit.empty() && !options.report.empty() && (options.report != "-" || levelsGiven))
+        throw std::invalid_argument("--edit plays its board for --report - alone (without --levels)");
+    if (!options.edit.empty() && (options.autoplay || !options.replay.empty()))
+        throw std::invalid_argument("--edit cannot be used with --autoplay or --replay (F6 watches the built-in player)");
     if (!options.engine.dataDir.empty()) {
         options.dataDirGiven = true;
-        options.logFile = options.engine.dataDir / LogName;
+        options.logFile = options.engine.dataDir / LogFileName;
         return options;
     }
     const std::filesystem::path data = XdgDirs::DataHome(), state = XdgDirs::StateHome();
     if (data.empty() || state.empty())
         throw std::invalid_argument("no home folder to keep saves in (HOME is unset or relative): give --data-dir DIR");
     options.engine.dataDir = data / "hexpop";
-    options.logFile = state / "hexpop" / LogName;
-    options.formerLogFile = options.engine.dataDir / LogName;
+    options.logFile = state / "hexpop" / LogFileName;
+    options.formerLogFile = options.engine.dataDir / LogFileName;
     return options;
 }
 
 std::vector<std::string> FlagNames() {
-    std::vector<std::string> names;
+    std::vector<std::string> names{CalibrateFlag};
     for (const auto& [name, parse] : valueFlags()) names.push_back(name);
     for (const auto& [name, set] : switchFlags()) names.push_back(name);
     return names;
@@ -150,6 +183,15 @@ std::string UsageText() {
            "                      to FILE and a difficulty chart beside it (FILE with .svg),\n"
            "                      on one worker process per core; FILE - writes runs to stdout\n"
            "  --levels A-B        the levels --report plays (default 1-100; only with --report)\n"
+           "  --seeds N           runs a level for each player of --report (default 8)\n"
+           "  --player P          who plays --report (several give several columns; default bot and\n"
+           "                      casual) or --autoplay (default bot): bot, skilled, casual or\n"
+           "                      think=S,noise=D,temp=T (think time median in seconds, aim noise in\n"
+           "                      degrees, choice temperature)\n"
+           "  --calibrate REC...  print the person model (think time, aim noise, temperature) that\n"
+           "                      best explains recordings of people playing (made with --record)\n"
+           "  --edit FILE         the level editor on the layout FILE (a new board if it does not\n"
+           "                      exist); with --report -, plays that board and writes its runs\n"
            "  --fullscreen        start in desktop fullscreen (F11 toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  -h, --help          this text\n"

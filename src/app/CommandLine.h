@@ -7,6 +7,10 @@
 #include "platform/engine/EngineOptions.h"
 #include "rules/SceneNames.h"
 #include "tools/LevelRange.h"
+#include "tools/PlayerModel.h"
+
+// The debug log's name, in the log folder (see ParseCommandLine).
+inline constexpr const char* LogFileName = "hexpop.log";
 
 // What `hexpop` was asked to do.
 struct LaunchOptions {
@@ -25,6 +29,12 @@ struct LaunchOptions {
     std::filesystem::path logFile;
     std::filesystem::path formerLogFile;
     bool dataDirGiven = false;  // --data-dir named the folder, not the defaults
+    std::optional<int> seeds;      // runs a level per player in the report
+    // The players of --player, in order: the report's columns, or the one that autoplays.
+    std::vector<PlayerModel> players;
+    // Recordings of people playing, for --calibrate to fit a person model to.
+    std::vector<std::filesystem::path> calibrate;
+    std::filesystem::path edit;    // the layout file the level editor opens (with --report -, plays it)
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,9 +22,12 @@
 #include "app/LogFile.h"
 #include "tools/InputScript.h"
 #include "tools/RunRecorder.h"
+#include "tools/Calibration.h"
 #include "tools/LevelReport.h"
 #include "tools/PageProbe.h"
 #include "tools/SceneTrace.h"
+#include "tools/ReportWorkers.h"
+#include "tools/editor/EditorSession.h"
 #include "platform/json/ConfigSection.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
@@ -54,8 +58,6 @@ int fail(const std::string& message, int code) {
 }
 
 namespace fs = std::filesystem;
-
-constexpr const char* LogFileName = "hexpop.log";
 
 // The data directory must exist and take a write before anything starts. A new one is
 // made readable by its owner alone; an existing one keeps the rights it has (it may be a
@@ -165,8 +167,9 @@ struct Session {
     GameConfig config;
     // One game per data directory, for the whole run.
     std::unique_ptr<FolderLock> dataLock;
-    // Before the engine, so it outlives every frame that calls it.
-    AutoPlayer player;
+    // Before the engine, so they outlive every frame that calls them; the player is made for --autoplay.
+    std::optional<AutoPlayer> player;
+    std::unique_ptr<EditorSession> editor;
     std::unique_ptr<Engine> engine;
     RunRecorder recorder;
 };
@@ -225,6 +228,15 @@ int RunGame(const std::vector<std::string>& args) {
     } catch (const std::runtime_error& e) {
         return fail(e.what(), BadUsage);
     }
+    // The editor's board is read before anything is made; a worker reads it as it plays.
+    std::optional<EditorDocument> document;
+    if (!launch.edit.empty() && launch.report.empty()) {
+        try {
+            document = EditorDocument::Open(launch.edit);
+        } catch (const LayoutError& e) {
+            return fail(std::string("--edit: ") + e.what(), BadUsage);
+        }
+    }
     if (auto problem = checkOutputs(launch); !problem.empty()) return fail(problem, BadUsage);
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     // A report's workers share the directory of the run that started them, which holds it.
@@ -236,6 +248,13 @@ int RunGame(const std::vector<std::string>& args) {
     // Where one run's lines begin in a log that holds many.
     Log::Info("hexpop " HEXPOP_VERSION " run started, pid " + std::to_string(::getpid()));
 
+    if (!launch.calibrate.empty()) {
+        try {
+            return Calibration::Run(launch.calibrate, config, HeadlessGameDevices);
+        } catch (const std::runtime_error& e) {
+            return fail(e.what(), 1);
+        }
+    }
     if (!launch.report.empty()) {
         try {
             LevelReport::Plan plan;
@@ -244,7 +263,10 @@ int RunGame(const std::vector<std::string>& args) {
             plan.dataDir = launch.engine.dataDir;
             plan.handDataDirOn = launch.dataDirGiven;
             plan.configFile = launch.config;
+            if (launch.seeds) plan.seedsPerLevel = *launch.seeds;
+            if (!launch.players.empty()) plan.players = launch.players;
             plan.devices = HeadlessGameDevices;
+            plan.layout = launch.edit;
             if (launch.report == "-") {
                 LevelReport::Stream(std::cout, plan, config);
                 return 0;
@@ -256,7 +278,6 @@ int RunGame(const std::vector<std::string>& args) {
     }
 
     try {
-        AutoPlayer& player = session->player;
         session->engine = std::make_unique<Engine>(launch.engine, OpenDevices(launch.engine));
         Engine& engine = *session->engine;
         // The player's fullscreen choice, unless the command line said otherwise; F11 changes it.
@@ -266,9 +287,21 @@ int RunGame(const std::vector<std::string>& args) {
         WindowPlaceMemory::RestoreAndKeep(engine);
         RegisterGameScenes(engine, config);
         ShowButtonsToPage(engine);
+        if (document) {
+            // Five workers of eight runs give the 40 seeds of a player at once.
+            BoardPrediction::Plan prediction{ReportWorkers::SelfPath(), launch.engine.dataDir, launch.config, 40,
+                                             std::min(5, ReportWorkers::CoreCount())};
+            session->editor = std::make_unique<EditorSession>(std::move(*document), launch.engine.dataDir, prediction);
+            session->editor->attach(engine);
+            launch.scene = EditorSession::SceneName;
+        }
         if (script) script->attach(engine);
         if (script && script->guideSeen) engine.settings().setInt(OptionKeys::GuideDone, 1);
-        if (launch.autoplay) player.attach(engine);
+        if (launch.autoplay) {
+            const PlayerModel model = launch.players.empty() ? PlayerModel::Bot() : launch.players.front();
+            session->player.emplace(AutoPlayer::Mode::Tour, model, launch.engine.seed);
+            session->player->attach(engine);
+        }
         // A replay runs the recorded frames' durations, whatever the machine's pace.
         Engine::FrameClock replayClock;
         if (!launch.replay.empty())

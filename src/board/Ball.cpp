@@ -91,6 +91,11 @@ void Ball::SetBallColor(BallColors color) {
     if (FrozenBall || frozen_) ColorSymbols::DressFrozen(*image);
 }
 
+Color Ball::DrawnColour(BallColors color) {
+    auto value = static_cast<std::size_t>(color);
+    return value < ColorLooks.size() ? ColorLooks[value].drawn : Color::White();
+}
+
 void Ball::Freeze(BallColors color) {
     frozen_ = true;
     SetBallColor(color);

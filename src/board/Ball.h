@@ -52,6 +52,8 @@ public:
     void Freeze(Common::BallColors color);
     // The drawn colour of a logical colour; the seven real colours also set the outline.
     Color getRealColor(Common::BallColors color);
+    // The drawn colour of a logical colour, for pictures of balls that are not balls (the editor's).
+    static Color DrawnColour(Common::BallColors color);
     // The dark outline of a ball drawn in `drawn`.
     static Color RimOf(Color drawn);
 

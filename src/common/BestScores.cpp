@@ -13,10 +13,20 @@ bool Record(Settings& settings, int level, int score) {
     return true;
 }
 
-int StarsFor(int score, const StarScores& stars) {
+std::optional<int> FewestShots(const Settings& settings, int level) {
+    if (!settings.hasKey(OptionKeys::FewestShots(level))) return std::nullopt;
+    return settings.getInt(OptionKeys::FewestShots(level), 0);
+}
+
+void RecordShots(Settings& settings, int level, int shots) {
+    if (std::optional<int> fewest = FewestShots(settings, level); fewest && *fewest <= shots) return;
+    settings.setInt(OptionKeys::FewestShots(level), shots);
+}
+
+int StarsFor(int shots, const StarShots& stars) {
     int earned = 0;
-    for (int needed : stars)
-        if (needed > 0 && score >= needed) ++earned;
+    for (int most : stars)
+        if (most > 0 && shots <= most) ++earned;
     return earned;
 }
 

@@ -244,7 +244,7 @@ Routine GameManager::TemporarilyDeactivate(float seconds) {
     co_await WaitSeconds{seconds};
     show(gameWinUI, true);
     if (LevelStars* stars = levelStars.get())
-        if (Score* score = Score::instance.get()) stars->Show(score->score);
+        if (Score* score = Score::instance.get()) stars->Show(score->score, shotsFired_);
 }
 
 Routine GameManager::TemporarilyDeactivateAds() {

@@ -4,12 +4,13 @@
 #include "platform/engine/Text.h"
 #include "common/AudioManager.h"
 
-void LevelStars::Show(int score) {
+void LevelStars::Show(int score, int shots) {
     if (level < 1 || shown_) return;
     shown_ = true;
     bool best = BestScores::Record(engine().settings(), level, score);
+    BestScores::RecordShots(engine().settings(), level, shots);
     if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
-    startRoutine(fillStars(BestScores::StarsFor(score, starScores)));
+    startRoutine(fillStars(BestScores::StarsFor(shots, starShots)));
 }
 
 Routine LevelStars::fillStars(int earned) {

@@ -30,7 +30,7 @@ Message labelOf(std::optional<Key> key) {
 }
 
 // Keys the player may bind: the keyboard's, but not the back key nor the fullscreen key.
-bool bindable(Key k) { return !IsPadButton(k) && k != Key::Escape && k != Key::F11; }
+bool bindable(Key k) { return !IsPadButton(k) && k != Key::Escape && k != Key::F11 && k != Key::MouseRight; }
 }  // namespace
 
 void OptionsPanel::Open() {

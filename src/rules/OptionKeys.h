@@ -26,6 +26,9 @@ inline constexpr const char* Fullscreen = "OptionFullscreen";
 
 // A level's best score so far (missing until it is first won): "Level7BestScore".
 inline std::string BestScore(int level) { return "Level" + std::to_string(level) + "BestScore"; }
+// The fewest shots a win of the level took (missing until a win counted them; a save from
+// before stars counted shots has none): "Level7FewestShots".
+inline std::string FewestShots(int level) { return "Level" + std::to_string(level) + "FewestShots"; }
 
 // 1 once the first-run guide has been finished; missing or 0 shows it in the first level.
 inline constexpr const char* GuideDone = "OptionGuideDone";

@@ -63,7 +63,7 @@ void RegisterGameScenes(Engine& engine, const GameConfig& config, const LevelTab
     };
     engine.addScene(std::string(GameSceneNames::StartMenu), withTracking(BuildStartMenuScene));
     engine.addScene(std::string(GameSceneNames::LevelMenu),
-                    withTracking([stars = StarScoresOf(levels)](Engine& e, const GameConfig&) { BuildLevelMenuScene(e, stars); }));
+                    withTracking([stars = StarShotsOf(levels)](Engine& e, const GameConfig&) { BuildLevelMenuScene(e, stars); }));
     engine.addScene(std::string(GameSceneNames::MainMenu), withTracking(BuildMainMenuScene));
     for (int number = 1; number <= LevelTable::LevelCount; ++number) {
         LevelTableRow row = levels.level(number);

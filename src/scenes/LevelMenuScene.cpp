@@ -63,7 +63,7 @@ std::function<void()> on(const Ref<LevelSelect>& select, Action action) {
 }
 
 void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& selectRef,
-                 const std::vector<BestScores::StarScores>& starScores) {
+                 const std::vector<BestScores::StarShots>& starShots) {
     LevelSelectStars& stars = select.gameObject().addComponent<LevelSelectStars>();
     select.LockSprite = ArtBook::picture(ArtNames::ButtonLocked);
     select.UnlockSprite = ArtBook::picture(ArtNames::ButtonUnlocked);
@@ -79,7 +79,7 @@ void addLevelRow(Engine& engine, LevelSelect& select, const Ref<LevelSelect>& se
                               .getComponent<Text>();
         starLine.color = StarInk;
         stars.starTexts[static_cast<std::size_t>(i)] = starLine.gameObject().getRef<Text>();
-        if (static_cast<std::size_t>(i) < starScores.size()) stars.starScores[static_cast<std::size_t>(i)] = starScores[i];
+        if (static_cast<std::size_t>(i) < starShots.size()) stars.starShots[static_cast<std::size_t>(i)] = starShots[i];
     }
 }
 
@@ -101,13 +101,13 @@ void addPageDots(Engine& engine, GameObject& canvas, LevelSelect& select) {
 
 }  // namespace
 
-std::vector<BestScores::StarScores> StarScoresOf(const LevelTable& levels) {
-    std::vector<BestScores::StarScores> out;
-    for (const LevelTableRow& row : levels.rows()) out.push_back(row.starScores);
+std::vector<BestScores::StarShots> StarShotsOf(const LevelTable& levels) {
+    std::vector<BestScores::StarShots> out;
+    for (const LevelTableRow& row : levels.rows()) out.push_back(row.starShots);
     return out;
 }
 
-void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScores>& starScores) {
+void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarShots>& starShots) {
     // The arrow keys move the focus ring between the level buttons, nothing else.
     AddMenuBackdrop(engine, BackgroundSet, false);
     GameObject& canvas = SceneWidgets::AddCanvas(engine, "Canvas");
@@ -115,7 +115,7 @@ void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarScore
     GameObject& row = engine.createObject("LevelRow", &canvas);
     LevelSelect& select = row.addComponent<LevelSelect>();
     Ref<LevelSelect> selectRef = row.getRef<LevelSelect>();
-    addLevelRow(engine, select, selectRef, starScores);
+    addLevelRow(engine, select, selectRef, starShots);
 
     SceneWidgets::AddSceneryText(engine, canvas, "Title", {225, 750, 0}, tr("Choose a level"), 40, {420, 60});
     GameObject& display = SceneWidgets::AddSceneryText(engine, canvas, "LevelNumberDisplay", {225, 695, 0}, tr("All levels open"), 28);

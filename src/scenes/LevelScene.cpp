@@ -68,7 +68,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     score.finalPandaTxt = screens.finalPandas->gameObject().getRef<Text>();
     LevelStars& stars = screens.win->addComponent<LevelStars>();
     stars.level = manager.LevelNumber();
-    stars.starScores = settings.starScores;
+    stars.starShots = settings.starShots;
     stars.starsTxt = screens.winStars->gameObject().getRef<Text>();
     stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
     manager.levelStars = screens.win->getRef<LevelStars>();

@@ -16,8 +16,8 @@ struct LevelSceneSettings {
     int backgroundSet = 0;
     // The game's configuration, for the objects that need it; null in tests.
     const GameConfig* config = nullptr;
-    // The scores that earn one, two and three stars (none when 0).
-    std::array<int, 3> starScores{};
+    // The most shots a win may take for one, two and three stars (none when 0).
+    std::array<int, 3> starShots{};
     // A designed board in place of the profile's random rows; null for a classic level.
     std::shared_ptr<const BoardLayout> layout{};
     // Where the win's continue leads; empty: the next scene of the list.

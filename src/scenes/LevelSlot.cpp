@@ -8,7 +8,7 @@
 #include "scenes/LevelTable.h"
 
 void BuildLevelSlot(Engine& engine, const LevelTableRow& row, const GameConfig& config) {
-    BuildLevelSlot(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starScores}, config);
+    BuildLevelSlot(engine, LevelSceneSettings{row.profile, row.backgroundSet, &config, row.starShots}, config);
 }
 
 void BuildLevelSlot(Engine& engine, const LevelSceneSettings& settings, const GameConfig& config) {

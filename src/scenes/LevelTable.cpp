@@ -14,8 +14,12 @@
 
 namespace {
 constexpr std::array<std::string_view, 7> FieldNames{"_timeToPushDown", "_initRows", "_numberOfDifferentColors",
-                                                     "backgroundSet",   "starScore1", "starScore2", "starScore3"};
+                                                     "backgroundSet",   "starShots1", "starShots2", "starShots3"};
+constexpr std::array<std::string_view, 3> ScoreFieldNames{"starScore1", "starScore2", "starScore3"};
 constexpr std::size_t ShortFieldCount = 4;
+
+// The three kinds of table: which star columns follow the first four.
+enum class StarColumns { None, Shots, Scores };
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -56,27 +60,42 @@ private:
     std::string where_;
 };
 
-// `count`: the fields the table's header names (all of them, or the first four).
-LevelTableRow parseRow(std::string_view line, const RowReader& reader, std::size_t count) {
+// The row's star fields: positive, each below the one before (`names` are the header's).
+template <class Names>
+std::array<int, LevelTableRow::Stars> starFields(const std::vector<std::string_view>& fields, const RowReader& reader,
+                                                 const Names& names, bool falling) {
+    std::array<int, LevelTableRow::Stars> values{};
+    for (std::size_t star = 0; star < values.size(); ++star) {
+        const std::string name(names[star]);
+        const int value = reader.number(fields[ShortFieldCount + star], name);
+        if (value <= 0) reader.fail("field " + name + " must be positive, not " + std::to_string(value));
+        const int before = star > 0 ? values[star - 1] : 0;
+        if (star > 0 && (falling ? value >= before : value <= before))
+            reader.fail("field " + name + " must be " + (falling ? "below " : "above ") + std::string(names[star - 1]) +
+                        " (" + std::to_string(before) + "), not " + std::to_string(value));
+        values[star] = value;
+    }
+    return values;
+}
+
+LevelTableRow parseRow(std::string_view line, const RowReader& reader, StarColumns stars) {
+    const std::size_t count = stars == StarColumns::None ? ShortFieldCount : FieldNames.size();
     auto fields = splitFields(line);
-    if (fields.size() < count) reader.fail("field " + std::string(FieldNames[fields.size()]) + " is missing");
+    auto nameAt = [&](std::size_t i) {
+        return std::string(stars == StarColumns::Scores && i >= ShortFieldCount ? ScoreFieldNames[i - ShortFieldCount]
+                                                                                : FieldNames[i]);
+    };
+    if (fields.size() < count) reader.fail("field " + nameAt(fields.size()) + " is missing");
     if (fields.size() > count)
-        reader.fail("unexpected field after " + std::string(FieldNames[count - 1]) + ": '" + Excerpt(fields[count]) + "'");
+        reader.fail("unexpected field after " + nameAt(count - 1) + ": '" + Excerpt(fields[count]) + "'");
     LevelTableRow row;
     row.profile._timeToPushDown = reader.number(fields[0], FieldNames[0]);
     row.profile._initRows = reader.number(fields[1], FieldNames[1]);
     row.profile._numberOfDifferentColors = reader.number(fields[2], FieldNames[2]);
     row.backgroundSet = reader.number(fields[3], FieldNames[3]);
-    for (std::size_t i = ShortFieldCount; i < count; ++i) {
-        std::string_view name = FieldNames[i];
-        int score = reader.number(fields[i], name);
-        std::size_t star = i - ShortFieldCount;
-        if (score <= 0) reader.fail("field " + std::string(name) + " must be positive, not " + std::to_string(score));
-        if (star > 0 && score <= row.starScores[star - 1])
-            reader.fail("field " + std::string(name) + " must be above " + std::string(FieldNames[i - 1]) + " (" +
-                        std::to_string(row.starScores[star - 1]) + "), not " + std::to_string(score));
-        row.starScores[star] = score;
-    }
+    // Score thresholds are checked as they always were, then dropped: stars now count shots.
+    if (stars == StarColumns::Scores) starFields(fields, reader, ScoreFieldNames, false);
+    if (stars == StarColumns::Shots) row.starShots = starFields(fields, reader, FieldNames.begin() + ShortFieldCount, true);
     return row;
 }
 }  // namespace
@@ -86,7 +105,7 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
     std::string line;
     int lineNumber = 0;
     bool headerSeen = false;
-    std::size_t fieldCount = FieldNames.size();
+    StarColumns stars = StarColumns::Shots;
     while (std::getline(in, line)) {
         ++lineNumber;
         std::string_view text = trim(line);
@@ -95,16 +114,19 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
         if (text.empty()) continue;
         RowReader reader(fileName, lineNumber);
         if (!headerSeen) {
-            if (splitFields(text) == splitFields(ShortHeader))
-                fieldCount = ShortFieldCount;
-            else if (splitFields(text) != splitFields(Header))
+            const std::vector<std::string_view> header = splitFields(text);
+            if (header == splitFields(ShortHeader))
+                stars = StarColumns::None;
+            else if (header == splitFields(ScoreHeader))
+                stars = StarColumns::Scores;
+            else if (header != splitFields(Header))
                 reader.fail("the header must read '" + std::string(Header) + "'");
             headerSeen = true;
             continue;
         }
         if (static_cast<int>(table.rows_.size()) == LevelCount)
             reader.fail("more than " + std::to_string(LevelCount) + " levels");
-        table.rows_.push_back(parseRow(text, reader, fieldCount));
+        table.rows_.push_back(parseRow(text, reader, stars));
     }
     if (!headerSeen) throw LevelTableError(fileName + ": empty, expected the header '" + std::string(Header) + "'");
     if (static_cast<int>(table.rows_.size()) != LevelCount)
@@ -115,23 +137,23 @@ LevelTable LevelTable::Parse(std::istream& in, const std::string& fileName) {
 
 std::string LevelTable::Format() const {
     // A table without stars is written as it was read, in the short form.
-    bool stars = std::any_of(rows_.begin(), rows_.end(), [](const LevelTableRow& r) { return r.starScores[0] > 0; });
+    bool stars = std::any_of(rows_.begin(), rows_.end(), [](const LevelTableRow& r) { return r.starShots[0] > 0; });
     std::string out = std::string(stars ? Header : ShortHeader) + "\n";
     for (const LevelTableRow& row : rows_) {
         out += std::to_string(row.profile._timeToPushDown) + "," + std::to_string(row.profile._initRows) + "," +
                std::to_string(row.profile._numberOfDifferentColors) + "," + std::to_string(row.backgroundSet);
         if (stars)
-            for (int score : row.starScores) out += "," + std::to_string(score);
+            for (int shots : row.starShots) out += "," + std::to_string(shots);
         out += "\n";
     }
     return out;
 }
 
-void LevelTable::setStarScores(int number, const std::array<int, LevelTableRow::Stars>& scores) {
-    for (std::size_t i = 0; i < scores.size(); ++i)
-        if (scores[i] <= 0 || (i > 0 && scores[i] <= scores[i - 1]))
-            throw std::invalid_argument("level " + std::to_string(number) + ": star scores must be positive and rising");
-    rows_.at(static_cast<std::size_t>(number - 1)).starScores = scores;
+void LevelTable::setStarShots(int number, const std::array<int, LevelTableRow::Stars>& shots) {
+    for (std::size_t i = 0; i < shots.size(); ++i)
+        if (shots[i] <= 0 || (i > 0 && shots[i] >= shots[i - 1]))
+            throw std::invalid_argument("level " + std::to_string(number) + ": star shots must be positive and falling");
+    rows_.at(static_cast<std::size_t>(number - 1)).starShots = shots;
 }
 
 LevelTable LevelTable::Load(const std::filesystem::path& file) {

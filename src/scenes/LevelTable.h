@@ -11,12 +11,13 @@
 #include "rules/SceneNames.h"
 
 // One row of the level table: what makes a level hard, the picture set behind it, and
-// the scores that earn one, two and three stars (all 0 in a table without them).
+// the most shots a win may take for one, two and three stars (all 0 in a table without
+// them).
 struct LevelTableRow {
     static constexpr int Stars = 3;
     LevelProfile profile;
     int backgroundSet = 0;
-    std::array<int, Stars> starScores{};
+    std::array<int, Stars> starShots{};
 };
 
 // A level table that cannot start the game: malformed, unreadable or missing. The message
@@ -34,12 +35,16 @@ struct LevelTableMissing : LevelTableError {
 // The 100 levels' numbers, read from "levels.csv" (see Locate). A malformed
 // table stops start-up: the error names the file, the line and the field. Values out of
 // the playable ranges are kept as written; the profile's getters clamp them. The star
-// scores must be positive and rise from one star to three; a table of the first four
-// columns alone (ShortHeader) still loads, with no stars to earn.
+// shots must be positive and fall from one star to three (fewer shots, more stars). A
+// table of the first four columns alone (ShortHeader), or one with the score thresholds
+// stars once came from (ScoreHeader), still loads, with no stars to earn until they are
+// computed again.
 class LevelTable {
 public:
     static constexpr int LevelCount = GameSceneNames::LevelCount;
     static constexpr const char* Header =
+        "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet,starShots1,starShots2,starShots3";
+    static constexpr const char* ScoreHeader =
         "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet,starScore1,starScore2,starScore3";
     static constexpr const char* ShortHeader = "_timeToPushDown,_initRows,_numberOfDifferentColors,backgroundSet";
 
@@ -61,9 +66,9 @@ public:
     const std::vector<LevelTableRow>& rows() const { return rows_; }
     // The table as "levels.csv" holds it, with the full header (Parse reads it back).
     std::string Format() const;
-    // Throws std::invalid_argument unless the scores are positive and rising, and
+    // Throws std::invalid_argument unless the shots are positive and falling, and
     // std::out_of_range for a level the table does not have.
-    void setStarScores(int number, const std::array<int, LevelTableRow::Stars>& scores);
+    void setStarShots(int number, const std::array<int, LevelTableRow::Stars>& shots);
     // Level numbers count from 1.
     const LevelTableRow& level(int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }
 

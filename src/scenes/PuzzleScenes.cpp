@@ -13,8 +13,8 @@
 #include "rules/SceneNames.h"
 #include "scenes/Backdrop.h"
 #include "scenes/GameConfig.h"
-#include "scenes/LevelSlot.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LevelSlot.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TrackingObjects.h"
 
@@ -103,7 +103,7 @@ void BuildMyLevels(Engine& engine) {
         }
         AddButton(engine, canvas, "MyLevel_" + std::to_string(i + 1), {225, 650 - 62.0f * static_cast<float>(i), 0},
                   {380, 54}, ArtBook::picture(ArtNames::Button), label, [&engine, file = files[i]] {
-                      *ChosenLevel() = file;
+                      ChooseMyLevel(file);
                       engine.loadScene(GameSceneNames::MyLevel);
                   }, 22);
     }
@@ -143,6 +143,8 @@ void BuildMyLevel(Engine& engine, const GameConfig& config) {
     BuildDesignedLevel(engine, layout, config, std::string(GameSceneNames::MyLevels));
 }
 }  // namespace
+
+void ChooseMyLevel(const std::filesystem::path& file) { *ChosenLevel() = file; }
 
 void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>& layout, const GameConfig& config,
                         const std::string& nextScene) {

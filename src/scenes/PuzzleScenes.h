@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "scenes/PuzzleWorld.h"
@@ -12,6 +13,10 @@ struct GameConfig;
 // "_MyLevels", the list of the layouts in the data folder's "levels/", and "_MyLevel",
 // which plays the one chosen there. None of them touches the classic row's progress.
 void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> config, const PuzzleWorld& world);
+
+// The layout "_MyLevel" plays when it is next loaded (the list screen sets it, and so do
+// the editor and the report's workers, which play a board outside that list).
+void ChooseMyLevel(const std::filesystem::path& file);
 
 // A designed board as a level scene, with the adverts every level holds; a win's continue
 // leads to `nextScene` (empty: the next scene of the list).

@@ -12,7 +12,6 @@
 #include "rules/Common.h"
 #include "rules/SceneNames.h"
 #include "platform/adservice/AdOverlay.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "board/Ball.h"
@@ -51,17 +50,6 @@ const GameObject* loadedBall(const Gun& gun) {
     const GameObject* holder = gun.BulletTransform.get();
     const GameObject* ball = holder ? holder->child(0) : nullptr;
     return ball && !ball->destroyRequested() ? ball : nullptr;
-}
-
-// The size of a ball on screen, as the board shows it.
-float ballRadius(const GridManager& grid) {
-    for (int x = 0; x < grid.GetGridSizeX(); ++x)
-        for (int y = 0; y < grid.GetGridSizeY(); ++y)
-            if (grid.IsOccupiedBall(x, y)) {
-                const GameObject& ball = grid.GetGridCell(x, y)->Ball->gameObject();
-                if (const Collider* c = ball.getComponent<Collider>()) return c->radius() * ball.lossyScale().x;
-            }
-    return 0.0f;
 }
 
 }  // namespace
@@ -161,26 +149,48 @@ void AutoPlayer::takeShot(Engine& engine, long frame) {
         readyFrames_ = 0;
         return;
     }
-    if (++readyFrames_ < SettleFrames) return;
-    const GridManager* grid = board->GetGridManager();
-    const GameObject* pivot = board->PivotGrid.get();
+    if (readyFrames_ == 0) thinkFrames_ = drawThinkFrames();
+    if (++readyFrames_ < std::max(SettleFrames, thinkFrames_)) return;
+    const std::optional<AutoplayAim::View> view = AutoplayAim::Look(*gun, *board, *deadline);
     const Ball* shown = ball->getComponent<Ball>();
-    if (!grid || !pivot || !shown || pushDue(frame)) return;
+    if (!view || !shown || pushDue(frame)) return;
 
-    AutoplayAim::View view{gun->gameObject().position().xy(), pivot, grid, ballRadius(*grid),
-                           deadline->gameObject().position().y, board};
-    AutoplayAim aim(engine.physics(), view);
+    AutoplayAim aim(engine.physics(), *view);
     if (aim.board().ballCount() == 0) return;
     const auto colour = shown->GetBallColor();
     const BoosterKind* booster = BoosterOfColor(colour);
     if (!booster && aim.nearLine(NearLineRows) && pressBooster(engine, frame)) return;
 
-    std::optional<AutoplayAim::Shot> shot = aim.best(static_cast<int>(colour), booster);
-    if (!shot) return;
-    pointer_.aim(frame, Vec3{view.gun + shot->direction * AimReach});
+    std::optional<Vec2> direction = chooseDirection(aim, static_cast<int>(colour), booster);
+    if (!direction) return;
+    pointer_.aim(frame, Vec3{view->gun + *direction * AimReach});
     ++levelShots_;
     ++shotsFired_;
     readyFrames_ = 0;
+}
+
+long AutoPlayer::drawThinkFrames() {
+    if (model_.thinkSeconds <= 0.0) return 0;
+    const double seconds = model_.thinkSeconds * std::exp(model_.thinkLogSd * draws_.normal());
+    return std::lround(seconds * FramesPerSecond);
+}
+
+std::optional<Vec2> AutoPlayer::chooseDirection(const AutoplayAim& aim, int colour, const BoosterKind* booster) {
+    // A steady hand that always takes the best: the built-in player's own choice.
+    if (model_.temperature <= 0.0 && model_.aimNoiseDegrees <= 0.0) {
+        std::optional<AutoplayAim::Shot> shot = aim.best(colour, booster);
+        return shot ? std::optional<Vec2>(shot->direction) : std::nullopt;
+    }
+    const std::vector<AutoplayAim::Shot> shots = aim.choices(colour, booster);
+    if (shots.empty()) return std::nullopt;
+    std::vector<double> values;
+    for (const AutoplayAim::Shot& s : shots) values.push_back(s.value);
+    const std::size_t chosen = model_.temperature > 0.0
+                                   ? draws_.softmax(values, model_.temperature)
+                                   : static_cast<std::size_t>(std::max_element(values.begin(), values.end()) - values.begin());
+    const Vec2 direction = shots[chosen].direction;
+    if (model_.aimNoiseDegrees <= 0.0) return direction;
+    return AutoplayAim::Turned(direction, model_.aimNoiseDegrees * draws_.normal());
 }
 
 void AutoPlayer::watchPushes(Engine& engine, long frame) {

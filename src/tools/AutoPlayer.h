@@ -1,13 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/EngineOptions.h"
 #include "tools/AutoplayPointer.h"
+#include "tools/PlayerModel.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/SoleComponent.h"
 
+class AutoplayAim;
+struct BoosterKind;
 class BallManager;
 class Deadline;
 class Engine;
@@ -21,7 +25,9 @@ class Pusher;
 // comes near the deadline, closes adverts, and at the end of a level presses the win
 // screen's continue or the game-over screen's restart. It reads the screen and the board
 // as a player sees them and never calls into the game. Everything it does follows from
-// the frames it has seen, so a seeded headless run plays the same way every time.
+// the frames it has seen and the draws of its model (PlayerModel, its own generator
+// seeded from the run's seed), so a seeded headless run plays the same way every time;
+// the bot model draws nothing and plays as the built-in player always did.
 class AutoPlayer {
 public:
     enum class Mode {
@@ -46,12 +52,15 @@ public:
     static constexpr long ShotFrames = 45;
     static constexpr double FramesPerSecond = EngineOptions::HeadlessFramesPerSecond;
 
-    explicit AutoPlayer(Mode mode = Mode::Tour) : mode_(mode) {}
+    explicit AutoPlayer(Mode mode = Mode::Tour, PlayerModel model = PlayerModel::Bot(), std::uint64_t runSeed = 1)
+        : mode_(mode), model_(std::move(model)), draws_(runSeed) {}
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     // Plays from the engine's frame hook; the player must outlive the engine's frames.
     void attach(Engine& engine);
+    // One frame's play, for a frame hook of the caller's own (which plays it only some of the time).
+    void play(Engine& engine) { onFrame(engine); }
 
     const std::vector<LevelResult>& results() const { return results_; }
     bool finished() const { return mode_ == Mode::OneLevel && !results_.empty(); }
@@ -71,9 +80,16 @@ private:
     // True while the next push-down is due within a shot's time.
     bool pushDue(long frame) const;
     bool pressBooster(Engine& engine, long frame);
+    // Frames the model thinks before the coming shot, drawn when the gun stands ready.
+    long drawThinkFrames();
+    // The shot the model takes among those the aim foresees, released with its hand's noise.
+    std::optional<Vec2> chooseDirection(const AutoplayAim& aim, int colour, const BoosterKind* booster);
     void tapButton(Engine& engine, long frame, const char* name);
 
     Mode mode_;
+    PlayerModel model_;
+    PlayerDraws draws_;
+    long thinkFrames_ = 0;
     AutoplayPointer pointer_;
     long idleUntil_ = 0;
     std::vector<LevelResult> results_;

@@ -7,7 +7,10 @@
 #include "board/BallManager.h"
 #include "board/GridManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Collider.h"
 #include "board/Ball.h"
+#include "level/Deadline.h"
+#include "level/Gun.h"
 #include "level/ShotPath.h"
 
 namespace {
@@ -30,6 +33,35 @@ struct Weights {
     static constexpr double PerKnockedNearLine = 2.0;
 };
 }  // namespace
+
+namespace {
+// The size of a ball on screen, as the board shows it.
+float ballRadius(const GridManager& grid) {
+    for (int x = 0; x < grid.GetGridSizeX(); ++x)
+        for (int y = 0; y < grid.GetGridSizeY(); ++y)
+            if (grid.IsOccupiedBall(x, y)) {
+                const GameObject& ball = grid.GetGridCell(x, y)->Ball->gameObject();
+                if (const Collider* c = ball.getComponent<Collider>()) return c->radius() * ball.lossyScale().x;
+            }
+    return 0.0f;
+}
+}  // namespace
+
+Vec2 AutoplayAim::Turned(Vec2 direction, double degrees) {
+    const double turn = degrees * 3.14159265358979323846 / 180.0;
+    const float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
+    return Vec2{direction.x * c + direction.y * s, -direction.x * s + direction.y * c};
+}
+
+double AutoplayAim::DegreesOf(Vec2 direction) { return std::atan2(direction.x, direction.y) * 180.0 / 3.14159265358979323846; }
+
+std::optional<AutoplayAim::View> AutoplayAim::Look(const Gun& gun, const BallManager& board, const Deadline& deadline) {
+    const GridManager* grid = board.GetGridManager();
+    const GameObject* pivot = board.PivotGrid.get();
+    if (!grid || !pivot) return std::nullopt;
+    return View{gun.gameObject().position().xy(), pivot, grid, ballRadius(*grid), deadline.gameObject().position().y,
+                &board};
+}
 
 AutoplayAim::AutoplayAim(const Physics& physics, const View& view)
     : casts_(ShotPath::Scene(physics)),
@@ -134,6 +166,18 @@ double AutoplayAim::mostWorth(int colour) const {
     return most;
 }
 
+template <class Each>
+void AutoplayAim::sweep(Each each) const {
+    if (!view_.grid || !view_.pivot) return;
+    const int steps = static_cast<int>(2.0f * MaxDegrees / StepDegrees);
+    for (int i = 0; i <= steps; ++i) {
+        const float radians = (-MaxDegrees + StepDegrees * static_cast<float>(i)) * DegreesToRadians;
+        const Vec2 direction{std::sin(radians), std::cos(radians)};
+        if (std::optional<Touch> touch = trace(direction))
+            if (!each(direction, *touch)) return;
+    }
+}
+
 std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind* booster) const {
     if (!view_.grid || !view_.pivot) return std::nullopt;
     // A plain shot's worth is its landing cell's, so once the best so far is worth what the
@@ -141,15 +185,48 @@ std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind
     const std::optional<double> most =
         booster || !view_.board ? std::nullopt : std::optional<double>(mostWorth(colour));
     std::optional<Shot> best;
-    const int steps = static_cast<int>(2.0f * MaxDegrees / StepDegrees);
-    for (int i = 0; i <= steps; ++i) {
-        const float radians = (-MaxDegrees + StepDegrees * static_cast<float>(i)) * DegreesToRadians;
-        const Vec2 direction{std::sin(radians), std::cos(radians)};
-        std::optional<Touch> touch = trace(direction);
-        if (!touch) continue;
-        const double worth = value(*touch, colour, booster);
-        if (!best || worth > best->value) best = Shot{direction, worth};
-        if (most && best->value >= *most) break;
-    }
+    sweep([&](Vec2 direction, const Touch& touch) {
+        const double worth = value(touch, colour, booster);
+        if (!best || worth > best->value) best = Shot{direction, worth, std::nullopt};
+        return !(most && best->value >= *most);
+    });
     return best;
+}
+
+std::vector<AutoplayAim::Shot> AutoplayAim::choices(int colour, const BoosterKind* booster) const {
+    struct Landing {
+        std::optional<AutoplayBoard::Cell> cell;
+        double value = 0.0;
+        std::vector<std::pair<int, Vec2>> best;  // the sweep's steps that reach `value`
+    };
+    std::vector<Landing> landings;
+    int step = 0;
+    sweep([&](Vec2 direction, const Touch& touch) {
+        const double worth = value(touch, colour, booster);
+        const std::optional<AutoplayBoard::Cell> cell = settle(touch);
+        auto same = std::find_if(landings.begin(), landings.end(), [&](const Landing& l) { return l.cell == cell; });
+        if (same == landings.end()) {
+            landings.push_back({cell, worth, {{step, direction}}});
+        } else if (worth > same->value) {
+            *same = {cell, worth, {{step, direction}}};
+        } else if (worth == same->value) {
+            same->best.emplace_back(step, direction);
+        }
+        ++step;
+        return true;
+    });
+    // A person aims at the middle of the widest window of directions that reach a landing,
+    // not at its edge, where the slightest slip lands a cell away.
+    std::vector<Shot> shots;
+    for (const Landing& l : landings) {
+        std::size_t widestStart = 0, widest = 0;
+        for (std::size_t start = 0; start < l.best.size();) {
+            std::size_t end = start + 1;
+            while (end < l.best.size() && l.best[end].first == l.best[end - 1].first + 1) ++end;
+            if (end - start > widest) widestStart = start, widest = end - start;
+            start = end;
+        }
+        shots.push_back(Shot{l.best[widestStart + widest / 2].second, l.value, l.cell});
+    }
+    return shots;
 }

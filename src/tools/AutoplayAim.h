@@ -9,7 +9,9 @@
 #include "platform/engine/StillCasts.h"
 
 class BallManager;
+class Deadline;
 class GameObject;
+class Gun;
 class GridManager;
 class Physics;
 
@@ -42,17 +44,29 @@ public:
     struct Shot {
         Vec2 direction;
         double value = 0.0;
+        std::optional<AutoplayBoard::Cell> landing;  // where it settles (set by choices)
     };
 
     AutoplayAim(const Physics& physics, const View& view);
+    // The view of a level whose gun, board and deadline these are; none while the board
+    // has no grid or pivot yet.
+    static std::optional<View> Look(const Gun& gun, const BallManager& board, const Deadline& deadline);
 
     // The best direction for a ball of `colour`; a booster shot (`booster` not null)
     // values the balls it knocks down within its reach.
     std::optional<Shot> best(int colour, const BoosterKind* booster) const;
+    // One shot per distinct landing (the cell it settles in, or none), in the order the
+    // sweep first meets them: its value, and the middle of the widest run of directions
+    // that reach it at that value.
+    std::vector<Shot> choices(int colour, const BoosterKind* booster) const;
     std::optional<Touch> trace(Vec2 direction) const;
     // The free cell the shot settles in, as the board snaps it.
     std::optional<AutoplayBoard::Cell> settle(const Touch& touch) const;
     double value(const Touch& touch, int colour, const BoosterKind* booster) const;
+
+    // `direction` turned by `degrees`, clockwise (toward the right wall) for a positive turn.
+    static Vec2 Turned(Vec2 direction, double degrees);
+    static double DegreesOf(Vec2 direction);
 
     // Some ball of the board hangs fewer than `rows` rows above the deadline.
     bool nearLine(float rows) const;
@@ -61,6 +75,10 @@ public:
     Vec2 cellOnScreen(AutoplayBoard::Cell cell) const;
 
 private:
+    // Calls `each` with every direction of the sweep that meets something and its touch,
+    // until `each` returns false.
+    template <class Each>
+    void sweep(Each each) const;
     float rowsAboveLine(Vec2 onScreen) const;
     // What a plain shot of `colour` settling in the free `cell` is worth.
     double landingValue(AutoplayBoard::Cell cell, int colour) const;

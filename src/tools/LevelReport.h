@@ -11,20 +11,24 @@
 #include "platform/engine/EngineDevices.h"
 #include "tools/AimTruth.h"
 #include "tools/LevelRange.h"
+#include "tools/PlayerModel.h"
 
 struct GameConfig;
 class LevelTable;
 
-// How hard each level is, measured: the built-in player plays every level several times
-// with different seeds, headless, one engine per run started straight in the level, and
-// the runs are summed up per level in a Markdown table and a chart. The levels are played
-// by worker processes (this binary again, one level each, one per core), so the runs stay
-// as independent as separate launches and the table is the one a single process gives.
+// How hard each level is, measured: each player model (PlayerModel) plays every level
+// several times with different seeds, headless, one engine per run started straight in
+// the level, and the runs are summed up per player and level in a Markdown table and a
+// chart. The levels are played by worker processes (this binary again, one player and
+// level each, one per core), so the runs stay as independent as separate launches and the
+// table is the one a single process gives.
 namespace LevelReport {
 
 struct Plan {
     LevelRange levels;
     int seedsPerLevel = 8;
+    // The report's columns, in order; every player plays the same seeds.
+    std::vector<PlayerModel> players{PlayerModel::Bot(), PlayerModel::Casual()};
     std::uint64_t firstSeed = 1;
     // A run still undecided after this many frames counts as lost (5 minutes of play).
     long frameCap = 60L * 300;
@@ -35,6 +39,9 @@ struct Plan {
     std::filesystem::path configFile;  // handed on to the workers; empty for the defaults
     // Worker processes at once; 0 for one per core.
     int workers = 0;
+    // A layout whose board is played in place of the levels (the editor's prediction); its
+    // runs count as level 1.
+    std::filesystem::path layout;
     // The devices of each run's headless engine; the application hands in its own.
     std::function<EngineDevices()> devices;
 };
@@ -48,31 +55,57 @@ struct Run {
     int pandas = 0;  // on the board at the start: the pandas a win saves
     double secondsToWin = 0.0;
     AimTruth aim{};
+    // A lost run that was still going at the frame cap (the rest reached the deadline).
+    bool undecided = false;
+    int pushes = 0;  // push-downs the board took
+    int player = 0;  // the index of its player in the plan
 };
+
+// A share's 95 % interval (Wilson score), as fractions.
+struct Interval {
+    double low = 0.0;
+    double high = 0.0;
+};
+Interval Wilson(int successes, int trials);
 
 struct Summary {
     int level = 0;
+    int player = 0;
     int runs = 0;
     int wins = 0;
-    double medianShots = 0.0;
-    double medianScore = 0.0;
-    double medianPandasSaved = 0.0;       // over the won runs
+    std::optional<double> medianShotsToWin;  // over the won runs, as the time
+    double medianScore = 0.0;               // over all runs
+    double medianPandasSaved = 0.0;         // over the won runs
     std::optional<double> medianTimeToWin;  // seconds of play, over the won runs
-    AimTruth aim{};  // over all runs
-    // The scores that earn one, two and three stars (see StarScores).
-    std::array<int, 3> starScores{};
+    int deadlineLosses = 0;
+    int undecided = 0;
+    std::optional<double> medianPushesAtLoss;  // over the runs the deadline ended
+    AimTruth aim{};                            // over all runs
+    // The fewest shots for one, two and three stars (see StarShots).
+    std::array<int, 3> starShots{};
     double winRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
+    Interval winInterval() const { return Wilson(wins, runs); }
 };
 
 // Each level plays seeds of its own, so levels with the same numbers still show their spread.
 std::uint64_t SeedOf(const Plan& plan, int level, int run);
-Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int level, std::uint64_t seed);
-// The star scores of a level from the bot's scores there: the 25th, 50th and 90th
-// percentiles (nearest rank) of its winning scores (of all its scores when it never won),
-// rounded to 5 and at least 5 apart, from 5 up; all 0 without any score.
-std::array<int, 3> StarScores(std::vector<int> scores);
-// One summary per level, in level order.
-std::vector<Summary> Summarise(const std::vector<Run>& runs);
+Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player, int level,
+             std::uint64_t seed);
+// One run of the plan's layout, as "_MyLevel" plays it.
+Run PlayLayoutOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player,
+                   std::uint64_t seed);
+// A level's star shots from one player's winning shot counts (all its shot counts when it
+// never won): the 75th, 50th and 20th percentiles (nearest rank), so a typical win earns
+// one star and a sharp one three; kept falling, the last at least 1; all 0 without any.
+std::array<int, 3> StarShots(std::vector<int> shots);
+// The player whose runs set the stars: `casual` when the plan plays it, else the first.
+int StarPlayer(const Plan& plan);
+// One summary per player and level, by player, then level; `starPlayer`'s set the stars of
+// every player's summary of the level.
+std::vector<Summary> Summarise(const std::vector<Run>& runs, int starPlayer = 0);
+// The level table written beside a report: "report.md" gives "report.levels.csv" (named
+// from the chart, "report.svg", which the Markdown already knows).
+std::string TableName(const std::string& chartName);
 // The middle value (the mean of the two middle ones for an even count); 0 when empty.
 double Median(std::vector<double> values);
 std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, const std::string& chartName);
@@ -82,11 +115,11 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
 std::string RunLine(const Run& run);
 std::optional<Run> ParseRunLine(const std::string& line);
 
-// Plays the plan's levels in this process, writing each run's line to `out` as it ends
-// (what a worker does: `hexpop --report -`).
+// Plays the plan's levels (or its layout) in this process, writing each run's line to
+// `out` as it ends (what a worker does: `hexpop --report -`).
 void Stream(std::ostream& out, const Plan& plan, const GameConfig& config);
 
-// The level table `table` with the star scores of the summarised levels put in.
+// The level table `table` with the star shots of the summarised levels put in.
 std::string TableWithStars(LevelTable table, const std::vector<Summary>& summaries);
 
 // Plays the plan on worker processes, showing its progress on stderr, and writes `file`
@@ -95,7 +128,7 @@ std::string TableWithStars(LevelTable table, const std::vector<Summary>& summari
 int Write(const std::filesystem::path& file, const Plan& plan);
 
 // The files Write makes for `file`: the table itself, its chart (FILE with .svg) and the
-// level table with the star scores (FILE with .levels.csv).
+// level table with the star shots (FILE with .levels.csv).
 struct ReportFiles {
     std::filesystem::path markdown, chart, table;
 };

@@ -136,6 +136,14 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
         {"--headless --frames 1 --screenshot /proc/nowhere/s.png --data-dir " + run, "--screenshot"},
         {"--frames " + std::string(100'000, '7') + "x", "--frames"},
         {"--headless --frames 5 --levels 3 --data-dir " + run, "--levels"},
+        {"--report r.md --player sloppy --data-dir " + run, "--player"},
+        {"--report r.md --player think=-1 --data-dir " + run, "think"},
+        {"--report r.md --seeds 0 --data-dir " + run, "--seeds"},
+        {"--report r.md --seeds 10001 --data-dir " + run, "--seeds"},
+        {"--headless --frames 5 --seeds 20 --data-dir " + run, "--seeds"},
+        {"--headless --frames 5 --player casual --data-dir " + run, "--player"},
+        {"--calibrate --data-dir " + run, "--calibrate"},
+        {"--calibrate " + (data.path / "no-such-recording.txt").string() + " --data-dir " + run, "no-such-recording"},
     };
     for (const Case& c : cases) {
         std::string errors;
@@ -158,4 +166,41 @@ TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {
             EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(ReportPlayers, PresetsAndParametersParseAndBadOnesAreNamed) {
+    EXPECT_EQ(ParseCommandLine({"--report", "r.md"}).players.size(), 0u) << "the report's own default";
+    const LaunchOptions o = ParseCommandLine(
+        {"--report", "r.md", "--seeds", "200", "--player", "skilled", "--player", "think=1.5,noise=0.25,temp=3"});
+    EXPECT_EQ(o.seeds, 200);
+    ASSERT_EQ(o.players.size(), 2u);
+    EXPECT_EQ(o.players[0].thinkSeconds, 1.2);
+    EXPECT_EQ(o.players[0].aimNoiseDegrees, 0.5);
+    EXPECT_EQ(o.players[0].temperature, 1.0);
+    const PlayerModel& custom = o.players[1];
+    EXPECT_EQ(custom.thinkSeconds, 1.5);
+    EXPECT_EQ(custom.thinkLogSd, PlayerModel::DefaultThinkLogSd);
+    EXPECT_EQ(custom.aimNoiseDegrees, 0.25);
+    EXPECT_EQ(custom.temperature, 3.0);
+    const PlayerModel again = PlayerModel::Parse(custom.Spec());
+    EXPECT_EQ(again.Spec(), custom.Spec()) << "a worker reads back the model it is handed";
+    EXPECT_EQ(again.thinkSeconds, custom.thinkSeconds);
+    const PlayerModel casual = PlayerModel::Parse("casual");
+    EXPECT_EQ(casual.thinkSeconds, 2.0);
+    EXPECT_EQ(casual.thinkLogSd, 0.4);
+    EXPECT_EQ(casual.aimNoiseDegrees, 1.0);
+    EXPECT_EQ(casual.temperature, 2.0);
+    EXPECT_TRUE(PlayerModel::Parse("bot").exact());
+    EXPECT_TRUE(PlayerModel::Parse("temp=0").exact());
+    EXPECT_EQ(ParseCommandLine({"--autoplay", "--player", "casual"}).players.size(), 1u);
+    for (const char* bad : {"", "Casual", "think", "think=", "think=abc", "noise=-1", "temp=inf", "think=1,",
+                            "think=1,speed=2", "nan=1"}) {
+        try {
+            PlayerModel::Parse(bad);
+            ADD_FAILURE() << "accepted --player " << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("--player"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(ParseCommandLine({"--autoplay", "--player", "bot", "--player", "casual"}), std::invalid_argument);
 }

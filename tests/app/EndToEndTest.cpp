@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,7 +47,19 @@ TEST(EndToEndAutoplay, ClearsTheFirstLevelsThroughTheMenusAndRecordsEachClear) {
     // Levels stand at build index number + 2; three clears at least, in order.
     EXPECT_GE(a.levelClearedCount, 3);
     EXPECT_EQ(a.levelCleared, a.levelClearedCount + 2);
-    EXPECT_EQ(a.levelLock, a.levelClearedCount + 1) << "the level after the last clear is open, and no more";
+    // A win opens the next level at once, before its screen comes up (the log's "won" line):
+    // the level after the last win seen is open, and one more when the run stopped in the
+    // seconds between a win and its screen; never a level beyond.
+    int lastWon = 0;
+    for (std::size_t at = a.log.find("autoplay: Level"); at != std::string::npos; at = a.log.find("autoplay: Level", at + 1)) {
+        const std::size_t number = at + std::string("autoplay: Level").size();
+        const std::size_t end = a.log.find(' ', number);
+        if (end != std::string::npos && a.log.compare(end, 4, " won") == 0)
+            lastWon = std::max(lastWon, std::stoi(a.log.substr(number, end - number)));
+    }
+    EXPECT_GE(lastWon, a.levelClearedCount);
+    EXPECT_TRUE(a.levelLock == lastWon + 1 || a.levelLock == lastWon + 2)
+        << "LevelLock " << a.levelLock << " after the last win seen, of level " << lastWon;
     std::size_t at = 0;
     for (int count = 1; count <= 3; ++count) {
         const std::string line = "level cleared count " + std::to_string(count) + "\n";

@@ -105,8 +105,8 @@ std::uint64_t digest(const std::string& bytes) {
 // level table; a new table (or a new rule) plays another game, and its pin is taken from
 // a build of that change without new looks.
 TEST(GameTrace, TenMinutesOfAutoplayPlayTheSameGameWithTheLooksAndSounds) {
-    constexpr std::uint64_t PinnedTable = 16209572269643466367ull;
-    constexpr std::uint64_t PinnedTrace = 7583356477420910693ull;
+    constexpr std::uint64_t PinnedTable = 9865524720399619823ull;
+    constexpr std::uint64_t PinnedTrace = 615104135180497286ull;
     const std::uint64_t table = digest(readFile(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv"));
     if (table != PinnedTable) GTEST_SKIP() << "data/levels.csv changed (digest " << table << "): the pinned trace is of the old table";
     TempDir dir("trace-looks");

@@ -17,10 +17,21 @@ TEST(BestScore, IsKeptOnlyWhenHigherAndPerLevel) {
     EXPECT_EQ(BestScores::Best(settings, 5), 0);
 }
 
-TEST(Stars, FollowTheLevelsThresholds) {
-    const BestScores::StarScores stars{50, 100, 180};
-    const std::pair<int, int> cases[] = {{0, 0}, {49, 0}, {50, 1}, {99, 1}, {100, 2}, {179, 2}, {180, 3}, {5000, 3}};
-    for (auto [score, earned] : cases) EXPECT_EQ(BestScores::StarsFor(score, stars), earned) << score;
-    EXPECT_EQ(BestScores::StarsFor(5000, {}), 0) << "a level without star scores gives none";
+TEST(FewestShots, AreKeptOnlyWhenFewerAndPerLevel) {
+    Settings settings;
+    EXPECT_FALSE(BestScores::FewestShots(settings, 4));
+    BestScores::RecordShots(settings, 4, 30);
+    BestScores::RecordShots(settings, 4, 41);
+    EXPECT_EQ(BestScores::FewestShots(settings, 4), 30);
+    BestScores::RecordShots(settings, 4, 22);
+    EXPECT_EQ(settings.getInt(OptionKeys::FewestShots(4)), 22);
+    EXPECT_FALSE(BestScores::FewestShots(settings, 5));
+}
+
+TEST(Stars, CountTheShotsAgainstTheLevelsThresholds) {
+    const BestScores::StarShots stars{40, 30, 20};
+    const std::pair<int, int> cases[] = {{500, 0}, {41, 0}, {40, 1}, {31, 1}, {30, 2}, {21, 2}, {20, 3}, {1, 3}};
+    for (auto [shots, earned] : cases) EXPECT_EQ(BestScores::StarsFor(shots, stars), earned) << shots;
+    EXPECT_EQ(BestScores::StarsFor(1, {}), 0) << "a level without star shots gives none";
     EXPECT_EQ(BestScores::StarText(2), "\u2605\u2605\u2606");
 }

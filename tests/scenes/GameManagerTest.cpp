@@ -215,13 +215,16 @@ TEST(LevelPause, StopsPushInputAndShotsUntilResumed) {
 }
 
 TEST(LevelWin, TheWinScreenShowsTheStarsEarnedAndANewBestOnlyWhenItIsOne) {
-    auto winWith = [](Settings* keep, int points, std::string* stars, std::string* best) {
+    auto winWith = [](Settings* keep, int points, int shots, std::string* stars, std::string* best) {
         LevelFixture level;
-        level.settings.starScores = {3, 6, 9};
+        level.settings.starShots = {9, 6, 3};
         level.engine.loadSceneNow("Level1");
-        if (keep) level.engine.settings().setInt(OptionKeys::BestScore(1), keep->getInt(OptionKeys::BestScore(1)));
+        if (keep)
+            for (const std::string& key : {OptionKeys::BestScore(1), OptionKeys::FewestShots(1)})
+                level.engine.settings().setInt(key, keep->getInt(key));
         level.frame();
         level.score().score = points;
+        for (int i = 0; i < shots; ++i) level.manager().OnShootAction();
         level.board().ClearBalls();
         level.seconds(2.2);
         ASSERT_TRUE(shown(level.manager().gameWinUI));
@@ -230,17 +233,21 @@ TEST(LevelWin, TheWinScreenShowsTheStarsEarnedAndANewBestOnlyWhenItIsOne) {
         level.seconds(3 * LevelStars::StarStepSeconds + 0.1);
         *stars = level.engine.findByName("WinStars")->getComponent<Text>()->text;
         *best = level.engine.findByName("NewBest")->getComponent<Text>()->text;
-        if (keep) keep->setInt(OptionKeys::BestScore(1), level.engine.settings().getInt(OptionKeys::BestScore(1)));
+        if (keep)
+            for (const std::string& key : {OptionKeys::BestScore(1), OptionKeys::FewestShots(1)})
+                keep->setInt(key, level.engine.settings().getInt(key));
     };
     Settings kept;
     kept.setInt(OptionKeys::BestScore(1), 0);
     std::string stars, best;
-    winWith(&kept, 7, &stars, &best);
-    EXPECT_EQ(stars, "\u2605\u2605\u2606");
+    kept.setInt(OptionKeys::FewestShots(1), 99);
+    winWith(&kept, 7, 5, &stars, &best);
+    EXPECT_EQ(stars, "\u2605\u2605\u2606") << "five shots: within 9 and 6, not 3";
     EXPECT_EQ(best, "New best!");
     EXPECT_EQ(kept.getInt(OptionKeys::BestScore(1)), 7);
-    winWith(&kept, 5, &stars, &best);
-    EXPECT_EQ(stars, "\u2605\u2606\u2606");
-    EXPECT_EQ(best, "");
-    EXPECT_EQ(kept.getInt(OptionKeys::BestScore(1)), 7);
+    EXPECT_EQ(kept.getInt(OptionKeys::FewestShots(1)), 5);
+    winWith(&kept, 50, 8, &stars, &best);
+    EXPECT_EQ(stars, "\u2605\u2606\u2606") << "a higher score in more shots earns fewer stars";
+    EXPECT_EQ(best, "New best!");
+    EXPECT_EQ(kept.getInt(OptionKeys::FewestShots(1)), 5) << "the fewest shots stay";
 }

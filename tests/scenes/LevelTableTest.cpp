@@ -13,13 +13,20 @@
 namespace {
 std::string goodTable(int rows = LevelTable::LevelCount) {
     std::string text = std::string(LevelTable::Header) + "\n";
-    for (int i = 0; i < rows; ++i) text += "12,4,3,1,40,80,120\n";
+    for (int i = 0; i < rows; ++i) text += "12,4,3,1,120,80,40\n";
+    return text;
+}
+
+// A table as the game shipped it when stars came from the score.
+std::string scoreTable() {
+    std::string text = std::string(LevelTable::ScoreHeader) + "\n";
+    for (int i = 0; i < LevelTable::LevelCount; ++i) text += "12,4,3,1,40,80,120\n";
     return text;
 }
 
 // Replaces row `number` (1 = the first level, on line 2) of a good table.
-std::string withRow(int number, const std::string& row) {
-    std::istringstream in(goodTable());
+std::string withRow(int number, const std::string& row, const std::string& table = goodTable()) {
+    std::istringstream in(table);
     std::string line, out;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) out += (lineNumber == number + 1 ? row : line) + "\n";
     return out;
@@ -36,7 +43,7 @@ std::string errorOf(const std::string& text) {
 }
 
 TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
-    std::string text = withRow(37, " 3 , 30 ,8,2, 5,10 ,15\r");
+    std::string text = withRow(37, " 3 , 30 ,8,2, 15,10 ,5\r");
     text += "\n\n";
     std::istringstream in(text);
     LevelTable table = LevelTable::Parse(in, "data/levels.csv");
@@ -47,30 +54,36 @@ TEST(LevelTableLoading, AGoodTableGivesEveryLevelItsNumbers) {
     EXPECT_EQ(row.profile._initRows, 30);
     EXPECT_EQ(row.profile._numberOfDifferentColors, 8);
     EXPECT_EQ(row.backgroundSet, 2);
-    EXPECT_EQ(row.starScores, (std::array<int, 3>{5, 10, 15}));
-    EXPECT_EQ(table.level(1).starScores, (std::array<int, 3>{40, 80, 120}));
+    EXPECT_EQ(row.starShots, (std::array<int, 3>{15, 10, 5}));
+    EXPECT_EQ(table.level(1).starShots, (std::array<int, 3>{120, 80, 40}));
 }
 
-// A table of the first four columns, as older games shipped it, loads with no stars;
-// one with stars is written back exactly as it was read.
-TEST(LevelTableLoading, AShortTableLoadsWithoutStarsAndATableWritesBackAsRead) {
+// A table of the first four columns, or one with the old score thresholds, as older games
+// shipped them, loads with no stars; one with stars is written back exactly as it was read.
+TEST(LevelTableLoading, OlderTablesLoadWithoutStarsAndATableWritesBackAsRead) {
     std::string shortTable = std::string(LevelTable::ShortHeader) + "\n";
     for (int i = 0; i < LevelTable::LevelCount; ++i) shortTable += "12,4,3,1\n";
     std::istringstream in(shortTable);
     LevelTable table = LevelTable::Parse(in, "old.csv");
-    EXPECT_EQ(table.level(50).starScores, (std::array<int, 3>{}));
+    EXPECT_EQ(table.level(50).starShots, (std::array<int, 3>{}));
     EXPECT_EQ(table.Format(), shortTable);
     EXPECT_EQ(errorOf(shortTable.substr(0, shortTable.size() - 1) + ",7\n"),
               "data/levels.csv:101: unexpected field after backgroundSet: '7'");
 
+    std::istringstream scores(scoreTable());
+    LevelTable scored = LevelTable::Parse(scores, "scores.csv");
+    EXPECT_EQ(scored.level(1).starShots, (std::array<int, 3>{})) << "score thresholds give no stars";
+    EXPECT_EQ(scored.Format(), shortTable) << "and are not written again";
+
     std::istringstream full(goodTable());
     LevelTable starred = LevelTable::Parse(full, "full.csv");
-    starred.setStarScores(3, {10, 20, 30});
+    starred.setStarShots(3, {30, 20, 10});
     std::istringstream back(starred.Format());
     LevelTable again = LevelTable::Parse(back, "again.csv");
-    EXPECT_EQ(again.level(3).starScores, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_EQ(again.level(3).starShots, (std::array<int, 3>{30, 20, 10}));
     EXPECT_EQ(again.Format(), starred.Format());
-    EXPECT_THROW(starred.setStarScores(4, {10, 10, 30}), std::invalid_argument);
+    EXPECT_THROW(starred.setStarShots(4, {30, 30, 10}), std::invalid_argument);
+    EXPECT_THROW(starred.setStarShots(4, {10, 20, 30}), std::invalid_argument) << "more stars take fewer shots";
 }
 
 // As a spreadsheet saves it: a byte-order mark and CRLF line ends.
@@ -84,7 +97,7 @@ TEST(LevelTableLoading, AByteOrderMarkAndCrlfLineEndsReadAsPlainText) {
 }
 
 TEST(LevelTableLoading, OutOfRangeValuesAreKeptForTheProfileToClamp) {
-    std::istringstream in(withRow(5, "0,99,-3,9,1,2,3"));
+    std::istringstream in(withRow(5, "0,99,-3,9,3,2,1"));
     const LevelTable table = LevelTable::Parse(in, "t.csv");
     const LevelTableRow& row = table.level(5);
     EXPECT_EQ(row.profile._initRows, 99);
@@ -99,17 +112,21 @@ TEST(LevelTableLoading, ErrorsNameTheFileLineAndField) {
         std::string message;
     };
     const Case cases[] = {
-        {withRow(3, "12,x,3,1,40,80,120"), "data/levels.csv:4: field _initRows is not a whole number: 'x'"},
+        {withRow(3, "12,x,3,1,120,80,40"), "data/levels.csv:4: field _initRows is not a whole number: 'x'"},
         {withRow(1, "12,4,3"), "data/levels.csv:2: field backgroundSet is missing"},
-        {withRow(1, "12,4,3,1,40,80"), "data/levels.csv:2: field starScore3 is missing"},
-        {withRow(10, "12,,3,1,40,80,120"), "data/levels.csv:11: field _initRows is empty"},
-        {withRow(2, "1.5,4,3,1,40,80,120"), "data/levels.csv:3: field _timeToPushDown is not a whole number: '1.5'"},
-        {withRow(7, "12,4,3,1,40,80,120,5"), "data/levels.csv:8: unexpected field after starScore3: '5'"},
-        {withRow(9, "12,4,99999999999,1,40,80,120"), "data/levels.csv:10: field _numberOfDifferentColors is too large"},
-        {withRow(4, "12,4,3,1,0,80,120"), "data/levels.csv:5: field starScore1 must be positive, not 0"},
-        {withRow(4, "12,4,3,1,40,-8,120"), "data/levels.csv:5: field starScore2 must be positive, not -8"},
-        {withRow(6, "12,4,3,1,40,80,80"), "data/levels.csv:7: field starScore3 must be above starScore2 (80), not 80"},
-        {withRow(6, "12,4,3,1,90,80,120"), "data/levels.csv:7: field starScore2 must be above starScore1 (90), not 80"},
+        {withRow(1, "12,4,3,1,120,80"), "data/levels.csv:2: field starShots3 is missing"},
+        {withRow(10, "12,,3,1,120,80,40"), "data/levels.csv:11: field _initRows is empty"},
+        {withRow(2, "1.5,4,3,1,120,80,40"), "data/levels.csv:3: field _timeToPushDown is not a whole number: '1.5'"},
+        {withRow(7, "12,4,3,1,120,80,40,5"), "data/levels.csv:8: unexpected field after starShots3: '5'"},
+        {withRow(9, "12,4,99999999999,1,120,80,40"), "data/levels.csv:10: field _numberOfDifferentColors is too large"},
+        {withRow(4, "12,4,3,1,0,80,40"), "data/levels.csv:5: field starShots1 must be positive, not 0"},
+        {withRow(4, "12,4,3,1,120,-8,40"), "data/levels.csv:5: field starShots2 must be positive, not -8"},
+        {withRow(6, "12,4,3,1,120,80,80"), "data/levels.csv:7: field starShots3 must be below starShots2 (80), not 80"},
+        {withRow(6, "12,4,3,1,70,80,40"), "data/levels.csv:7: field starShots2 must be below starShots1 (70), not 80"},
+        // An old table's score thresholds are still checked, and named, as they were.
+        {withRow(6, "12,4,3,1,40,80,80", scoreTable()),
+         "data/levels.csv:7: field starScore3 must be above starScore2 (80), not 80"},
+        {withRow(1, "12,4,3,1,40,80", scoreTable()), "data/levels.csv:2: field starScore3 is missing"},
         {"rows,cols\n" + goodTable().substr(goodTable().find('\n') + 1), "data/levels.csv:1: the header must read"},
         {"", "data/levels.csv: empty"},
         {goodTable(99), "data/levels.csv: holds 99 levels, expected 100"},
@@ -125,13 +142,22 @@ TEST(LevelTableLoading, TheShippedTableIsValidAndRisesFromGentleToHard) {
     LevelTable table = LevelTable::Load(std::string(HEXPOP_SOURCE_DIR) + "/data/levels.csv");
     const LevelProfile& first = table.level(1).profile;
     const LevelProfile& last = table.level(100).profile;
-    EXPECT_EQ(first.GetNumColor(), 3);
+    EXPECT_EQ(first.GetNumColor(), 2);
     EXPECT_LT(first.GetInitRow(), last.GetInitRow());
     EXPECT_GT(first.GetTimeToPushDown(), last.GetTimeToPushDown());
     EXPECT_GT(last.GetNumColor(), first.GetNumColor());
+    for (int level = 2; level <= LevelTable::LevelCount; ++level) {
+        const LevelProfile& a = table.level(level - 1).profile;
+        const LevelProfile& b = table.level(level).profile;
+        EXPECT_FALSE(a._timeToPushDown == b._timeToPushDown && a._initRows == b._initRows &&
+                     a._numberOfDifferentColors == b._numberOfDifferentColors)
+            << "levels " << level - 1 << " and " << level << " are the same level";
+    }
     for (const LevelTableRow& row : table.rows()) {
         EXPECT_TRUE(row.backgroundSet >= 0 && row.backgroundSet < 4);
-        EXPECT_GT(row.starScores[0], 0) << "every shipped level has stars to earn";
+        EXPECT_GT(row.starShots[0], row.starShots[1]) << "every shipped level has stars to earn, fewer shots for more";
+        EXPECT_GT(row.starShots[1], row.starShots[2]);
+        EXPECT_GT(row.starShots[2], 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -14,37 +15,93 @@
 #include "tools/ReportProgress.h"
 #include "tools/ReportWorkers.h"
 
-TEST(ReportSummary, TakesMediansPerLevelAndTimesOnlyFromWins) {
+// Two players on a two-level table: each level's win rate with its interval, the shape
+// of a win, how the losses ended, and the stars from the casual player's wins.
+TEST(ReportSummary, GivesEachPlayerItsIntervalsWinShapeLossesAndTheCasualStars) {
     using LevelReport::Run;
-    const std::vector<Run> runs = {
-        {2, 1, false, 40, 30, 1, 0.0},
-        {1, 1, true, 10, 50, 2, 20.0},
-        {1, 2, true, 14, 70, 0, 30.0},
-        {1, 3, false, 30, 20, 1, 0.0},
+    auto run = [](int player, int level, std::uint64_t seed, bool won, int shots, double seconds = 0.0,
+                  bool undecided = false, int pushes = 0) {
+        Run r{level, seed, won, shots, 10 * shots, 1, seconds};
+        r.player = player;
+        r.undecided = undecided;
+        r.pushes = pushes;
+        return r;
     };
-    const std::vector<LevelReport::Summary> s = LevelReport::Summarise(runs);
-    ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0].level, 1);
-    EXPECT_EQ(s[0].wins, 2);
-    EXPECT_EQ(s[0].runs, 3);
-    EXPECT_DOUBLE_EQ(s[0].medianShots, 14.0);
-    EXPECT_DOUBLE_EQ(s[0].medianScore, 50.0);
-    EXPECT_DOUBLE_EQ(s[0].medianPandasSaved, 1.0);
-    ASSERT_TRUE(s[0].medianTimeToWin);
-    EXPECT_DOUBLE_EQ(*s[0].medianTimeToWin, 25.0);
-    EXPECT_FALSE(s[1].medianTimeToWin) << "level 2 was never won";
-
+    const std::vector<Run> runs = {
+        run(0, 1, 1, true, 10, 20.0), run(0, 1, 2, true, 14, 30.0), run(0, 1, 3, false, 30, 0.0, false, 17),
+        run(0, 2, 4, false, 40, 0.0, true), run(1, 1, 1, true, 20, 50.0), run(1, 1, 2, true, 40, 70.0),
+        run(1, 1, 3, true, 30, 60.0), run(1, 1, 4, true, 24, 55.0), run(1, 2, 4, false, 40, 0.0, false, 16),
+    };
     LevelReport::Plan plan;
     plan.levels = {1, 2};
     plan.seedsPerLevel = 3;
+    ASSERT_EQ(plan.players.size(), 2u);
+    EXPECT_EQ(LevelReport::StarPlayer(plan), 1) << "casual sets the stars";
+    const std::vector<LevelReport::Summary> s = LevelReport::Summarise(runs, 1);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].player, 0);
+    EXPECT_EQ(s[0].level, 1);
+    EXPECT_EQ(s[0].wins, 2);
+    EXPECT_EQ(s[0].runs, 3);
+    EXPECT_EQ(s[0].medianShotsToWin, 12.0) << "over the wins alone";
+    EXPECT_EQ(s[0].medianTimeToWin, 25.0);
+    EXPECT_EQ(s[0].deadlineLosses, 1);
+    EXPECT_EQ(s[0].medianPushesAtLoss, 17.0);
+    EXPECT_EQ(s[1].undecided, 1);
+    EXPECT_FALSE(s[1].medianShotsToWin) << "level 2 was never won";
+    // Casual's winning shots 20, 24, 30, 40: nearest ranks 75 % -> 30, 50 % -> 24, 20 % -> 20.
+    EXPECT_EQ(s[0].starShots, (std::array<int, 3>{30, 24, 20})) << "every player's row shows the casual stars";
+    EXPECT_EQ(s[2].starShots, s[0].starShots);
+
     const std::string md = LevelReport::Markdown(s, plan, "r.svg");
-    EXPECT_NE(md.find("| 1 | 67% (2/3) | 14.0 | 50.0 | 1.0 | 25.0 |"), std::string::npos) << md;
-    EXPECT_NE(md.find("| 2 | 0% (0/1) | 40.0 | 30.0 | - | - |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| 1 | 67% (21-94) 2/3 | 12 / 25 s | line 1 at 17 pushes | 100% (51-100) 4/4 | 27 / 58 s | - |"),
+              std::string::npos)
+        << md;
+    EXPECT_NE(md.find("| 30 / 24 / 20 |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| 2 | 0% (0-79) 0/1 | - | cap 1 |"), std::string::npos) << md;
+    EXPECT_NE(md.find("- casual (casual): won 4 of 5 runs (80.0%)"), std::string::npos) << md;
     EXPECT_NE(md.find("(r.svg)"), std::string::npos);
 
-    const std::string svg = LevelReportChart(s);
+    const std::string svg = LevelReportChart(s, plan);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find(">casual</text>"), std::string::npos) << "a legend entry per player";
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+// 95 % Wilson intervals, against published values.
+TEST(ReportIntervals, AreWilsonScoreIntervals) {
+    struct Case {
+        int wins, runs;
+        double low, high;
+    };
+    for (const Case& c : {Case{0, 10, 0.0, 0.2775}, Case{5, 10, 0.2366, 0.7634}, Case{10, 10, 0.7225, 1.0},
+                          Case{160, 200, 0.7393, 0.8495}, Case{1, 1, 0.2065, 1.0}}) {
+        const LevelReport::Interval band = LevelReport::Wilson(c.wins, c.runs);
+        EXPECT_NEAR(band.low, c.low, 5e-4) << c.wins << "/" << c.runs;
+        EXPECT_NEAR(band.high, c.high, 5e-4) << c.wins << "/" << c.runs;
+    }
+}
+
+// The chart's right axis counts in round steps, whatever the tallest bar.
+TEST(ReportChart, TicksAreRoundAndLevelsLabelledEveryTenth) {
+    EXPECT_EQ(RoundStep(254.5, 5), 100.0);
+    EXPECT_EQ(RoundStep(127.2, 5), 50.0);
+    EXPECT_EQ(RoundStep(9.0, 5), 2.0);
+    EXPECT_EQ(RoundStep(0.0, 5), 1.0);
+    std::vector<LevelReport::Summary> levels;
+    for (int level = 1; level <= 100; ++level) {
+        LevelReport::Summary s;
+        s.level = level;
+        s.runs = 8;
+        s.wins = 4;
+        s.medianShotsToWin = 127.2;
+        levels.push_back(s);
+    }
+    const std::string svg = LevelReportChart(levels, LevelReport::Plan{});
+    EXPECT_NE(svg.find(">150</text>"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find(">127.2</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">90</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">91</text>"), std::string::npos) << "only every tenth level is labelled";
 }
 
 TEST(ReportBinary, PlaysTheChosenLevelsAndWritesTheTableAndTheChart) {
@@ -67,7 +124,10 @@ TEST(ReportBinary, PlaysTheChosenLevelsAndWritesTheTableAndTheChart) {
 }
 
 TEST(ReportRunLines, GiveBackTheRunBitForBitAndRefuseAnythingElse) {
-    const LevelReport::Run run{37, 12345678901234ull, true, 41, 96, 3, 27.233333333333334, AimTruth(39, 38, 37)};
+    LevelReport::Run run{37, 12345678901234ull, false, 41, 96, 3, 27.233333333333334, AimTruth(39, 38, 37)};
+    run.undecided = true;
+    run.pushes = 17;
+    run.player = 2;
     const std::optional<LevelReport::Run> back = LevelReport::ParseRunLine(LevelReport::RunLine(run));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->level, run.level);
@@ -80,8 +140,12 @@ TEST(ReportRunLines, GiveBackTheRunBitForBitAndRefuseAnythingElse) {
     EXPECT_EQ(back->aim.shots(), 39);
     EXPECT_EQ(back->aim.inPredictedCell(), 38);
     EXPECT_EQ(back->aim.besideLineEnd(), 37);
-    for (const char* bad : {"", "Loading Ad: Rewarded_Android", "run 1 2 1 3 4 5 0.5", "run 1 2 7 3 4 5 0.5 1 1 1",
-                            "run 1 2 1 3 4 5 0.5 1 1 1 extra", "walk 1 2 1 3 4 5 0.5 1 1 1"})
+    EXPECT_EQ(back->undecided, true);
+    EXPECT_EQ(back->pushes, 17);
+    EXPECT_EQ(back->player, 2);
+    for (const char* bad : {"", "Loading Ad: Rewarded_Android", "run 1 2 1 3 4 5 0.5 1 1 1",
+                            "run 1 2 7 3 4 5 0.5 1 1 1 0 3 0", "run 1 2 1 3 4 5 0.5 1 1 1 2 3 0",
+                            "run 1 2 1 3 4 5 0.5 1 1 1 0 3 0 extra", "walk 1 2 1 3 4 5 0.5 1 1 1 0 3 0"})
         EXPECT_FALSE(LevelReport::ParseRunLine(bad)) << bad;
 }
 
@@ -142,11 +206,12 @@ TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
     ASSERT_EQ(::pclose(pipe), 0);
     LevelReport::Plan plan;
     plan.levels = {1, 3};
-    ASSERT_EQ(runs.size(), 3u * plan.seedsPerLevel);
+    ASSERT_EQ(runs.size(), 3u * plan.seedsPerLevel * plan.players.size());
     std::ifstream md(file);
     std::stringstream text;
     text << md.rdbuf();
-    EXPECT_EQ(text.str(), LevelReport::Markdown(LevelReport::Summarise(runs), plan, "report.svg"));
+    EXPECT_EQ(text.str(), LevelReport::Markdown(LevelReport::Summarise(runs, LevelReport::StarPlayer(plan)), plan,
+                                                "report.svg"));
 }
 
 // Aim truth reads one run's trace: each plain shot against the snap that follows it.
@@ -173,19 +238,18 @@ TEST(ReportAimTruth, ComparesEachPlainShotWithWhereItSettled) {
     EXPECT_EQ(truth.besideLineEnd(), 3);
 }
 
-TEST(ReportStars, PercentilesOfTheWinningScoresRoundedAndRising) {
-    using LevelReport::StarScores;
-    EXPECT_EQ(StarScores({}), (std::array<int, 3>{}));
-    // 25th, 50th and 90th percentile by nearest rank of 1..20 (times ten): 50, 100, 180.
-    std::vector<int> scores;
-    for (int i = 20; i >= 1; --i) scores.push_back(i * 10);
-    EXPECT_EQ(StarScores(scores), (std::array<int, 3>{50, 100, 180}));
-    EXPECT_EQ(StarScores({97, 103, 101, 99}), (std::array<int, 3>{95, 100, 105})) << "rounded to 5";
-    EXPECT_EQ(StarScores({12, 12, 12}), (std::array<int, 3>{10, 15, 20})) << "kept apart";
-    EXPECT_EQ(StarScores({0, 1}), (std::array<int, 3>{5, 10, 15})) << "never below 5";
+TEST(ReportStars, PercentilesOfTheWinningShotsKeptFalling) {
+    using LevelReport::StarShots;
+    EXPECT_EQ(StarShots({}), (std::array<int, 3>{}));
+    // 75th, 50th and 20th percentile by nearest rank of 1..20 (times ten): 150, 100, 40.
+    std::vector<int> shots;
+    for (int i = 20; i >= 1; --i) shots.push_back(i * 10);
+    EXPECT_EQ(StarShots(shots), (std::array<int, 3>{150, 100, 40}));
+    EXPECT_EQ(StarShots({12, 12, 12}), (std::array<int, 3>{12, 11, 10})) << "kept apart";
+    EXPECT_EQ(StarShots({1, 2}), (std::array<int, 3>{3, 2, 1})) << "never below one shot";
 
     LevelReport::Run won{3, 1, true, 10, 140};
-    LevelReport::Run lost{3, 2, false, 10, 400};
-    EXPECT_EQ(LevelReport::Summarise({won, lost})[0].starScores, StarScores({140})) << "losing runs do not count";
-    EXPECT_EQ(LevelReport::Summarise({lost})[0].starScores, StarScores({400})) << "unless none won";
+    LevelReport::Run lost{3, 2, false, 30, 400};
+    EXPECT_EQ(LevelReport::Summarise({won, lost})[0].starShots, StarShots({10})) << "losing runs do not count";
+    EXPECT_EQ(LevelReport::Summarise({lost})[0].starShots, StarShots({30})) << "unless none won";
 }

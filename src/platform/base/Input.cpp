@@ -16,12 +16,13 @@ void Input::beginFrame() {
 void Input::pointerDown(Vec3 position) {
     if (tap_) tap_(InputEvent{InputEvent::Type::Down, position});
     wentDown_ = held_ = true;
-    position_ = position;
+    position_ = hover_ = position;
     touches_.clear();
     touches_.push_back(Touch{0, position, {}, TouchPhase::Began});
 }
 
 void Input::pointerMove(Vec3 position) {
+    hover_ = position;
     if (!held_) return;
     if (tap_) tap_(InputEvent{InputEvent::Type::Move, position});
     if (!touches_.empty()) {
@@ -34,6 +35,7 @@ void Input::pointerMove(Vec3 position) {
 }
 
 void Input::pointerUp(Vec3 position) {
+    hover_ = position;
     if (!held_) return;
     if (tap_) tap_(InputEvent{InputEvent::Type::Up, position});
     held_ = false;

@@ -28,6 +28,8 @@ public:
     bool pointerHeld() const { return held_; }
     bool pointerReleased() const { return released_; }
     Vec3 pointerPosition() const { return position_; }
+    // Where a mouse is, pressed or not (what the right button acts on); a finger's last place.
+    Vec3 hoverPosition() const { return hover_; }
     const std::vector<Touch>& touches() const { return touches_; }
     bool keyWentDown(Key k) const { return keyDown_[index(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[index(k)]; }
@@ -67,6 +69,7 @@ private:
     bool released_ = false;
     bool focusLost_ = false;
     Vec3 position_;
+    Vec3 hover_;
     Vec3 lastFramePosition_;
     std::vector<Touch> touches_;
     std::array<bool, KeyCount> keyDown_{};

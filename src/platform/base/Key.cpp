@@ -23,6 +23,8 @@ constexpr std::array<Named, KeyCount> Names{{
     {Key::PadA, "a"}, {Key::PadB, "b"}, {Key::PadX, "x"}, {Key::PadY, "y"}, {Key::PadStart, "start"},
     {Key::PadBack, "back"}, {Key::PadUp, "up"}, {Key::PadDown, "down"}, {Key::PadLeft, "left"},
     {Key::PadRight, "right"}, {Key::PadLeftShoulder, "lb"}, {Key::PadRightShoulder, "rb"},
+    {Key::LeftCtrl, "ctrl"}, {Key::RightCtrl, "rctrl"}, {Key::F5, "f5"}, {Key::F6, "f6"}, {Key::Period, "."},
+    {Key::Slash, "/"}, {Key::MouseRight, "mouseright"},
 }};
 
 constexpr std::array<std::string_view, PadAxisCount> AxisNames{"leftx", "lefty"};
@@ -37,7 +39,7 @@ std::optional<Key> find(std::string_view name, bool pad) {
 
 std::string_view KeyName(Key key) { return Names[static_cast<std::size_t>(key)].name; }
 
-bool IsPadButton(Key key) { return key >= Key::PadA; }
+bool IsPadButton(Key key) { return key >= Key::PadA && key <= Key::PadRightShoulder; }
 
 std::optional<Key> KeyNamed(std::string_view name) { return find(name, false); }
 

@@ -12,8 +12,10 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     PadA, PadB, PadX, PadY, PadStart, PadBack, PadUp, PadDown, PadLeft, PadRight, PadLeftShoulder, PadRightShoulder,
+    // The mouse's right button counts as a key: what it does happens where the pointer is.
+    LeftCtrl, RightCtrl, F5, F6, Period, Slash, MouseRight,
 };
-inline constexpr int KeyCount = static_cast<int>(Key::PadRightShoulder) + 1;
+inline constexpr int KeyCount = static_cast<int>(Key::MouseRight) + 1;
 
 // The gamepad's analogue axes, from -1 to 1 (x right, y down as SDL reports them).
 enum class PadAxis { LeftX, LeftY };

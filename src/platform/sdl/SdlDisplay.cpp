@@ -63,12 +63,14 @@ constexpr double PaintAheadRoom = 0.010;
 constexpr int StillFramesBeforeSleep = 30;
 constexpr std::uint32_t StillWaitMilliseconds = 100;
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 18> NamedKeys{{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 25> NamedKeys{{
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_F11, Key::F11},   {SDLK_SPACE, Key::Space},
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_KP_4, Key::Left}, {SDLK_KP_6, Key::Right},
-    {SDLK_KP_8, Key::Up},       {SDLK_KP_2, Key::Down},     
+    {SDLK_KP_8, Key::Up},       {SDLK_KP_2, Key::Down},     {SDLK_LCTRL, Key::LeftCtrl}, {SDLK_RCTRL, Key::RightCtrl},
+    {SDLK_F5, Key::F5},         {SDLK_F6, Key::F6},         {SDLK_PERIOD, Key::Period}, {SDLK_SLASH, Key::Slash},
+    {SDLK_QUESTION, Key::Slash},
 }};
 
 std::optional<Key> keyOf(SDL_Keycode code) {
@@ -257,6 +259,10 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
         // already carry them.
         case SDL_MOUSEBUTTONDOWN:
             if (isPointerButton(event.button)) input.pointerDown(mousePoint(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                input.pointerMove(mousePoint(event.button.x, event.button.y));
+                input.keyDown(Key::MouseRight);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -264,6 +270,8 @@ void SdlDisplay::handle(const SDL_Event& event, InputFeed& input, Application& a
             break;
         case SDL_MOUSEBUTTONUP:
             if (isPointerButton(event.button)) input.pointerUp(mousePoint(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT)
+                input.keyUp(Key::MouseRight);
             break;
         case SDL_FINGERDOWN:
             if (!finger_) {

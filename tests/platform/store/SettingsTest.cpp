@@ -302,7 +302,9 @@ TEST_F(SettingsStore, AVanishedFolderOrLogIsNoticedAndEveryValueWrittenAgain) {
         auto s = OpenSqliteSettings(file);
         EXPECT_EQ(s->getInt("LevelLock"), 54) << wholeFolder;
         for (int k = 0; k < ManyKeys; ++k) ASSERT_EQ(s->getInt("Key" + std::to_string(k), -1), k) << k << wholeFolder;
-        if (wholeFolder) EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+        if (wholeFolder) {
+            EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+        }
     }
 }
 
