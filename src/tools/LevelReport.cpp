@@ -37,7 +37,7 @@ std::vector<std::string> workerArgs(const Plan& plan, int player, int level) {
     std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
                                   "--seed", std::to_string(plan.firstSeed), "--seeds",
                                   std::to_string(plan.seedsPerLevel), "--player",
-                                  plan.players[static_cast<std::size_t>(player)].Spec()};
+                                  plan.players[static_cast<std::size_t>(player)].Text()};
     if (plan.handDataDirOn) {
         args.push_back("--data-dir");
         args.push_back(plan.dataDir.string());

@@ -83,7 +83,7 @@ PlayerModel PlayerModel::Parse(const std::string& text) {
     return model;
 }
 
-std::string PlayerModel::Spec() const {
+std::string PlayerModel::Text() const {
     if (presets().count(name)) return name;
     return "think=" + number(thinkSeconds) + ",logsd=" + number(thinkLogSd) + ",noise=" + number(aimNoiseDegrees) +
            ",temp=" + number(temperature);

@@ -35,7 +35,7 @@ struct PlayerModel {
     // The preset names, for messages and help.
     static std::vector<std::string> PresetNames();
     // The text Parse reads back to this model.
-    std::string Spec() const;
+    std::string Text() const;
 };
 
 // The model's own draws, apart from the game's generator so the game's draws stay the

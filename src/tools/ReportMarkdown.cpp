@@ -48,7 +48,7 @@ std::string summaryLine(const PlayerModel& player, const std::vector<const Summa
         hard += s->winRate() < 0.2 ? 1 : 0;
         if (!lowest || s->winRate() < lowest->winRate()) lowest = s;
     }
-    std::string line = "- " + player.name + " (" + player.Spec() + "): won " + std::to_string(wins) + " of " +
+    std::string line = "- " + player.name + " (" + player.Text() + "): won " + std::to_string(wins) + " of " +
                        std::to_string(runs) + " runs (" + share(wins, runs) + "), median level " +
                        percent(Median(rates)) + "%, " + std::to_string(hard) + " levels below 20%";
     if (lowest) line += ", lowest level " + std::to_string(lowest->level) + " at " + winCell(*lowest);

@@ -182,8 +182,8 @@ TEST(ReportPlayers, PresetsAndParametersParseAndBadOnesAreNamed) {
     EXPECT_EQ(custom.thinkLogSd, PlayerModel::DefaultThinkLogSd);
     EXPECT_EQ(custom.aimNoiseDegrees, 0.25);
     EXPECT_EQ(custom.temperature, 3.0);
-    const PlayerModel again = PlayerModel::Parse(custom.Spec());
-    EXPECT_EQ(again.Spec(), custom.Spec()) << "a worker reads back the model it is handed";
+    const PlayerModel again = PlayerModel::Parse(custom.Text());
+    EXPECT_EQ(again.Text(), custom.Text()) << "a worker reads back the model it is handed";
     EXPECT_EQ(again.thinkSeconds, custom.thinkSeconds);
     const PlayerModel casual = PlayerModel::Parse("casual");
     EXPECT_EQ(casual.thinkSeconds, 2.0);
