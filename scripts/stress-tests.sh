@@ -5,13 +5,15 @@
 #   scripts/stress-tests.sh [RUNS] [BUILD_DIR]
 # CORES (default 0,1) are the two cores the suite and its load are pinned to; LOADERS
 # (default 4) busy loops load them, one loop of 8 MiB writes with fsync loads the disk, and
-# JOBS (default 2) tests run at a time.
+# JOBS (default 2) tests run at a time. EXCLUDE (a ctest -E pattern, default the package
+# checks, which build the Debian package twice and wait on nothing) leaves tests out.
 set -u
 RUNS=${1:-20}
 BUILD=$(cd "${2:-build}" && pwd)
 CORES=${CORES:-0,1}
 LOADERS=${LOADERS:-4}
 JOBS=${JOBS:-2}
+EXCLUDE=${EXCLUDE-^(Package|InstalledPackage)\.}
 SCRATCH=$(mktemp -d /tmp/hexpop-stress.XXXXXX)
 LOAD_PIDS=()
 stop_load() {
@@ -33,7 +35,7 @@ failed_runs=0
 for run in $(seq "$RUNS"); do
   log="$SCRATCH/run-$run.log"
   start=$(date +%s)
-  (cd "$BUILD" && taskset -c "$CORES" ctest -j "$JOBS" --timeout 300 > "$log" 2>&1)
+  (cd "$BUILD" && taskset -c "$CORES" ctest -j "$JOBS" --timeout 300 ${EXCLUDE:+-E "$EXCLUDE"} > "$log" 2>&1)
   code=$?
   names=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (\(Failed\|Timeout\|SEGFAULT\|Subprocess aborted\|Exception\|.*\))$/\1/p' "$log")
   for name in $names; do failures[$name]=$(( ${failures[$name]:-0} + 1 )); done
