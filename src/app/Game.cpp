@@ -76,8 +76,11 @@ std::string checkDataDir(const fs::path& named) {
                                     std::string(FolderLock::FileName)})
         if (fs::is_symlink(dir / name, ec))
             return "data directory " + named.string() + ": " + name + " is a symbolic link; not following it";
-    const fs::path probe = dir / ".write-test";
-    ::unlink(probe.c_str());  // a leftover of a killed run, or a link: never written through
+    // One probe per process: the report's workers check the folder they share at once. The
+    // probe of an older build, shared by all, is a leftover to clear; neither is written through.
+    ::unlink((dir / ".write-test").c_str());
+    const fs::path probe = dir / (".write-test-" + std::to_string(::getpid()));
+    ::unlink(probe.c_str());
     // Making a file is the test, not filling one: a full disk still lets the store be read
     // and its changes kept until there is room again.
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
