@@ -5,11 +5,15 @@
 #include "common/AudioManager.h"
 
 void LevelStars::Show(int score, int shots) {
-    if (level < 1 || shown_) return;
+    if (shown_) return;
     shown_ = true;
-    bool best = BestScores::Record(engine().settings(), level, score);
-    BestScores::RecordShots(engine().settings(), level, shots);
-    if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
+    // A designed board (no level number) keeps its fewest shots under keys of its own,
+    // which its game manager writes; its stars show all the same.
+    if (level >= 1) {
+        bool best = BestScores::Record(engine().settings(), level, score);
+        BestScores::RecordShots(engine().settings(), level, shots);
+        if (Text* t = newBestTxt.get()) t->text = best ? tr("New best!") : Message();
+    }
     startRoutine(fillStars(BestScores::StarsFor(shots, starShots)));
 }
 

@@ -155,6 +155,7 @@ void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>
     settings.backgroundSet = layout->backgroundSet;
     settings.config = &config;
     settings.layout = layout;
+    settings.starShots = layout->starShots;
     settings.nextScene = nextScene;
     BuildLevelSlot(engine, settings, config);
 }

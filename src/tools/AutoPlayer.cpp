@@ -198,8 +198,10 @@ void AutoPlayer::watchPushes(Engine& engine, long frame) {
     const GameObject* pivot = board ? board->PivotGrid.get() : nullptr;
     if (!pivot) return;
     // Until the first push-down shows the rhythm, the level's stated pace stands for it.
-    if (const Pusher* pusher = pusher_.find(engine); pusher && pushInterval_ == 0)
-        pushInterval_ = std::lround(pusher->SecondsBetweenPushes() * FramesPerSecond);
+    if (const Pusher* pusher = pusher_.find(engine)) {
+        pushedByShots_ = pusher->ShotsPerPush > 0;
+        if (pushInterval_ == 0) pushInterval_ = std::lround(pusher->SecondsBetweenPushes() * FramesPerSecond);
+    }
     const float y = pivot->position().y;
     if (pivotY_ && y < *pivotY_) {
         pushInterval_ = frame - lastPush_;
@@ -210,7 +212,7 @@ void AutoPlayer::watchPushes(Engine& engine, long frame) {
 
 bool AutoPlayer::pushDue(long frame) const {
     // The board would move under the shot, and it would land a row from where it was aimed.
-    return pushInterval_ > 0 && frame - lastPush_ + ShotFrames >= pushInterval_;
+    return !pushedByShots_ && pushInterval_ > 0 && frame - lastPush_ + ShotFrames >= pushInterval_;
 }
 
 bool AutoPlayer::pressBooster(Engine& engine, long frame) {

@@ -107,6 +107,8 @@ private:
     std::optional<float> pivotY_;
     long lastPush_ = 0;
     long pushInterval_ = 0;
+    // A board pressed by shots comes down after a shot, never on the clock: no push to wait for.
+    bool pushedByShots_ = false;
     // The level's gun, board, deadline and pusher, read every frame.
     SoleComponent<Gun> gun_;
     SoleComponent<BallManager> board_;
