@@ -11,6 +11,7 @@
 #include "rules/Boosters.h"
 #include "rules/Common.h"
 #include "rules/SceneNames.h"
+#include "platform/base/Screen.h"
 #include "platform/adservice/AdOverlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
@@ -33,7 +34,7 @@ constexpr long BoosterPatience = 30;
 
 // The level buttons stand in pages one screen wide; a button this close to the edge is
 // slid toward the middle before it is pressed.
-constexpr float ScreenWidth = 450.0f;
+constexpr float ScreenWidth = Screen::Size.x;
 constexpr float EdgeMargin = 45.0f;
 constexpr float SlideY = 140.0f;
 constexpr float SlideLength = 400.0f;
