@@ -160,10 +160,28 @@ std::vector<AutoplayBoard::Cell> AutoplayAim::landingCells() const {
     return cells;
 }
 
-double AutoplayAim::mostWorth(int colour) const {
-    double most = Weights::NoCell;
-    for (const AutoplayBoard::Cell& cell : landingCells()) most = std::max(most, landingValue(cell, colour));
-    return most;
+AutoplayAim::Worths AutoplayAim::unknownWorths(int colour) const {
+    return {colour, std::vector<std::optional<double>>(static_cast<std::size_t>(board_.columns() * board_.rows())),
+            Weights::NoCell};
+}
+
+AutoplayAim::Worths AutoplayAim::landingWorths(int colour) const {
+    Worths worths = unknownWorths(colour);
+    for (const AutoplayBoard::Cell& cell : landingCells()) {
+        const double worth = landingValue(cell, colour);
+        worths.byCell[static_cast<std::size_t>(cell.y * board_.columns() + cell.x)] = worth;
+        worths.most = std::max(worths.most, worth);
+    }
+    return worths;
+}
+
+double AutoplayAim::valueOf(const Touch& touch, const BoosterKind* booster, Worths& worths) const {
+    if (booster) return value(touch, worths.colour, booster);
+    const std::optional<AutoplayBoard::Cell> cell = settle(touch);
+    if (!cell) return Weights::NoCell;
+    std::optional<double>& worth = worths.byCell[static_cast<std::size_t>(cell->y * board_.columns() + cell->x)];
+    if (!worth) worth = landingValue(*cell, worths.colour);
+    return *worth;
 }
 
 template <class Each>
@@ -182,13 +200,13 @@ std::optional<AutoplayAim::Shot> AutoplayAim::best(int colour, const BoosterKind
     if (!view_.grid || !view_.pivot) return std::nullopt;
     // A plain shot's worth is its landing cell's, so once the best so far is worth what the
     // best landing of all is, no later direction can beat it (a tie keeps the earlier one).
-    const std::optional<double> most =
-        booster || !view_.board ? std::nullopt : std::optional<double>(mostWorth(colour));
+    const bool bounded = !booster && view_.board;
+    Worths worths = bounded ? landingWorths(colour) : unknownWorths(colour);
     std::optional<Shot> best;
     sweep([&](Vec2 direction, const Touch& touch) {
-        const double worth = value(touch, colour, booster);
+        const double worth = valueOf(touch, booster, worths);
         if (!best || worth > best->value) best = Shot{direction, worth, std::nullopt};
-        return !(most && best->value >= *most);
+        return !(bounded && best->value >= worths.most);
     });
     return best;
 }
@@ -200,9 +218,10 @@ std::vector<AutoplayAim::Shot> AutoplayAim::choices(int colour, const BoosterKin
         std::vector<std::pair<int, Vec2>> best;  // the sweep's steps that reach `value`
     };
     std::vector<Landing> landings;
+    Worths worths = unknownWorths(colour);
     int step = 0;
     sweep([&](Vec2 direction, const Touch& touch) {
-        const double worth = value(touch, colour, booster);
+        const double worth = valueOf(touch, booster, worths);
         const std::optional<AutoplayBoard::Cell> cell = settle(touch);
         auto same = std::find_if(landings.begin(), landings.end(), [&](const Landing& l) { return l.cell == cell; });
         if (same == landings.end()) {

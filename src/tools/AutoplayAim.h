@@ -82,9 +82,21 @@ private:
     float rowsAboveLine(Vec2 onScreen) const;
     // What a plain shot of `colour` settling in the free `cell` is worth.
     double landingValue(AutoplayBoard::Cell cell, int colour) const;
-    // Every free cell a shot can settle in, and the most a plain shot landing in one is worth.
+    // Every free cell a shot can settle in.
     std::vector<AutoplayBoard::Cell> landingCells() const;
-    double mostWorth(int colour) const;
+    // What plain shots of one colour are worth, cell by cell, for one sweep: many of its
+    // directions settle in the same cell, and each cell is worked out once.
+    struct Worths {
+        int colour = 0;
+        std::vector<std::optional<double>> byCell;  // row by row
+        double most = 0.0;                          // the best of every landing cell
+    };
+    // None worked out yet.
+    Worths unknownWorths(int colour) const;
+    // Every landing cell's worth filled in, and the best of them.
+    Worths landingWorths(int colour) const;
+    // What the sweep's `touch` is worth: `value`, with plain shots read from `worths`.
+    double valueOf(const Touch& touch, const BoosterKind* booster, Worths& worths) const;
 
     StillCasts casts_;
     View view_;
