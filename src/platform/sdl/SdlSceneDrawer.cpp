@@ -63,6 +63,7 @@ void SdlSceneDrawer::record(Engine& engine, float detail, DrawList& into) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = layers_.erase(it);
     }
+    sprites_.beginFrame();
     into.start(detail);
     list_ = &into;
     forEachRoot(engine, [&](GameObject& root, float offsetX, float offsetY) { drawTree(root, offsetX, offsetY, detail); });

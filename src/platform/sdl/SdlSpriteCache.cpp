@@ -21,7 +21,10 @@ SDL_Texture* SdlSpriteCache::sprite(const Image& image, int width, int height) {
     Key key{image.picture.name, image.shine.name, image.overlay.name, image.outline, bytes(image.color),
             image.outline ? bytes(image.outlineColor) : Rgba{}, image.overlay.empty() ? Rgba{} : bytes(image.overlayColor),
             width, height};
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        it->second.drawnIn = frame_;
+        return it->second.texture;
+    }
     std::vector<SpriteLayer> layers;
     const PictureImage* base = pictures_.pixels(key.picture, false);
     if (!base) return nullptr;
@@ -35,19 +38,31 @@ SDL_Texture* SdlSpriteCache::sprite(const Image& image, int width, int height) {
         if (!symbol) return nullptr;
         layers.push_back(layerOf(symbol, key.overlayColor));
     }
-    if (sprites_.size() >= MaxSprites) clear();
     std::vector<std::uint8_t> rgba = BakeSprite(layers, width, height);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    sprites_[key] = texture;
+    sprites_[key] = Baked{texture, frame_};
     return texture;
 }
 
+void SdlSpriteCache::beginFrame() {
+    ++frame_;
+    if (sprites_.size() <= MaxSprites) return;
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.drawnIn + 1 >= frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = sprites_.erase(it);
+    }
+}
+
 void SdlSpriteCache::clear() {
-    for (auto& [key, texture] : sprites_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, baked] : sprites_)
+        if (baked.texture) SDL_DestroyTexture(baked.texture);
     sprites_.clear();
 }

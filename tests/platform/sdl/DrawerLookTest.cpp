@@ -102,3 +102,50 @@ TEST_F(DrawerLook, ChangesWithWhatAFrameShowsAndNotWithWhatItCannot) {
         EXPECT_EQ(changes(), c.shows) << c.what;
     }
 }
+
+// A frame with more looks than the sprite cache keeps (a board of balls each tinted its
+// own way): the cache may shed sprites only between frames, never under a list that still
+// draws them, and it sheds the ones the last frame did not draw.
+TEST_F(DrawerLook, MoreSpritesThanTheCacheKeepsAllDrawAndTheCacheShedsOnlyBetweenFrames) {
+    constexpr int Columns = 24, Rows = 23, Spacing = 18, Size = 12;
+    static_assert(Columns * Rows > static_cast<int>(SdlSpriteCache::MaxSprites));
+    std::vector<Image*> balls;
+    for (int i = 0; i < Columns * Rows; ++i) {
+        GameObject& ball = engine.createObject("ball");
+        ball.setPosition({static_cast<float>(Spacing * (i % Columns) + Spacing),
+                          static_cast<float>(Spacing * (i / Columns) + Spacing)});
+        Image& image = ball.addComponent<Image>();
+        image.picture = Picture{"round", 80, 80};
+        image.size = {Size, Size};
+        balls.push_back(&image);
+    }
+    // Every ball a tint of its own: as many sprites as balls.
+    auto tintAll = [&](float blue) {
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            balls[i]->color = {static_cast<float>(i % Columns) / Columns, static_cast<float>(i / Columns) / Rows, blue, 1};
+    };
+    auto unpainted = [&] {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(Screen::Width * Screen::Height));
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Screen::Width * 4);
+        int missing = 0;
+        for (int i = 0; i < Columns * Rows; ++i) {
+            const int x = Spacing * (i % Columns) + Spacing, y = Screen::Height - (Spacing * (i / Columns) + Spacing);
+            if ((pixels[static_cast<std::size_t>(y * Screen::Width + x)] & 0xFFFFFFu) == 0) ++missing;
+        }
+        return missing;
+    };
+    SdlSpriteCache cache(renderer_, *pictures_);
+    std::vector<SDL_Texture*> listed;
+    for (float blue : {1.0f, 0.5f, 0.25f}) {
+        tintAll(blue);
+        ASSERT_TRUE(changes());
+        EXPECT_EQ(unpainted(), 0) << "every ball of the frame tinted " << blue << " is on the screen";
+        // The cache alone, the same way: what one frame asked for lives through the next.
+        cache.beginFrame();
+        for (SDL_Texture* texture : listed) EXPECT_EQ(SDL_QueryTexture(texture, nullptr, nullptr, nullptr, nullptr), 0);
+        listed.clear();
+        for (const Image* ball : balls) listed.push_back(cache.sprite(*ball, Size, Size));
+        for (SDL_Texture* texture : listed) EXPECT_EQ(SDL_QueryTexture(texture, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_LE(cache.size(), 2 * balls.size()) << "what neither this frame nor the last drew is gone";
+    }
+}
