@@ -419,11 +419,12 @@ void Engine::loadSceneNow(std::string_view name) {
     buildScene(index);
 }
 
-void Engine::applySceneLoad() {
-    if (pendingScene_ < 0) return;
+bool Engine::applySceneLoad() {
+    if (pendingScene_ < 0) return false;
     int index = pendingScene_;
     pendingScene_ = -1;
     buildScene(index);
+    return true;
 }
 
 void Engine::buildScene(int index) {
@@ -465,8 +466,15 @@ void Engine::runFrame(double realSeconds) {
     runTimedCalls();
     flushDestroys();
     if (!options_.headless && !display_->minimized()) display_->render(*this);
-    applySceneLoad();
-    // The frame's writes, the new scene's start-up included, in one transaction.
+    const bool built = applySceneLoad();
+    // The frame's writes in one transaction. A frame that built a scene is the longest
+    // there is: its writes (the new scene's start-up among them) go with the next frame's,
+    // in that frame's one transaction, unless the frame before put its own off already.
+    if (built && !commitPutOff_) {
+        commitPutOff_ = true;
+        return;
+    }
+    commitPutOff_ = false;
     settings_->commit();
 }
 

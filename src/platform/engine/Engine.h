@@ -224,7 +224,8 @@ private:
     void flushDestroys();
     // The end of run(): the last screenshot when one is due, then quit().
     void endRun();
-    void applySceneLoad();
+    // Builds the scene asked for, if any: true when it did.
+    bool applySceneLoad();
     void buildScene(int index);
     void resumeRoutine(RunningRoutine& r);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
@@ -282,5 +283,7 @@ private:
     InputFeed ignoredFeed_{ignoredInput_};
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
+    // The last frame built a scene and left its writes to this one's commit.
+    bool commitPutOff_ = false;
     int exitCode_ = 0;
 };
