@@ -118,7 +118,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* Engine::findByName(std::string_view name) const {
-    for (GameObject* o : names_.tagged(name))
+    auto describe = [](const GameObject& o) { return std::pair<std::string_view, long>{o.name_, o.order_}; };
+    for (GameObject* o : names_.asked(name, objects_, describe))
         if (live(*o)) return o;
     return nullptr;
 }

@@ -257,8 +257,8 @@ private:
     BehaviourCalls fixedStepCalls_{&Behaviour::onFixedStep, Behaviour::UnusedFixedStep};
     BehaviourCalls frameCalls_{&Behaviour::onFrame, Behaviour::UnusedFrame};
     TagIndex tags_;
-    // The same index by name, for findByName.
-    TagIndex names_;
+    // The same index by name, for findByName: of the names asked for only.
+    TagIndex names_{TagIndex::Keys::AskedOnly};
     std::vector<GameObject*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<GameObject*> doomedScratch_;

@@ -6,7 +6,10 @@
 
 void TagIndex::add(GameObject& object, long order, std::string_view tag) {
     auto it = byTag_.find(tag);
-    if (it == byTag_.end()) it = byTag_.emplace(std::string(tag), Entry{}).first;
+    if (it == byTag_.end()) {
+        if (keys_ == Keys::AskedOnly) return;
+        it = byTag_.emplace(std::string(tag), Entry{}).first;
+    }
     Entry& entry = it->second;
     // Usually the newest object: the end of the list.
     auto at = entry.orders.empty() || entry.orders.back() < order
@@ -41,8 +44,9 @@ void TagIndex::dropDestroyed() {
         entry.objects.resize(kept);
         entry.orders.resize(kept);
     }
-    // Keys come and go with their objects (balls are named by their cell), so none is kept empty.
-    std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
+    // Keys come and go with their objects (balls are named by their cell), so none is kept
+    // empty; an asked key stays, to be asked again.
+    if (keys_ == Keys::Every) std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
 }
 
 const TagIndex::List<GameObject*>& TagIndex::tagged(std::string_view tag) const {

@@ -131,4 +131,14 @@ TEST_F(EngineCallOrder, NameLookupsFollowRenamingDestroyAndActiveFlagsInSceneOrd
     EngineDriver::runFrame(e, HeadlessFrame);
     auto& later = e.createObject("Screen");
     EXPECT_EQ(e.findByName("Screen"), &later) << "a name all of whose objects went is taken anew";
+    // Only names asked for are kept: a name first asked for after its objects came, went
+    // and were renamed finds what scene order says.
+    auto& first = e.createObject("unasked");
+    auto& second = e.createObject("other");
+    auto& gone = e.createObject("unasked");
+    second.setName("unasked");
+    e.destroy(gone);
+    EXPECT_EQ(e.findByName("unasked"), &first);
+    first.setName("first");
+    EXPECT_EQ(e.findByName("unasked"), &second);
 }
