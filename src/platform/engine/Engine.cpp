@@ -467,15 +467,18 @@ void Engine::runFrame(double realSeconds) {
     runTimedCalls();
     flushDestroys();
     if (!options_.headless && !display_->minimized()) display_->render(*this);
-    const bool built = applySceneLoad();
-    // The frame's writes in one transaction. A frame that built a scene is the longest
-    // there is: its writes (the new scene's start-up among them) go with the next frame's,
-    // in that frame's one transaction, unless the frame before put its own off already.
-    if (built && !commitPutOff_) {
-        commitPutOff_ = true;
+    // The frame's writes in one transaction. The frame that built a scene is the longest
+    // there is, and the scene's first (which makes its bodies) comes next: their writes
+    // (the new scene's start-up among them) go with the frame after, in its one
+    // transaction. Never more than that many frames in a row leave theirs to the next.
+    if (applySceneLoad()) commitsToHold_ = SceneStartCommitsHeld;
+    if (commitsToHold_ > 0 && commitsHeld_ < SceneStartCommitsHeld) {
+        --commitsToHold_;
+        ++commitsHeld_;
         return;
     }
-    commitPutOff_ = false;
+    commitsToHold_ = 0;
+    commitsHeld_ = 0;
     settings_->commit();
 }
 

@@ -283,7 +283,10 @@ private:
     InputFeed ignoredFeed_{ignoredInput_};
     FrameHook sceneLoadedHook_;
     bool quitDone_ = false;
-    // The last frame built a scene and left its writes to this one's commit.
-    bool commitPutOff_ = false;
+    // Frames that leave their settings writes to the next frame's commit: a scene's build
+    // and its first frame (see runFrame).
+    static constexpr int SceneStartCommitsHeld = 2;
+    int commitsToHold_ = 0;
+    int commitsHeld_ = 0;  // in a row, just before this frame
     int exitCode_ = 0;
 };
