@@ -71,6 +71,22 @@ Text& words(GameObject& object, Message line, int fontSize, Color ink) {
 }  // namespace
 
 void BoardEffects::Burst(Vec3 at, Color color) {
+    waiting_.push_back({at, color});
+    onFrame();
+}
+
+void BoardEffects::onFrame() {
+    const long frame = engine().time().frameCount();
+    if (frame != burstFrame_) burstFrame_ = frame, burstsMade_ = 0;
+    for (; !waiting_.empty() && burstsMade_ < BurstsPerFrame; ++burstsMade_) {
+        makeBurst(waiting_.front());
+        waiting_.pop_front();
+    }
+}
+
+void BoardEffects::makeBurst(const WaitingBurst& burst) {
+    const Vec3 at = burst.at;
+    const Color color = burst.color;
     GameObject& flash = look("PopFlash", at);
     picture(flash, round, ballSize, Color{1.0f, 1.0f, 1.0f, 0.9f});
     FadingLook& flashLife = flash.addComponent<FadingLook>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "platform/base/Message.h"
@@ -38,6 +39,11 @@ public:
     Picture dot;
     Picture plain;
 
+    // Bursts made in one frame at most: those of a bigger group follow in the next frames,
+    // in order (a frame later is not seen), so that one pop never makes hundreds of
+    // objects in a single frame.
+    static constexpr int BurstsPerFrame = 8;
+
     void Burst(Vec3 at, Color color);
     void ScorePopup(Vec3 at, int points);
     void DropCall(int dropped);
@@ -49,12 +55,21 @@ public:
     void GreyOver(Vec3 at, float delay);
 
     void onCreate() override;
+    void onFrame() override;
 
 private:
+    struct WaitingBurst {
+        Vec3 at;
+        Color color;
+    };
+    void makeBurst(const WaitingBurst& burst);
     GameObject& look(const std::string& name, Vec3 at);
     float between(float lo, float hi);
 
     // Seeded the same in every level: the looks are the same each time, and apart from the game's draws.
     Random random_{0x5eedf00du};
+    std::deque<WaitingBurst> waiting_;
+    long burstFrame_ = -1;  // the frame the count below is of
+    int burstsMade_ = 0;
     static Ref<BoardEffects> instance_;
 };
