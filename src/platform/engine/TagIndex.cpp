@@ -33,12 +33,9 @@ void TagIndex::move(GameObject& object, long order, std::string_view from, std::
 }
 
 void TagIndex::dropDestroyed(std::vector<std::string_view> keys) {
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (std::string_view key : keys) {
-        auto found = byTag_.find(key);
-        if (found == byTag_.end()) continue;
+    auto clean = [this](auto found) {
         Entry& entry = found->second;
+        entry.drop = drops_;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entry.objects.size(); ++i) {
             if (entry.objects[i]->destroyRequested()) continue;
@@ -50,7 +47,19 @@ void TagIndex::dropDestroyed(std::vector<std::string_view> keys) {
         entry.orders.resize(kept);
         // Keys come and go with their objects (balls are named by their cell), so none is
         // kept empty; an asked key stays, to be asked again.
-        if (kept == 0 && keys_ == Keys::Every) byTag_.erase(found);
+        return kept == 0 && keys_ == Keys::Every ? byTag_.erase(found) : std::next(found);
+    };
+    ++drops_;
+    // The shorter walk: a scene's teardown dooms more objects than an index of asked
+    // names has keys, a burst's particles far fewer than there are balls' names.
+    if (keys.size() >= byTag_.size()) {
+        for (auto it = byTag_.begin(); it != byTag_.end();) it = clean(it);
+        return;
+    }
+    for (std::string_view key : keys) {
+        auto found = byTag_.find(key);
+        // A key met again in the same drop is passed over: its list is already clean.
+        if (found != byTag_.end() && found->second.drop != drops_) clean(found);
     }
 }
 

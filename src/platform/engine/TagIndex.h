@@ -52,6 +52,7 @@ private:
     struct Entry {
         List<GameObject*> objects;
         List<long> orders;
+        long drop = 0;  // the last dropDestroyed that cleaned this list
     };
     // Names are nearly one per object (balls are named by their cell): keys are hashed,
     // and entries with their lists come from the scene pool, so a scene start's few
@@ -61,6 +62,7 @@ private:
         std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
     Keys keys_;
+    long drops_ = 0;
     // Asking lists a key: a question changes what is kept, never what is found.
     mutable std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>,
                                ScenePool::Allocator<std::pair<const std::string, Entry>>>
