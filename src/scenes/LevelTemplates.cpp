@@ -16,10 +16,13 @@
 #include "common/GameLayers.h"
 
 namespace {
+// The layer and the pictures are looked up once, when the recipe is made, not for every ball.
 Template ballRecipe(const char* name, const char* layer, std::string_view picture, const Template& blast) {
-    return Template{name, [layer, picture, blast](GameObject& o) {
+    const Picture look = ArtBook::picture(picture);
+    const Picture shine = picture == ArtNames::Ball ? ArtBook::picture(ArtNames::BallShine) : Picture{};
+    return Template{name, [layer = GameLayer(layer), look, shine, blast](GameObject& o) {
                         o.setTag(Common::TAG_BALL);
-                        o.setLayer(GameLayer(layer));
+                        o.setLayer(layer);
                         auto& body = o.addComponent<RigidBody>();
                         body.setType(BodyType::Dynamic);
                         body.setGravityScale(0.0f);
@@ -32,10 +35,10 @@ Template ballRecipe(const char* name, const char* layer, std::string_view pictur
                         collider.setFriction(0.0f);
                         collider.setRestitution(0.0f);
                         auto& image = o.addComponent<Image>();
-                        image.picture = ArtBook::picture(picture);
+                        image.picture = look;
                         image.size = Vec2{LevelLayout::BallPictureSize, LevelLayout::BallPictureSize};
                         image.outline = true;
-                        if (picture == ArtNames::Ball) image.shine = ArtBook::picture(ArtNames::BallShine);
+                        image.shine = shine;
                         o.addComponent<Counter>();
                         o.addComponent<Ball>().blastEffect = blast;
                     }};
