@@ -11,9 +11,10 @@
 // every Ball. A lookup is a type pointer read and a compare, where dynamic_cast walks the
 // class tree comparing type names; a scene start asks thousands of these questions.
 //
-// Each thread keeps its own small table per T (no locks). A table slot holds the last
-// type that fell on it; a type pushed out by another is simply asked again, so the
-// answer is always dynamic_cast's own.
+// Each thread keeps its own small table per T (no locks). A type falls on a slot and the
+// one after it, which hold the last two types that fell there (a scene start asks about a
+// few dozen types in turn, and one slot a type each would keep pushing them out); a type
+// pushed out by others is simply asked again, so the answer is always dynamic_cast's own.
 template <class T>
 T* ComponentCast(Component* component) {
     if (!component) return nullptr;
@@ -31,8 +32,15 @@ T* ComponentCast(Component* component) {
         const std::type_info* type = &typeid(*component);
         // A multiplicative hash: type_info objects lie side by side, a few bytes apart.
         auto hashed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
-        Slot& slot = known[static_cast<std::size_t>(hashed >> (64 - SlotBits))];
-        if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
+        const auto at = static_cast<std::size_t>(hashed >> (64 - SlotBits));
+        Slot& slot = known[at];
+        if (slot.type != type) {
+            // The newest answer in the first slot, the one it pushed out in the second.
+            Slot& second = known[(at + 1) % known.size()];
+            const Slot answer = second.type == type ? second : Slot{type, dynamic_cast<T*>(component) != nullptr};
+            second = slot;
+            slot = answer;
+        }
         return slot.isA ? static_cast<T*>(component) : nullptr;
     }
 }
