@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,47 @@ TEST(EngineTransforms, ChildrenFollowEveryChangeOfAnAncestorAfterTheirWorldPlace
         EXPECT_NEAR(leaf.rotation(), c.rotation, 1e-6) << c.what;
         EXPECT_FLOAT_EQ(leaf.lossyScale().x, c.scaleX) << c.what;
     }
+}
+
+namespace {
+// Keeps the batches the store hands over, in order.
+struct BatchLog : SettingsStorage {
+    std::vector<Values>* batches;
+    explicit BatchLog(std::vector<Values>& into) : batches(&into) {}
+    Failure commit(const Values& changes, bool) override {
+        batches->push_back(changes);
+        return Failure::None;
+    }
+    std::string name() const override { return "batch log"; }
+};
+}  // namespace
+
+// A scene's build and its first frame are the longest of a run: their settings writes go
+// with the frame after, in one batch, and no more than two frames in a row hold theirs.
+TEST(EngineScenes, AScenesBuildAndFirstFrameLeaveTheirWritesToTheFrameAfter) {
+    std::vector<SettingsStorage::Values> batches;
+    EngineDevices devices;
+    devices.settings = std::make_unique<Settings>(std::make_unique<BatchLog>(batches), SettingsStorage::Values{});
+    Engine e(EngineOptions::Headless(), std::move(devices));
+    int builds = 0;
+    e.addScene("Level", [&](Engine& en) { en.settings().setInt("Built", ++builds); });
+    e.settings().setInt("BeforeTheBuild", 1);
+    e.loadScene("Level");
+    EngineDriver::runFrame(e, HeadlessFrame);
+    e.settings().setInt("FirstFrame", 1);
+    EngineDriver::runFrame(e, HeadlessFrame);
+    EXPECT_TRUE(batches.empty()) << "nothing committed in the build frame or the scene's first";
+    EngineDriver::runFrame(e, HeadlessFrame);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0], (SettingsStorage::Values{{"BeforeTheBuild", 1}, {"Built", 1}, {"FirstFrame", 1}}));
+
+    // A scene built in every frame: every third frame commits, the two before with it.
+    batches.clear();
+    for (int frame = 0; frame < 9; ++frame) {
+        e.loadScene("Level");
+        EngineDriver::runFrame(e, HeadlessFrame);
+    }
+    ASSERT_EQ(batches.size(), 3u);
+    for (const SettingsStorage::Values& batch : batches) EXPECT_EQ(batch.size(), 1u) << "the last build's value";
+    EXPECT_EQ(batches.back().at("Built"), builds);
 }
