@@ -77,7 +77,10 @@ void BoardEffects::Burst(Vec3 at, Color color) {
 
 void BoardEffects::onFrame() {
     const long frame = engine().time().frameCount();
-    if (frame != burstFrame_) burstFrame_ = frame, burstsMade_ = 0;
+    if (frame != burstFrame_) {
+        burstFrame_ = frame;
+        burstsMade_ = 0;
+    }
     for (; !waiting_.empty() && burstsMade_ < BurstsPerFrame; ++burstsMade_) {
         makeBurst(waiting_.front());
         waiting_.pop_front();
