@@ -20,9 +20,10 @@
 // whose writes go with the frame after: the keys written in one frame are kept together
 // or not at all. A write is acknowledged when the commit that carries it returns true;
 // from then on it survives the process being killed (see SqliteSettingsStorage for what a
-// power cut can take). A commit that fails (a read-only file, a full disk, another process's lock)
-// keeps its changes in memory for the rest of the run and tries again about a second of
-// frames later, writing one log line per kind of failure, never one per write.
+// power cut can take). A commit that fails (a read-only file, a full disk, another
+// process's lock) keeps its changes in memory for the rest of the run and tries again
+// about a second of frames later, writing one log line per kind of failure, never one
+// per write.
 class Settings {
 public:
     using Values = SettingsStorage::Values;
