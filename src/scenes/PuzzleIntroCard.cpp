@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 CardCentre{225.0f, 300.0f, 0.0f};
 constexpr float CardWidth = 410.0f;
 constexpr float NameRowHeight = 60.0f;
-constexpr float TeachingRowHeight = 84.0f;
+constexpr float TeachingRowHeight = 92.0f;
 constexpr float WordsWidth = 370.0f;
 constexpr float NameBoxHeight = 42.0f;
 constexpr float TeachingBoxHeight = 72.0f;
