@@ -37,7 +37,11 @@ struct PuzzleCards : ::testing::Test {
         Translation::Use("de");
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { Translation::Use(""); }
+    // The chosen board lasts for the run: the next test's "_MyLevel" must not find ours.
+    void TearDown() override {
+        ChooseMyLevel({});
+        Translation::Use("");
+    }
 
     // Plays a board of the player's own with these header lines.
     void playOwn(const std::string& header) {
