@@ -340,6 +340,13 @@ int RunGame(const std::vector<std::string>& args) {
             told = true;
             e.application().quit();
         });
+        // A data folder removed and made again mid-run is locked again, about once a second.
+        if (FolderLock* lock = session->dataLock.get(); lock && lock->held())
+            EngineDriver::addFrameHook(engine, [lock, frame = 0L, told = false](Engine&) mutable {
+                if (++frame % 60 != 0 || lock->retake() || told) return;
+                Log::Write(lock->error());
+                told = true;
+            });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         // A recording or trace that lost a line is a failed run, said in one line.
