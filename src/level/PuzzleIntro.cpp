@@ -7,9 +7,12 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 
-float PuzzleIntro::ShownShare(float age) {
-    return std::clamp(1.0f - (age - ShownSeconds) / FadeSeconds, 0.0f, 1.0f);
+namespace {
+// The share of the card shown `age` seconds of game time after the level's start.
+float ShownShare(float age) {
+    return std::clamp(1.0f - (age - PuzzleIntro::ShownSeconds) / PuzzleIntro::FadeSeconds, 0.0f, 1.0f);
 }
+}  // namespace
 
 void PuzzleIntro::onStart() {
     for (const Ref<Image>& picture : pictures) pictureAlphas_.push_back(picture ? picture->color.a : 1.0f);

@@ -21,9 +21,6 @@ public:
     std::vector<Ref<Image>> pictures;
     std::vector<Ref<Text>> texts;
 
-    // The share of the card shown `age` seconds of game time after the level's start.
-    static float ShownShare(float age);
-
     void onStart() override;
     void onFrame() override;
 
