@@ -105,7 +105,7 @@ TEST(AutoplayAimChoice, StoppingEarlyChoosesWhatTheWholeSweepChooses) {
                 std::optional<AutoplayAim::Touch> touch = aim.trace(direction);
                 if (!touch) continue;
                 const double worth = aim.value(*touch, colour, nullptr);
-                if (!swept || worth > swept->value) swept = AutoplayAim::Shot{direction, worth};
+                if (!swept || worth > swept->value) swept = AutoplayAim::Shot{direction, worth, std::nullopt};
             }
             std::optional<AutoplayAim::Shot> chosen = aim.best(colour, nullptr);
             ASSERT_TRUE(swept && chosen) << "seed " << seed << ", colour " << colour;

@@ -41,10 +41,14 @@ TEST_F(Fitter, BreaksAtSpacesByWidthAndSetsSmallerOnlyWhatStillOverflows) {
     };
     for (const Case& c : cases) {
         const TextFitter::Layout layout = fitter.layOut(c.text, size, c.boxW, c.boxH);
-        if (!c.lines.empty()) EXPECT_EQ(layout.lines, c.lines) << c.what;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(layout.lines, c.lines) << c.what;
+        }
         EXPECT_EQ(layout.pixelSize < size, c.smaller) << c.what << ": set at " << layout.pixelSize;
         EXPECT_EQ(layout.fits, c.fits) << c.what;
         EXPECT_LE(static_cast<float>(layout.width), c.boxW) << c.what << ": it is drawn inside its box all the same";
-        if (c.fits && layout.lines.size() > 1) EXPECT_LE(static_cast<float>(layout.height), c.boxH) << c.what;
+        if (c.fits && layout.lines.size() > 1) {
+            EXPECT_LE(static_cast<float>(layout.height), c.boxH) << c.what;
+        }
     }
 }
