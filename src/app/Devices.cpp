@@ -2,7 +2,6 @@
 
 #include "app/GameServices.h"
 #include "content/GameContent.h"
-#include "platform/base/Log.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/store/SqliteSettingsStorage.h"
@@ -17,9 +16,6 @@ EngineDevices OpenDevices(const EngineOptions& options) {
         devices.display = std::make_unique<SdlDisplay>(false, options.fullscreen, devices.pictures, icon);
     else if (!options.screenshot.empty())
         devices.display = std::make_unique<SdlDisplay>(true, false, devices.pictures, icon);
-    if (!options.headless) {
-        devices.audio = SdlMixerAudio::Open(devices.clips);
-        if (!devices.audio) Log::Write("no sound device: playing silently");
-    }
+    if (!options.headless) devices.audio = std::make_unique<SdlMixerAudio>(devices.clips);
     return devices;
 }
