@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -85,6 +86,14 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
+// Painters beside the thread that draws, a core of its own each where there are cores to
+// spare: a first screen's pictures are painted side by side, and a small machine is not
+// crowded.
+int PainterThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon)
@@ -105,7 +114,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         std::vector<std::string> order = book_->names();
         std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
         auto painter = std::make_unique<SdlPictureCache::Painter>(
-            std::move(order), [book = book_](const std::string& name) { return book->paint(name); });
+            std::move(order), [book = book_](const std::string& name) { return book->paint(name); }, PainterThreads());
         openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
@@ -341,6 +350,14 @@ void SdlDisplay::clearScreen() {
 
 void SdlDisplay::render(Engine& engine) {
     lastDrawn_ = &engine;
+    // A scene's first frame: the painters take up what it shows, from the last drawn back,
+    // while the drawing below paints from the first what they have not reached, and the
+    // two meet halfway.
+    if (engine.activeSceneIndex() != paintedFor_) {
+        paintedFor_ = engine.activeSceneIndex();
+        std::vector<std::string> shown = drawer_->picturesShown(engine);
+        pictures_->putFirst({shown.rbegin(), shown.rend()});
+    }
     if (!window_) {
         clearScreen();
         drawer_->draw(engine, 1.0f);

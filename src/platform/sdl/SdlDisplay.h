@@ -75,6 +75,8 @@ private:
     int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
+    // The scene whose pictures were last put first for the painters (-1: none yet).
+    int paintedFor_ = -1;
     // Where the last screenshot key's picture went, shown for a moment.
     ScreenNote note_;
     std::uint64_t shownNote_ = 0;  // the note's look in the frame on screen

@@ -76,24 +76,29 @@ SdlMixerAudio::SdlMixerAudio(std::shared_ptr<const ClipBook> clips, Opener open)
 }
 
 void SdlMixerAudio::poll() {
-    if (state_ != State::Opening) return;
-    if (const std::string* failure = opening_->ready()) settle(*failure);
+    if (state_ == State::Opening)
+        if (const std::string* failure = opening_->ready()) settle(*failure);
+    if (state_ != State::Open) return;
+    // Only what plays without waiting: a clip still being made is taken up a frame later.
+    std::vector<AudioSource*> ready;
+    std::erase_if(waiting_, [&](AudioSource* source) {
+        if (ahead_->inHand(source->clip)) return false;
+        ready.push_back(source);
+        return true;
+    });
+    for (AudioSource* source : ready) sound(*source);
 }
 
 void SdlMixerAudio::settle(const std::string& failure) {
-    if (!failure.empty()) {
-        Log::Write(failure);
-        Log::Write("no sound device: playing silently");
-        state_ = State::Silent;
-        waiting_.clear();
+    if (failure.empty()) {
+        state_ = State::Open;
+        Mix_AllocateChannels(Channels);
         return;
     }
-    state_ = State::Open;
-    Mix_AllocateChannels(Channels);
-    std::vector<AudioSource*> waiting = std::move(waiting_);
+    Log::Write(failure);
+    Log::Write("no sound device: playing silently");
+    state_ = State::Silent;
     waiting_.clear();
-    for (AudioSource* source : waiting)
-        if (marked(*source)) sound(*source);
 }
 
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
@@ -138,9 +143,19 @@ void SdlMixerAudio::setVolume(const AudioSource& source) const {
 void SdlMixerAudio::play(AudioSource& source) {
     stop(source);
     if (!clips_->find(source.clip)) Log::Write("no clip named \"" + source.clip + "\"");
-    if (state_ != State::Open) {
+    if (state_ == State::Silent) {
         silent_.play(source);
-        if (state_ == State::Opening && source.loop) waiting_.push_back(&source);
+        return;
+    }
+    // A loop waits for the device, or for its clip where that is still being made; a
+    // one-shot is heard now or, before the device, not at all.
+    if (source.loop && (state_ == State::Opening || ahead_->inHand(source.clip))) {
+        silent_.play(source);
+        waiting_.push_back(&source);
+        return;
+    }
+    if (state_ == State::Opening) {
+        silent_.play(source);
         return;
     }
     markStarted(source, -1);
@@ -174,7 +189,8 @@ void SdlMixerAudio::applyMute(AudioSource& source) {
 }
 
 bool SdlMixerAudio::isPlaying(const AudioSource& source) const {
-    if (state_ != State::Open) return silent_.isPlaying(source);
+    if (state_ != State::Open || std::find(waiting_.begin(), waiting_.end(), &source) != waiting_.end())
+        return silent_.isPlaying(source);
     return marked(source) && owns(source) && Mix_Playing(channelOf(source)) != 0;
 }
 

@@ -24,7 +24,8 @@
 // reason, then "no sound device: playing silently"), every call is the null device's:
 // players keep their state and nothing is heard. A looping player still playing when the
 // device opens goes on in it, so a scene's theme starts a moment late rather than never; a
-// one-shot asked for before then is counted and heard nowhere (it would come late).
+// one-shot asked for before then is counted and heard nowhere (it would come late). A loop
+// whose clip is still being made waits for it the same way, so no frame waits on a clip.
 //
 // Who owns what: the opening thread runs the opener alone and touches nothing else of
 // this; the main thread makes, polls and destroys this, and calls the mixer only once
@@ -57,7 +58,7 @@ public:
 private:
     static constexpr int Channels = 32;
     // Takes the opener's answer (see Opener): the open device over from the opening thread,
-    // with the players waiting for it, or silence for good.
+    // or silence for good.
     void settle(const std::string& failure);
     // Whether `source` still holds its channel (a finished channel may have gone to another).
     bool owns(const AudioSource& source) const;
@@ -75,8 +76,8 @@ private:
     std::unique_ptr<AheadResult<std::string>> opening_;
     State state_ = State::Opening;
     NullAudio silent_;
-    // Looping players started while the device was opening; each leaves at its stop (and
-    // so at its object's end), so every one listed is alive.
+    // Looping players started while the device was opening or their clip was being made;
+    // each leaves at its stop (and so at its object's end), so every one listed is alive.
     std::vector<AudioSource*> waiting_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<const AudioSource*> channelOwners_;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -67,4 +68,43 @@ TEST(MadeAheadThread, StopsWhenDroppedMidway) {
         });
     }
     EXPECT_LT(calls.load(), 50);
+}
+
+// Several threads make each thing once between them, and whatever a put-first list names
+// that they have not begun is begun next, in its order.
+TEST(MadeAheadThread, SeveralThreadsMakeEachThingOnceAndTakeUpAPutFirstListNext) {
+    for (int threads : {1, 3}) {
+        std::mutex mutex;
+        std::condition_variable go;
+        bool held = true;
+        std::vector<std::string> begun;
+        std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h"};
+        {
+            MadeAhead<std::string> ahead(
+                names,
+                [&](const std::string& name) {
+                    std::unique_lock lock(mutex);
+                    begun.push_back(name);
+                    go.notify_all();
+                    // The first things in hand hold the threads until the list is put first.
+                    go.wait_for(lock, std::chrono::seconds(30), [&] { return !held; });
+                    return name + " made";
+                },
+                threads);
+            {
+                std::unique_lock lock(mutex);
+                go.wait_for(lock, std::chrono::seconds(30), [&] { return begun.size() == static_cast<std::size_t>(threads); });
+            }
+            ahead.putFirst({"g", "a", "e"});
+            {
+                std::lock_guard lock(mutex);
+                held = false;
+            }
+            go.notify_all();
+            for (const std::string& name : names) EXPECT_EQ(ahead.take(name).value_or(name + " here"), name + " made") << name;
+        }
+        ASSERT_EQ(begun.size(), names.size()) << threads << " threads";
+        std::vector<std::string> next(begun.begin() + threads, begun.begin() + threads + 2);
+        EXPECT_EQ(next, (std::vector<std::string>{"g", "e"})) << threads << " threads: a was begun already";
+    }
 }

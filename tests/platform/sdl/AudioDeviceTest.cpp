@@ -50,13 +50,18 @@ struct Gate {
     }
 };
 
-// Runs frames (each polls the device) until the open has ended, for at most ten seconds.
-SdlMixerAudio::State RunUntilOpened(Engine& engine, SdlMixerAudio& mixer) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (mixer.state() == SdlMixerAudio::State::Opening && std::chrono::steady_clock::now() < give_up) {
+// Runs frames (each polls the device) until `done`, for at most ten seconds.
+template <class Done>
+void RunUntil(Engine& engine, Done&& done) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
         RunFrames(engine, 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+SdlMixerAudio::State RunUntilOpened(Engine& engine, SdlMixerAudio& mixer) {
+    RunUntil(engine, [&] { return mixer.state() != SdlMixerAudio::State::Opening; });
     return mixer.state();
 }
 
@@ -148,6 +153,9 @@ TEST(AudioMixerDevice, PlayersStartedWhileTheDeviceOpensAreTakenOverWhenItIsOpen
 
     gate.release();
     if (RunUntilOpened(*run.engine, *run.mixer) != SdlMixerAudio::State::Open) GTEST_SKIP() << "no SDL sound driver here";
+    // The theme goes on in the mixer once its clip is made; it is the only one heard.
+    RunUntil(*run.engine, [] { return Mix_Playing(-1) > 0; });
+    EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_TRUE(theme.isPlaying());
     EXPECT_EQ(theme.playCount(), 1);
     EXPECT_FALSE(click.isPlaying()) << "a one-shot asked for before the device is not heard late";
