@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -7,11 +8,13 @@
 
 #include "platform/base/AheadThread.h"
 
-// Does one slow thing (opening a device, say) on a thread of its own from the moment this
-// is made, and hands its result to the thread that made this, the only one that may call
-// it, without ever making that thread wait until it asks to. Where no thread runs (the
-// browser), the first ready() does the work there and then. `work` must be safe to run on
-// another thread; it cannot be stopped halfway, so destroying this waits for it to end.
+// Does one slow thing (opening a device or a store, say) on a thread of its own from the
+// moment this is made, and hands its result to the thread that made this, the only one
+// that may call it, without ever making that thread wait until it asks to. Where no thread
+// runs (the browser), the first ready() or finish() does the work there and then. `work`
+// must be safe to run on another thread; what it throws is thrown again by the ready() or
+// finish() that would have returned its result. It cannot be stopped halfway, so
+// destroying this waits for it to end.
 template <class T>
 class AheadResult {
 public:
@@ -26,25 +29,24 @@ public:
     // caller to move from, as long as this lives.
     T* ready() {
         if (!AheadThread::Runs()) state_->run();
-        std::lock_guard lock(state_->mutex);
-        return state_->result ? &*state_->result : nullptr;
+        return state_->outcome();
     }
-    // Waits for the work to end and returns its result; null where it never ran (the
-    // browser before any ready()).
-    T* finish() {
+    // Waits for the work to end and returns its result.
+    T& finish() {
         worker_.reset();
-        std::lock_guard lock(state_->mutex);
-        return state_->result ? &*state_->result : nullptr;
+        state_->run();
+        return *state_->outcome();
     }
 
 private:
-    // The work and the result are shared with the thread; `result` is written once, under
-    // the mutex, and read under it.
+    // The work and the result are shared with the thread; `result` or `error` is written
+    // once, under the mutex, and read under it.
     struct State {
         std::mutex mutex;
         std::function<T()> work;
         bool started = false;
         std::optional<T> result;
+        std::exception_ptr error;
 
         void run() {
             {
@@ -52,9 +54,21 @@ private:
                 if (started) return;
                 started = true;
             }
-            T made = work();
+            std::optional<T> made;
+            std::exception_ptr failed;
+            try {
+                made.emplace(work());
+            } catch (...) {
+                failed = std::current_exception();
+            }
             std::lock_guard lock(mutex);
             result = std::move(made);
+            error = failed;
+        }
+        T* outcome() {
+            std::lock_guard lock(mutex);
+            if (error) std::rethrow_exception(error);
+            return result ? &*result : nullptr;
         }
     };
 

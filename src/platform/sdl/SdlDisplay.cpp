@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/AheadResult.h"
 #include "platform/engine/Application.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FrameWait.h"
@@ -98,7 +99,8 @@ int PainterThreads() {
 
 SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon)
     : book_(std::move(pictures)) {
-    std::filesystem::path font = FontLocator::sans();
+    // Finding the font (fontconfig reads its whole configuration) runs beside opening the window.
+    AheadResult<std::filesystem::path> font([] { return FontLocator::sans(); });
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (offscreen) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -120,7 +122,7 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
     }
     try {
-        texts_ = std::make_unique<SdlTextCache>(renderer_, font);
+        texts_ = std::make_unique<SdlTextCache>(renderer_, font.finish());
     } catch (...) {
         pictures_.reset();
         SDL_DestroyRenderer(renderer_);

@@ -117,8 +117,7 @@ SdlMixerAudio::~SdlMixerAudio() {
     ahead_.reset();
     // An open still under way is waited for and settled as a poll would: what it opened is
     // closed below, a failure logged.
-    if (state_ == State::Opening)
-        if (const std::string* failure = opening_->finish()) settle(*failure);
+    if (state_ == State::Opening) settle(opening_->finish());
     if (state_ == State::Open) {
         Mix_HaltChannel(-1);
         for (auto& [name, made] : chunks_)
