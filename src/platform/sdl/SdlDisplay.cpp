@@ -117,9 +117,11 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
         auto painter = std::make_unique<SdlPictureCache::Painter>(
             std::move(order), [book = book_](const std::string& name) { return book->paint(name); }, PainterThreads());
-        openWindow(fullscreen, icon, *painter);
+        std::optional<PictureImage> iconImage = openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
+        // The icon is a picture of the game too: it is not painted twice.
+        if (iconImage) pictures_->adopt(icon, std::move(*iconImage));
     }
     try {
         texts_ = std::make_unique<SdlTextCache>(renderer_, font.finish());
@@ -136,7 +138,8 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
+std::optional<PictureImage> SdlDisplay::openWindow(bool fullscreen, const std::string& icon,
+                                                   SdlPictureCache::Painter& painter) {
     VideoDriverChoice::Choose();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(VideoDriverChoice::NoDisplayLine(SDL_GetError()));
     if (VideoDriverChoice::FellBackToUnseen()) {
@@ -163,7 +166,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
     SDL_FlushEvent(SDL_WINDOWEVENT);
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
-    if (!book_->contains(icon)) return;
+    if (!book_->contains(icon)) return std::nullopt;
     std::optional<PictureImage> painted = painter.take(icon);
     PictureImage image = painted ? std::move(*painted) : book_->paint(icon);
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
@@ -171,6 +174,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
     }
+    return image;
 }
 
 SdlDisplay::~SdlDisplay() {

@@ -43,7 +43,8 @@ public:
     bool restoreWindowPlace(const WindowPlace& place) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
+    // Returns the icon's painted picture (none when the book has no such picture).
+    std::optional<PictureImage> openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
     // F11 and Alt+Enter: the other mode, told to the display's listener.
     void toggleFullscreen();
     void clearScreen();
