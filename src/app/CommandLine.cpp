@@ -65,6 +65,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
         {"--seeds", [](LaunchOptions& o, auto& f, auto& v) { o.seeds = parseSeeds(f, v); }},
         {"--player", [](LaunchOptions& o, auto&, auto& v) { o.players.push_back(PlayerModel::Parse(v)); }},
         {"--edit", [](LaunchOptions& o, auto&, auto& v) { o.edit = v; }},
+        {"--layouts", [](LaunchOptions& o, auto&, auto& v) { o.layouts = v; }},
     };
     return flags;
 }
@@ -140,6 +141,10 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     // The editor's prediction workers play its board and hand back runs; a report file rates levels.
     if (!options.edit.empty() && !options.report.empty() && (options.report != "-" || levelsGiven))
         throw std::invalid_argument("--edit plays its board for --report - alone (without --levels)");
+    if (!options.layouts.empty() && (options.report.empty() || options.report == "-"))
+        throw std::invalid_argument("--layouts needs --report FILE");
+    if (!options.layouts.empty() && (levelsGiven || !options.edit.empty()))
+        throw std::invalid_argument("--layouts rates the boards of its folder in place of --levels or --edit");
     if (!options.edit.empty() && (options.autoplay || !options.replay.empty()))
         throw std::invalid_argument("--edit cannot be used with --autoplay or --replay (F6 watches the built-in player)");
     if (!options.engine.dataDir.empty()) {
@@ -183,6 +188,8 @@ std::string UsageText() {
            "                      to FILE and a difficulty chart beside it (FILE with .svg),\n"
            "                      on one worker process per core; FILE - writes runs to stdout\n"
            "  --levels A-B        the levels --report plays (default 1-100; only with --report)\n"
+           "  --layouts DIR       --report rates the designed boards of DIR (*.txt) in place of the\n"
+           "                      levels, each as the level editor predicts it\n"
            "  --seeds N           runs a level for each player of --report (default 8)\n"
            "  --player P          who plays --report (several give several columns; default bot and\n"
            "                      casual) or --autoplay (default bot): bot, skilled, casual or\n"

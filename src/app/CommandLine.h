@@ -35,6 +35,7 @@ struct LaunchOptions {
     // Recordings of people playing, for --calibrate to fit a person model to.
     std::vector<std::filesystem::path> calibrate;
     std::filesystem::path edit;    // the layout file the level editor opens (with --report -, plays it)
+    std::filesystem::path layouts;  // a folder of designed boards the report rates in place of the levels
     // --fullscreen or --windowed was given: it wins over the stored option.
     bool windowModeChosen = false;
     bool help = false;

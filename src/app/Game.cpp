@@ -133,8 +133,9 @@ std::vector<NamedFile> outputsOf(const LaunchOptions& launch) {
                               std::pair{"--screenshot", launch.engine.screenshot}})
         if (!file.empty()) outputs.push_back({flag, file});
     if (!launch.report.empty() && launch.report != "-") {
-        auto files = LevelReport::FilesOf(launch.report);
-        for (const fs::path& file : {files.markdown, files.chart, files.table}) outputs.push_back({"--report", file});
+        auto files = LevelReport::FilesOf(launch.report, !launch.layouts.empty());
+        for (const fs::path& file : {files.markdown, files.chart, files.table})
+            if (!file.empty()) outputs.push_back({"--report", file});
     }
     return outputs;
 }
@@ -240,6 +241,15 @@ int RunGame(const std::vector<std::string>& args) {
             return fail(std::string("--edit: ") + e.what(), BadUsage);
         }
     }
+    // So are the boards --layouts rates: one that cannot be played stops the report before it starts.
+    LevelReport::Plan plan;
+    if (!launch.layouts.empty()) {
+        try {
+            LevelReport::UseLayoutsOf(plan, launch.layouts);
+        } catch (const std::runtime_error& e) {
+            return fail(std::string("--layouts: ") + e.what(), BadUsage);
+        }
+    }
     if (auto problem = checkOutputs(launch); !problem.empty()) return fail(problem, BadUsage);
     if (auto problem = checkDataDir(launch.engine.dataDir); !problem.empty()) return fail(problem, BadUsage);
     // A report's workers share the directory of the run that started them, which holds it.
@@ -260,8 +270,7 @@ int RunGame(const std::vector<std::string>& args) {
     }
     if (!launch.report.empty()) {
         try {
-            LevelReport::Plan plan;
-            plan.levels = launch.levels;
+            if (plan.boards.empty()) plan.levels = launch.levels;
             plan.firstSeed = launch.engine.seed;
             plan.dataDir = launch.engine.dataDir;
             plan.handDataDirOn = launch.dataDirGiven;
@@ -331,6 +340,13 @@ int RunGame(const std::vector<std::string>& args) {
             told = true;
             e.application().quit();
         });
+        // A data folder removed and made again mid-run is locked again, about once a second.
+        if (FolderLock* lock = session->dataLock.get(); lock && lock->held())
+            EngineDriver::addFrameHook(engine, [lock, frame = 0L, told = false](Engine&) mutable {
+                if (++frame % 60 != 0 || lock->retake() || told) return;
+                Log::Write(lock->error());
+                told = true;
+            });
         engine.loadSceneNow(launch.scene);
         int code = engine.run();
         // A recording or trace that lost a line is a failed run, said in one line.

@@ -24,6 +24,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
 #include "scenes/PuzzleScenes.h"
+#include "scenes/PuzzleWorld.h"
 #include "common/Score.h"
 #include "common/GameLayers.h"
 #include "platform/engine/EngineDriver.h"
@@ -32,12 +33,16 @@ namespace LevelReport {
 namespace {
 constexpr double FrameSeconds = EngineOptions::HeadlessFrameSeconds;
 
-// What a worker for one player and level is given: the same seeds, data folder and configuration.
+// What a worker for one player and level is given: the same seeds, data folder and
+// configuration. A designed board's worker plays it as the editor's prediction does.
 std::vector<std::string> workerArgs(const Plan& plan, int player, int level) {
-    std::vector<std::string> args{"--report", "-", "--levels", std::to_string(level) + "-" + std::to_string(level),
-                                  "--seed", std::to_string(plan.firstSeed), "--seeds",
-                                  std::to_string(plan.seedsPerLevel), "--player",
-                                  plan.players[static_cast<std::size_t>(player)].Text()};
+    std::vector<std::string> args{"--report", "-"};
+    if (plan.boards.empty())
+        args.insert(args.end(), {"--levels", std::to_string(level) + "-" + std::to_string(level)});
+    else
+        args.insert(args.end(), {"--edit", plan.boards[static_cast<std::size_t>(level - 1)]->fileName});
+    args.insert(args.end(), {"--seed", std::to_string(plan.firstSeed), "--seeds", std::to_string(plan.seedsPerLevel),
+                             "--player", plan.players[static_cast<std::size_t>(player)].Text()});
     if (plan.handDataDirOn) {
         args.push_back("--data-dir");
         args.push_back(plan.dataDir.string());
@@ -49,6 +54,24 @@ std::vector<std::string> workerArgs(const Plan& plan, int player, int level) {
     return args;
 }
 }  // namespace
+
+void UseLayoutsOf(Plan& plan, const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) throw std::runtime_error(folder.string() + " is not a folder");
+    PuzzleWorld world = PuzzleWorld::Load(folder);
+    if (world.levels.empty()) throw std::runtime_error(folder.string() + " holds no layout (*.txt)");
+    plan.boards = std::move(world.levels);
+    plan.levels = {1, static_cast<int>(plan.boards.size())};
+}
+
+std::string UnitOf(const Plan& plan) { return plan.boards.empty() ? "level" : "board"; }
+
+std::string RowName(const Plan& plan, int level) {
+    if (plan.boards.empty() || level < 1 || level > static_cast<int>(plan.boards.size())) return std::to_string(level);
+    const BoardLayout& board = *plan.boards[static_cast<std::size_t>(level - 1)];
+    const std::string name = board.name.empty() ? std::filesystem::path(board.fileName).stem().string() : board.name;
+    return std::to_string(level) + " " + name;
+}
 
 std::string TableName(const std::string& chartName) {
     return std::filesystem::path(chartName).replace_extension(".levels.csv").string();
@@ -145,9 +168,10 @@ void Stream(std::ostream& out, const Plan& plan, const GameConfig& config) {
     }
 }
 
-ReportFiles FilesOf(const std::filesystem::path& file) {
+ReportFiles FilesOf(const std::filesystem::path& file, bool designedBoards) {
     std::filesystem::path chart = file;
     chart.replace_extension(".svg");
+    if (designedBoards) return {file, chart, {}};
     return {file, chart, file.parent_path() / TableName(chart.filename().string())};
 }
 
@@ -161,7 +185,8 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
     for (int level = plan.levels.last; level >= plan.levels.first; --level)
         for (int player = 0; player < players; ++player) {
             jobs.push_back({static_cast<int>(of.size()),
-                            plan.players[static_cast<std::size_t>(player)].name + " level " + std::to_string(level),
+                            plan.players[static_cast<std::size_t>(player)].name + " " + UnitOf(plan) + " " +
+                                RowName(plan, level),
                             workerArgs(plan, player, level)});
             of.emplace_back(player, level);
         }
@@ -173,7 +198,9 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
     callbacks.line = [&](int job, const std::string& line) {
         std::optional<Run> run = ParseRunLine(line);
         const auto [player, level] = of[static_cast<std::size_t>(job)];
-        if (!run || run->level != level) return;
+        // A designed board's worker plays its one board as level 1.
+        if (!run || run->level != (plan.boards.empty() ? level : 1)) return;
+        run->level = level;
         run->player = player;
         runs.push_back(*run);
         ++runsOf[job];
@@ -183,7 +210,7 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
         if (runsOf[job] != plan.seedsPerLevel)
             throw std::runtime_error("report worker for " + jobs[static_cast<std::size_t>(job)].name + " gave " +
                                      std::to_string(runsOf[job]) + " runs of " + std::to_string(plan.seedsPerLevel));
-        progress.levelDone(of[static_cast<std::size_t>(job)].second);
+        progress.levelDone(jobs[static_cast<std::size_t>(job)].name);
     };
     const int parallel = plan.workers > 0 ? plan.workers : ReportWorkers::CoreCount();
     ReportWorkers::RunAll(ReportWorkers::SelfPath(), jobs, std::min(parallel, static_cast<int>(jobs.size())),
@@ -195,11 +222,11 @@ int Write(const std::filesystem::path& file, const Plan& plan) {
     });
     const std::vector<Summary> summaries = Summarise(runs, StarPlayer(plan));
 
-    const auto [markdown, chart, table] = FilesOf(file);
-    const LevelTable shipped = LevelTable::Load(LevelTable::Locate());
-    for (const auto& [path, text] : {std::pair{markdown, Markdown(summaries, plan, chart.filename().string())},
-                                     std::pair{chart, LevelReportChart(summaries, plan)},
-                                     std::pair{table, TableWithStars(shipped, summaries)}}) {
+    const auto [markdown, chart, table] = FilesOf(file, !plan.boards.empty());
+    std::vector<std::pair<std::filesystem::path, std::string>> outputs{
+        {markdown, Markdown(summaries, plan, chart.filename().string())}, {chart, LevelReportChart(summaries, plan)}};
+    if (!table.empty()) outputs.emplace_back(table, TableWithStars(LevelTable::Load(LevelTable::Locate()), summaries));
+    for (const auto& [path, text] : outputs) {
         if (std::string problem = OutputFile::WriteWhole(path, text); !problem.empty()) {
             std::cerr << "hexpop: --report: " << problem << "\n";
             return 1;

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/EngineDevices.h"
+#include "rules/BoardLayout.h"
 #include "tools/AimTruth.h"
 #include "tools/LevelRange.h"
 #include "tools/PlayerModel.h"
@@ -42,6 +44,11 @@ struct Plan {
     // A layout whose board is played in place of the levels (the editor's prediction); its
     // runs count as level 1.
     std::filesystem::path layout;
+    // Designed boards rated in place of the levels (--layouts): board N of the report is
+    // boards[N - 1], played by a worker as the editor's prediction plays it, so every board
+    // plays the same seeds (firstSeed onwards) and its row is what the editor predicts.
+    // Empty: the classic levels. Set with UseLayoutsOf.
+    std::vector<std::shared_ptr<const BoardLayout>> boards;
     // The devices of each run's headless engine; the application hands in its own.
     std::function<EngineDevices()> devices;
 };
@@ -87,6 +94,15 @@ struct Summary {
     Interval winInterval() const { return Wilson(wins, runs); }
 };
 
+// Makes the plan rate the designed boards of `folder` ("*.txt", in the order of their
+// names) in place of the levels. Throws LayoutError naming the file, line and column of a
+// board that cannot be played, or std::runtime_error when the folder holds none.
+void UseLayoutsOf(Plan& plan, const std::filesystem::path& folder);
+// "level" for the classic levels, "board" for designed boards.
+std::string UnitOf(const Plan& plan);
+// A row's name: the level's number, or a designed board's number and name.
+std::string RowName(const Plan& plan, int level);
+
 // Each level plays seeds of its own, so levels with the same numbers still show their spread.
 std::uint64_t SeedOf(const Plan& plan, int level, int run);
 Run PlayOnce(const LevelTable& table, const GameConfig& config, const Plan& plan, int player, int level,
@@ -127,11 +143,12 @@ std::string TableWithStars(LevelTable table, const std::vector<Summary>& summari
 // stderr naming the file that could not be written or the level whose worker failed.
 int Write(const std::filesystem::path& file, const Plan& plan);
 
-// The files Write makes for `file`: the table itself, its chart (FILE with .svg) and the
-// level table with the star shots (FILE with .levels.csv).
+// The files Write makes for `file`: the table itself, its chart (FILE with .svg) and, for
+// the classic levels, the level table with the star shots (FILE with .levels.csv; empty
+// for designed boards, whose star shots are their layouts' "stars:" lines).
 struct ReportFiles {
     std::filesystem::path markdown, chart, table;
 };
-ReportFiles FilesOf(const std::filesystem::path& file);
+ReportFiles FilesOf(const std::filesystem::path& file, bool designedBoards = false);
 
 }  // namespace LevelReport

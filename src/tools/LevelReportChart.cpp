@@ -109,6 +109,6 @@ std::string LevelReportChart(const std::vector<LevelReport::Summary>& summaries,
             << "\" stroke-width=\"3\"/>\n<text x=\"" << num(lx + 26) << "\" y=\"46\">" << name << "</text>\n";
     }
     svg << "<text x=\"" << Frame::Width / 2 << "\" y=\"" << Frame::Height - 10
-        << "\" text-anchor=\"middle\">level</text>\n</svg>\n";
+        << "\" text-anchor=\"middle\">" << LevelReport::UnitOf(plan) << "</text>\n</svg>\n";
     return svg.str();
 }

@@ -37,7 +37,7 @@ std::string lossCell(const Summary& s) {
     return text.empty() ? "-" : text;
 }
 
-std::string summaryLine(const PlayerModel& player, const std::vector<const Summary*>& levels) {
+std::string summaryLine(const Plan& plan, const PlayerModel& player, const std::vector<const Summary*>& levels) {
     int wins = 0, runs = 0, hard = 0;
     const Summary* lowest = nullptr;
     std::vector<double> rates;
@@ -49,9 +49,9 @@ std::string summaryLine(const PlayerModel& player, const std::vector<const Summa
         if (!lowest || s->winRate() < lowest->winRate()) lowest = s;
     }
     std::string line = "- " + player.name + " (" + player.Text() + "): won " + std::to_string(wins) + " of " +
-                       std::to_string(runs) + " runs (" + share(wins, runs) + "), median level " +
-                       percent(Median(rates)) + "%, " + std::to_string(hard) + " levels below 20%";
-    if (lowest) line += ", lowest level " + std::to_string(lowest->level) + " at " + winCell(*lowest);
+                       std::to_string(runs) + " runs (" + share(wins, runs) + "), median " + UnitOf(plan) + " " +
+                       percent(Median(rates)) + "%, " + std::to_string(hard) + " " + UnitOf(plan) + "s below 20%";
+    if (lowest) line += ", lowest " + UnitOf(plan) + " " + RowName(plan, lowest->level) + " at " + winCell(*lowest);
     return line + ".\n";
 }
 }  // namespace
@@ -66,11 +66,18 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
     }
     const std::string starPlayer = plan.players.empty() ? "" : plan.players[StarPlayer(plan)].name;
     std::ostringstream md;
-    md << "# hexpop level difficulty\n\n"
-       << "Levels " << plan.levels.first << " to " << plan.levels.last << ", " << plan.seedsPerLevel
-       << " runs each per player (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel
-       << " onwards, the same for every player), played headless; a run still going after " << plan.frameCap
-       << " frames counts as lost (\"cap\").\n"
+    if (plan.boards.empty())
+        md << "# hexpop level difficulty\n\n"
+           << "Levels " << plan.levels.first << " to " << plan.levels.last << ", " << plan.seedsPerLevel
+           << " runs each per player (level N plays seeds " << plan.firstSeed << " + (N - 1) x " << plan.seedsPerLevel
+           << " onwards, the same for every player)";
+    else
+        md << "# hexpop designed board difficulty\n\n"
+           << plan.boards.size() << " designed boards, in the order of their file names, " << plan.seedsPerLevel
+           << " runs each per player (every board plays seeds " << plan.firstSeed << " to "
+           << plan.firstSeed + static_cast<std::uint64_t>(plan.seedsPerLevel) - 1
+           << ", the same for every player, as the level editor's prediction does)";
+    md << ", played headless; a run still going after " << plan.frameCap << " frames counts as lost (\"cap\").\n"
        << "Win: the share of runs won and its 95% interval (Wilson). Win shape: median shots / seconds of play of "
        << "the won runs. Losses: runs the deadline ended (\"line\", with the median push-downs the board had "
        << "taken) and runs still going at the cap.\n"
@@ -78,12 +85,15 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
        << "and the share that settled beside the ball the line ended on (in the top row when it ended under the "
        << "ceiling).\n"
        << "Stars: the most shots a win may take for one, two and three stars, the 75th, 50th and 20th percentiles of "
-       << starPlayer << "'s winning shots (of all its runs where it never won); the table beside this one ("
-       << TableName(chartName) << ") is the level table with them put in.\n\n";
+       << starPlayer << "'s winning shots (of all its runs where it never won); ";
+    if (plan.boards.empty())
+        md << "the table beside this one (" << TableName(chartName) << ") is the level table with them put in.\n\n";
+    else
+        md << "a layout's \"stars:\" line takes them.\n\n";
     for (const auto& [player, levels] : byPlayer)
-        md << summaryLine(plan.players[static_cast<std::size_t>(player)], levels);
-    md << "\n| Level |";
-    std::string rule = "|---:|";
+        md << summaryLine(plan, plan.players[static_cast<std::size_t>(player)], levels);
+    md << "\n| " << (plan.boards.empty() ? "Level" : "Board") << " |";
+    std::string rule = plan.boards.empty() ? "|---:|" : "|:---|";
     for (const auto& [player, levels] : byPlayer) {
         const std::string& name = plan.players[static_cast<std::size_t>(player)].name;
         md << " " << name << " win | " << name << " win shape | " << name << " losses |";
@@ -92,7 +102,7 @@ std::string Markdown(const std::vector<Summary>& summaries, const Plan& plan, co
     md << " Aim truth: cell | Aim truth: beside | Stars at (shots) |\n" << rule << "---:|---:|---:|\n";
     AimTruth all;
     for (const auto& [level, players] : byLevel) {
-        md << "| " << level << " |";
+        md << "| " << RowName(plan, level) << " |";
         AimTruth aim;
         std::array<int, 3> stars{};
         for (const auto& [player, levels] : byPlayer) {

@@ -18,12 +18,12 @@ void ReportProgress::runDone() {
     if (terminal_) redraw();
 }
 
-void ReportProgress::levelDone(int level) {
+void ReportProgress::levelDone(const std::string& job) {
     ++levelsDone_;
     if (terminal_)
         redraw();
     else
-        out_ << "report: level " << level << " done: " << figures() << "\n" << std::flush;
+        out_ << "report: " << job << " done: " << figures() << "\n" << std::flush;
 }
 
 void ReportProgress::finish() {

@@ -12,7 +12,8 @@ public:
 
     ReportProgress(int levels, int runs, bool terminal, std::ostream& out);
     void runDone();
-    void levelDone(int level);
+    // `job` names what was played: "casual level 12", "bot board 3 Cut the stem".
+    void levelDone(const std::string& job);
     // Ends the bar's line on a terminal.
     void finish();
 

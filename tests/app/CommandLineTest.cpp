@@ -115,6 +115,12 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
     std::ofstream(deep) << std::string(90'000, '[') << std::string(90'000, ']');
     auto huge = data.path / "huge.json";
     std::ofstream(huge) << R"({"ads": {"auto_close_seconds": 1e999}})";
+    auto noLayouts = data.path / "no-layouts";
+    auto badLayouts = data.path / "bad-layouts";
+    std::filesystem::create_directories(noLayouts);
+    std::filesystem::create_directories(badLayouts);
+    std::ofstream(badLayouts / "short.txt") << "name: Short\nboard:\n1 1 1\n";
+    const std::string report = "--report " + (data.path / "r.md").string() + " --data-dir " + run + " --layouts ";
     struct Case {
         std::string args;
         std::string named;
@@ -144,6 +150,11 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
         {"--headless --frames 5 --player casual --data-dir " + run, "--player"},
         {"--calibrate --data-dir " + run, "--calibrate"},
         {"--calibrate " + (data.path / "no-such-recording.txt").string() + " --data-dir " + run, "no-such-recording"},
+        {"--headless --frames 1 --layouts " + badLayouts.string() + " --data-dir " + run, "--layouts"},
+        {report + badLayouts.string() + " --levels 2", "--layouts"},
+        {report + blocker.string(), "is not a folder"},
+        {report + noLayouts.string(), "holds no layout"},
+        {report + badLayouts.string(), (badLayouts / "short.txt").string() + ":3:"},
     };
     for (const Case& c : cases) {
         std::string errors;
@@ -152,6 +163,7 @@ TEST(HexpopBinary, BadArgumentsConfigurationsAndDataDirectoriesExitWithTwo) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line: " << errors;
         EXPECT_LT(errors.size(), 400u) << c.named;
     }
+    EXPECT_FALSE(std::filesystem::exists(data.path / "r.md")) << "a refused report writes nothing";
 }
 
 TEST(ReportLevels, ReadsARangeOrOneLevelAndRefusesTheRest) {

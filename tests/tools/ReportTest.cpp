@@ -185,17 +185,11 @@ TEST(ReportWorkerProcesses, HandBackEachLineWithItsJobAndNameAFailedOne) {
     }
 }
 
-// The table from parallel workers is the table of one process playing the same runs in order.
-TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
-    TempDir data("report-parallel");
-    const auto file = data.path / "report.md";
-    const std::string levels = " --levels 1-3 --data-dir " + data.path.string();
-    std::string errors;
-    ASSERT_EQ(RunHexpop("--report " + file.string() + levels, &errors), 0) << errors;
-    EXPECT_NE(errors.find("report: level 1 done: "), std::string::npos) << "plain progress lines off a terminal";
-
-    FILE* pipe = ::popen((std::string(HEXPOP_BINARY) + " --report -" + levels + " 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+namespace {
+// The runs `hexpop --report - ARGS` writes, as a worker hands them back; no runs when it fails.
+std::vector<LevelReport::Run> StreamedRuns(const std::string& args) {
+    FILE* pipe = ::popen((std::string(HEXPOP_BINARY) + " --report - " + args + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return {};
     std::vector<LevelReport::Run> runs;
     std::array<char, 512> line{};
     while (std::fgets(line.data(), line.size(), pipe)) {
@@ -203,7 +197,20 @@ TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
         if (!text.empty() && text.back() == '\n') text.pop_back();
         if (auto run = LevelReport::ParseRunLine(text)) runs.push_back(*run);
     }
-    ASSERT_EQ(::pclose(pipe), 0);
+    return ::pclose(pipe) == 0 ? runs : std::vector<LevelReport::Run>{};
+}
+}  // namespace
+
+// The table from parallel workers is the table of one process playing the same runs in order.
+TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
+    TempDir data("report-parallel");
+    const auto file = data.path / "report.md";
+    const std::string levels = " --levels 1-3 --data-dir " + data.path.string();
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--report " + file.string() + levels, &errors), 0) << errors;
+    EXPECT_NE(errors.find("report: bot level 1 done: "), std::string::npos) << "plain progress lines off a terminal";
+
+    const std::vector<LevelReport::Run> runs = StreamedRuns(levels);
     LevelReport::Plan plan;
     plan.levels = {1, 3};
     ASSERT_EQ(runs.size(), 3u * plan.seedsPerLevel * plan.players.size());
@@ -212,6 +219,45 @@ TEST(ReportBinary, WorkersOnEveryCoreGiveTheTableOfOneProcess) {
     text << md.rdbuf();
     EXPECT_EQ(text.str(), LevelReport::Markdown(LevelReport::Summarise(runs, LevelReport::StarPlayer(plan)), plan,
                                                 "report.svg"));
+}
+
+// A folder of designed boards is rated board by board, each row what the editor predicts
+// for its board: the runs of `--report - --edit` on that board.
+TEST(ReportBinary, RatesEveryDesignedBoardOfAFolderAsTheEditorPlaysIt) {
+    TempDir data("report-layouts");
+    const auto folder = data.path / "layouts";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "02-pair.txt") << "name: A pair\nbullets: board\nboard:\n"
+                                          << "1 1 2 2 . . . . . . . . .\n";
+    std::ofstream(folder / "01-row.txt") << "name: One row\nboard:\n1 1 1 2 2 2 . . . . . . .\n";
+    std::ofstream(folder / "notes.md") << "not a board";
+    const auto file = data.path / "boards.md";
+    const std::string common = " --seeds 3 --player bot --data-dir " + data.path.string();
+    std::string errors;
+    ASSERT_EQ(RunHexpop("--report " + file.string() + " --layouts " + folder.string() + common, &errors), 0) << errors;
+    EXPECT_NE(errors.find("report: bot board 2 A pair done: "), std::string::npos) << errors;
+    EXPECT_TRUE(std::filesystem::exists(data.path / "boards.svg"));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "boards.levels.csv")) << "no level table for designed boards";
+
+    LevelReport::Plan plan;
+    plan.players = {PlayerModel::Bot()};
+    plan.seedsPerLevel = 3;
+    LevelReport::UseLayoutsOf(plan, folder);
+    ASSERT_EQ(plan.boards.size(), 2u);
+    std::vector<LevelReport::Run> runs;
+    for (int board = 1; board <= 2; ++board)
+        for (LevelReport::Run run : StreamedRuns("--edit " + plan.boards[board - 1]->fileName + common)) {
+            run.level = board;
+            runs.push_back(run);
+        }
+    ASSERT_EQ(runs.size(), 6u);
+    std::ifstream md(file);
+    std::stringstream text;
+    text << md.rdbuf();
+    EXPECT_NE(text.str().find("| 1 One row |"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("| 2 A pair |"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str(), LevelReport::Markdown(LevelReport::Summarise(runs, LevelReport::StarPlayer(plan)), plan,
+                                                "boards.svg"));
 }
 
 // Aim truth reads one run's trace: each plain shot against the snap that follows it.

@@ -20,7 +20,17 @@ public:
     bool held() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Takes the lock again on a fresh file when its file was deleted under it (the folder
+    // removed while the game runs, then made again by the settings store), so a second game
+    // is still kept out. Does nothing while the file is in place or the folder is not back.
+    // Returns false when another game took the folder in between (error() says so).
+    bool retake();
+
 private:
+    // Makes and locks the lock file: "" when held, else why not.
+    std::string take();
+
+    std::filesystem::path folder_;
     int fd_ = -1;
     std::string error_;
 };

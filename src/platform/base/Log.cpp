@@ -19,6 +19,7 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     std::FILE* file = nullptr;
+    std::filesystem::path path;  // where `file` was opened
     bool echo = true;
     int nextId = 1;
     std::map<int, Log::Listener> listeners;
@@ -29,6 +30,34 @@ LogState& state() {
     return s;
 }
 
+// Opens `path` for appending, readable by the player alone; null when it cannot be written.
+std::FILE* openForAppend(const std::filesystem::path& path) {
+    // Readable by the player alone, also when an older run made it with wider rights.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) return nullptr;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) ::close(fd);
+    return file;
+}
+
+// A log whose file was deleted under it (its folder removed while the game runs) would go
+// on writing where nobody can read: it starts a fresh file in the same place instead,
+// making the folder again as the settings store does (the player's alone). Where that
+// cannot be done the line goes to the old file, as before.
+void reopenIfDeleted(LogState& s) {
+    struct stat open{};
+    if (::fstat(::fileno(s.file), &open) != 0 || open.st_nlink > 0) return;
+    std::error_code ec;
+    const std::filesystem::path folder = s.path.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec) && std::filesystem::is_directory(folder.parent_path(), ec))
+        ::mkdir(folder.c_str(), S_IRWXU);
+    if (std::FILE* fresh = openForAppend(s.path)) {
+        std::fclose(s.file);
+        s.file = fresh;
+    }
+}
+
 void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
@@ -37,6 +66,7 @@ void writeLine(std::string_view line, bool toStderr) {
         std::fputc('\n', stderr);
     }
     if (s.file) {
+        reopenIfDeleted(s);
         const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         std::fprintf(s.file, "%s %.*s\n", Log::Stamp(now).c_str(), static_cast<int>(line.size()), line.data());
         std::fflush(s.file);
@@ -73,12 +103,8 @@ bool Log::OpenFile(const std::filesystem::path& path) {
         previous += ".1";
         std::filesystem::rename(path, previous, ec);
     }
-    // Readable by the player alone, also when an older run made it with wider rights.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    state().file = ::fdopen(fd, "a");
-    if (!state().file) ::close(fd);
+    state().file = openForAppend(path);
+    state().path = path;
     return state().file != nullptr;
 }
 

@@ -187,8 +187,15 @@ void Engine::flushDestroys() {
     for (GameObject* o : doomed) removeObject(*o);
     fixedStepCalls_.dropDestroyed();
     frameCalls_.dropDestroyed();
-    tags_.dropDestroyed();
-    names_.dropDestroyed();
+    std::vector<std::string_view> tags, names;
+    tags.reserve(doomed.size());
+    names.reserve(doomed.size());
+    for (const GameObject* o : doomed) {
+        tags.emplace_back(o->tag_);
+        names.emplace_back(o->name_);
+    }
+    tags_.dropDestroyed(std::move(tags));
+    names_.dropDestroyed(std::move(names));
     std::erase_if(pendingStart_, [](GameObject* o) { return o->destroyRequested_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested_; });
 }

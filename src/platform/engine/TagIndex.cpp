@@ -29,8 +29,13 @@ void TagIndex::move(GameObject& object, long order, std::string_view from, std::
     add(object, order, to);
 }
 
-void TagIndex::dropDestroyed() {
-    for (auto& [tag, entry] : byTag_) {
+void TagIndex::dropDestroyed(std::vector<std::string_view> keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (std::string_view key : keys) {
+        auto found = byTag_.find(key);
+        if (found == byTag_.end()) continue;
+        Entry& entry = found->second;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entry.objects.size(); ++i) {
             if (entry.objects[i]->destroyRequested()) continue;
@@ -40,9 +45,9 @@ void TagIndex::dropDestroyed() {
         }
         entry.objects.resize(kept);
         entry.orders.resize(kept);
+        // Keys come and go with their objects (balls are named by their cell), so none is kept empty.
+        if (kept == 0) byTag_.erase(found);
     }
-    // Keys come and go with their objects (balls are named by their cell), so none is kept empty.
-    std::erase_if(byTag_, [](const auto& keyed) { return keyed.second.objects.empty(); });
 }
 
 const TagIndex::List<GameObject*>& TagIndex::tagged(std::string_view tag) const {

@@ -17,8 +17,10 @@ class TagIndex {
 public:
     void add(GameObject& object, long order, std::string_view tag);
     void move(GameObject& object, long order, std::string_view from, std::string_view to);
-    // Forgets every object marked for destruction (before they are freed).
-    void dropDestroyed();
+    // Forgets the objects marked for destruction (before they are freed) among those filed
+    // under `keys`, which must hold every such object's own key; the rest of the index is
+    // not walked, so a burst's particles do not cost a pass over every ball's name.
+    void dropDestroyed(std::vector<std::string_view> keys);
     template <class T>
     using List = std::vector<T, ScenePool::Allocator<T>>;
     // The objects that carry `tag` (an empty list for an unknown tag).

@@ -131,3 +131,29 @@ TEST(EngineFinding, ByNameTagAndTypeInSceneOrderSkippingInactiveObjects) {
     EXPECT_EQ(e.findWithTag("Ball"), &one);
     EXPECT_EQ(e.findObjectOfType<Recorder>(), two.getComponent<Recorder>());
 }
+
+// The finds forget a destroyed object under the name and tag it last had, its children
+// with it, and keep every other object filed under the same keys.
+TEST(EngineFinding, ForgetDestroyedObjectsAndTheirChildrenUnderTheirLatestKeys) {
+    Engine e(EngineOptions::Headless());
+    auto& renamed = e.createObject("old");
+    auto& parent = e.createObject("parent");
+    auto& child = e.createObject("child");
+    auto& kept = e.createObject("child");
+    child.setParent(&parent);
+    renamed.setName("new");
+    for (GameObject* o : {&renamed, &child, &kept}) o->setTag("Ball");
+    renamed.setTag("Spark");
+    e.destroy(renamed);
+    e.destroy(parent);
+    RunFrames(e, 1);
+    EXPECT_EQ(e.findByName("new"), nullptr);
+    EXPECT_EQ(e.findByName("parent"), nullptr);
+    EXPECT_EQ(e.findByName("child"), &kept);
+    EXPECT_EQ(e.findAllWithTag("Ball"), (std::vector<GameObject*>{&kept}));
+    EXPECT_EQ(e.findWithTag("Spark"), nullptr);
+    auto& again = e.createObject("new");
+    again.setTag("Spark");
+    EXPECT_EQ(e.findByName("new"), &again) << "a key emptied by a destroy takes new objects";
+    EXPECT_EQ(e.findWithTag("Spark"), &again);
+}
