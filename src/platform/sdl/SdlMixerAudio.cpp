@@ -42,8 +42,11 @@ std::vector<unsigned char> wav(const ClipBook::Clip& clip) {
 }  // namespace
 
 std::string SdlMixerAudio::OpenDevice(int rate, int samples) {
+    std::string missing;
+    const MixerLibrary* mix = MixerLibrary::Load(missing);
+    if (!mix) return "cannot load SDL_mixer: " + missing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("cannot start SDL audio: ") + SDL_GetError();
-    if (Mix_OpenAudioDevice(rate, MIX_DEFAULT_FORMAT, 2, samples, nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    if (mix->openAudioDevice(rate, MIX_DEFAULT_FORMAT, 2, samples, nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         std::string why = std::string("cannot open a sound device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
@@ -90,12 +93,13 @@ void SdlMixerAudio::poll() {
 }
 
 void SdlMixerAudio::settle(const std::string& failure) {
-    if (failure.empty()) {
+    std::string missing;
+    if (failure.empty() && (mix_ = MixerLibrary::Load(missing))) {
         state_ = State::Open;
-        Mix_AllocateChannels(Channels);
+        mix_->allocateChannels(Channels);
         return;
     }
-    Log::Write(failure);
+    Log::Write(failure.empty() ? "cannot load SDL_mixer: " + missing : failure);
     Log::Write("no sound device: playing silently");
     state_ = State::Silent;
     waiting_.clear();
@@ -107,7 +111,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
     if (!clip) return nullptr;
     std::optional<std::vector<unsigned char>> madeAhead = ahead_->take(name);
     std::vector<unsigned char> file = madeAhead ? std::move(*madeAhead) : wav(*clip);
-    Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    Mix_Chunk* made = mix_->loadWavRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!made) Log::Write("cannot load clip \"" + name + "\": " + Mix_GetError());
     chunks_[name] = made;
     return made;
@@ -119,10 +123,10 @@ SdlMixerAudio::~SdlMixerAudio() {
     // closed below, a failure logged.
     if (state_ == State::Opening) settle(opening_->finish());
     if (state_ == State::Open) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
         for (auto& [name, made] : chunks_)
-            if (made) Mix_FreeChunk(made);
-        Mix_CloseAudio();
+            if (made) mix_->freeChunk(made);
+        mix_->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (controller_) SDL_GameControllerClose(controller_);
@@ -136,7 +140,7 @@ bool SdlMixerAudio::owns(const AudioSource& source) const {
 
 void SdlMixerAudio::setVolume(const AudioSource& source) const {
     int level = source.mute() ? 0 : static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_Volume(channelOf(source), level);
+    mix_->volume(channelOf(source), level);
 }
 
 void SdlMixerAudio::play(AudioSource& source) {
@@ -163,7 +167,7 @@ void SdlMixerAudio::play(AudioSource& source) {
 
 void SdlMixerAudio::sound(AudioSource& source) {
     Mix_Chunk* made = chunk(source.clip);
-    int channel = made ? Mix_PlayChannel(-1, made, source.loop ? -1 : 0) : -1;
+    int channel = made ? mix_->playChannelTimed(-1, made, source.loop ? -1 : 0, -1) : -1;
     if (channel < 0) {
         // Counted as played, but nothing sounds (all channels busy, or no such clip).
         markStopped(source);
@@ -177,7 +181,7 @@ void SdlMixerAudio::sound(AudioSource& source) {
 void SdlMixerAudio::stop(AudioSource& source) {
     std::erase(waiting_, &source);
     if (owns(source)) {
-        Mix_HaltChannel(channelOf(source));
+        mix_->haltChannel(channelOf(source));
         channelOwners_[static_cast<std::size_t>(channelOf(source))] = nullptr;
     }
     markStopped(source);
@@ -190,7 +194,7 @@ void SdlMixerAudio::applyMute(AudioSource& source) {
 bool SdlMixerAudio::isPlaying(const AudioSource& source) const {
     if (state_ != State::Open || std::find(waiting_.begin(), waiting_.end(), &source) != waiting_.end())
         return silent_.isPlaying(source);
-    return marked(source) && owns(source) && Mix_Playing(channelOf(source)) != 0;
+    return marked(source) && owns(source) && mix_->playing(channelOf(source)) != 0;
 }
 
 float SdlMixerAudio::clipLength(const std::string& clip) const { return clips_->length(clip); }

@@ -13,6 +13,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/ClipBook.h"
 #include "platform/engine/NullAudio.h"
+#include "platform/sdl/MixerLibrary.h"
 
 // The sound device through SDL_mixer. Opening a device can take a long while (a sound
 // server that does not answer, a driver that fails slowly), so it opens on a thread of its
@@ -75,6 +76,8 @@ private:
     // The opener's answer (see Opener), read by poll().
     std::unique_ptr<AheadResult<std::string>> opening_;
     State state_ = State::Opening;
+    // The mixer's calls, set when the device is taken over.
+    const MixerLibrary* mix_ = nullptr;
     NullAudio silent_;
     // Looping players started while the device was opening or their clip was being made;
     // each leaves at its stop (and so at its object's end), so every one listed is alive.
