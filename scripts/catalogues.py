@@ -8,7 +8,8 @@ Usage: catalogues.py pot <source root>     writes po/hexpop.pot from the sources
 
 A text is marked in C++ with tr("..."), trn("one", "many", n) or N_("..."), in the web
 page's scripts with _("...") or N_("..."); the desktop entry and the AppStream metainfo
-give theirs by their own rules.
+give theirs by their own rules. The puzzle world's boards (data/layouts/*.txt) give their
+`name:` and `teaches:` lines, each with a note for the translator saying what it is.
 """
 import re
 import subprocess
@@ -26,11 +27,46 @@ def sources(root):
     return [str(p) for p in code + page + packaging]
 
 
+# The layout fields a player reads, and what the translator is told of each.
+LAYOUT_FIELDS = {
+    "name": "the name of a puzzle (a designed board), the title of the card shown as it starts; keep it short",
+    "teaches": "what the puzzle \"{name}\" teaches, shown under its name on that card; keep it short "
+               "(at most three lines on a phone's width)",
+}
+
+
+def po_quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def layout_entries(root):
+    """The puzzle boards' texts as a catalogue of their own, for xgettext to read with the code."""
+    entries = ['msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n']
+    for path in sorted((root / "data" / "layouts").glob("*.txt")):
+        found = {}
+        for number, line in enumerate(path.read_text(encoding="utf-8-sig").splitlines(), 1):
+            if line.strip() == "board:":
+                break
+            key, colon, value = line.partition(":")
+            if colon and key.strip() in LAYOUT_FIELDS and value.strip():
+                found[key.strip()] = (number, value.strip())
+        for field, note in LAYOUT_FIELDS.items():
+            if field in found:
+                number, value = found[field]
+                name = found.get("name", (0, path.stem))[1]
+                entries.append(f"#. TRANSLATORS: {note.format(name=name)}\n#: {path.relative_to(root)}:{number}\n"
+                               f"msgid {po_quoted(value)}\nmsgstr \"\"\n")
+    return "\n".join(entries)
+
+
 def make_pot(root, out):
-    subprocess.run(["xgettext", "--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--sort-by-file",
-                    "--package-name=hexpop", "--msgid-bugs-address=maintainers@hexpop.invalid",
-                    "--no-wrap", *KEYWORDS, "-o", str(out), *sources(root)],
-                   cwd=root, check=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        boards = Path(scratch) / "layouts.po"
+        boards.write_text(layout_entries(root), encoding="utf-8")
+        subprocess.run(["xgettext", "--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--sort-by-file",
+                        "--package-name=hexpop", "--msgid-bugs-address=maintainers@hexpop.invalid",
+                        "--no-wrap", *KEYWORDS, "-o", str(out), *sources(root), str(boards)],
+                       cwd=root, check=True)
     # The creation time changes at every run and says nothing: left out, so the file
     # only changes when a text does.
     text = re.sub(r'"POT-Creation-Date: [^"]*\\n"\n', "", out.read_text(encoding="utf-8"))

@@ -6,6 +6,7 @@
 #include "content/ArtNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/SceneWidgets.h"
 #include "level/FirstRunGuide.h"
 
@@ -22,7 +23,6 @@ constexpr float WordsY = 14.0f;
 constexpr Vec2 WordsBox{236.0f, 92.0f};
 constexpr Vec2 HintBox{236.0f, 22.0f};
 constexpr int WordsSize = 20;
-constexpr Color Ink{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color Hint{0.35f, 0.35f, 0.45f, 1.0f};
 constexpr Color Red{0.9f, 0.1f, 0.05f, 1.0f};
 constexpr Color Blue{0.05f, 0.25f, 0.95f, 1.0f};
@@ -79,7 +79,7 @@ FirstRunGuide& AddFirstRunGuide(Engine& engine, GameObject& canvas, bool firstLe
         s.illustrate(engine, step);
         W::AddText(engine, step, "GuideWords", {WordsX, WordsY, 0}, tr(s.words), WordsSize, WordsBox)
             .getComponent<Text>()
-            ->color = Ink;
+            ->color = LevelLayout::PanelInk;
         W::AddText(engine, step, "GuideHint", {WordsX, -55, 0},
                    Message(onward).arg(number).arg(static_cast<long>(std::size(Steps))), 15, HintBox)
             .getComponent<Text>()

@@ -105,6 +105,8 @@ inline constexpr Color NoteBacking{0.05f, 0.05f, 0.12f, 0.85f};
 // under it, and the controls in rows from the bottom up, so no part of a panel is empty.
 inline constexpr Vec3 ScreenCentre = Screen::Centre;
 inline constexpr Vec2 PanelSize{340.0f, 440.0f};
+// The ink of the words on a panel or a card.
+inline constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 // A panel's title keeps this far from either side of the panel, clear of its rim.
 inline constexpr float PanelTitleInset = 26.0f;
 inline constexpr float PanelTitleY = 575.0f;

@@ -15,6 +15,7 @@
 #include "scenes/Backdrop.h"
 #include "scenes/LevelPlayfield.h"
 #include "scenes/LevelScreens.h"
+#include "scenes/PuzzleIntroCard.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneWidgets.h"
 #include "common/BoardEffects.h"
@@ -72,6 +73,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     stars.starsTxt = screens.winStars->gameObject().getRef<Text>();
     stars.newBestTxt = screens.newBest->gameObject().getRef<Text>();
     manager.levelStars = screens.win->getRef<LevelStars>();
+    AddPuzzleIntroCard(engine, *screens.hud, settings.intro);
     SceneWidgets::AddMenuFocus(engine, true, true);
     BoardEffects& effects = engine.createObject("BoardEffects").addComponent<BoardEffects>();
     effects.ballSize = LevelLayout::LandingRingSize.x;

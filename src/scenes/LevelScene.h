@@ -3,11 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Message.h"
 #include "rules/BoardLayout.h"
 #include "rules/LevelProfile.h"
 
 class Engine;
 struct GameConfig;
+
+// What a designed board's card says as its level starts (see PuzzleIntro): nothing shows
+// without a name.
+struct BoardIntro {
+    Message name;
+    Message teaches;
+};
 
 // What one level scene is made of beyond its fixed layout.
 struct LevelSceneSettings {
@@ -22,6 +30,8 @@ struct LevelSceneSettings {
     std::shared_ptr<const BoardLayout> layout{};
     // Where the win's continue leads; empty: the next scene of the list.
     std::string nextScene{};
+    // The designed board's card; none for a classic level.
+    BoardIntro intro{};
 };
 
 // Builds a playable level: the board and its ceiling, the gun with its two balls, the

@@ -33,7 +33,6 @@ constexpr int ScreenCanvasOrder = 20;
 constexpr Color ButtonTint = Color::White();
 constexpr int LabelSize = 22;
 constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color PanelInk{0.15f, 0.1f, 0.3f, 1.0f};
 constexpr Color StarInk{0.95f, 0.65f, 0.05f, 1.0f};
 constexpr Color PlateTint{1.0f, 0.85f, 0.35f, 1.0f};
 
@@ -48,7 +47,7 @@ void addLevelPlate(Engine& engine, GameObject& parent, const std::string& name, 
     GameObject& plate = W::AddPicture(engine, &parent, name, at, ArtBook::picture(ArtNames::Button), L::LevelPlateSize, PlateTint);
     W::AddText(engine, plate, name + "Text", Vec3{}, label, L::LevelPlateFontSize, L::LevelPlateSize)
         .getComponent<Text>()
-        ->color = PanelInk;
+        ->color = L::PanelInk;
 }
 
 struct PanelButton {
@@ -81,7 +80,7 @@ GameObject& addPanelScreen(Engine& engine, GameObject& canvas, const char* name,
     W::AddText(engine, screen, std::string(name) + " Title", Vec3{L::ScreenCentre.x, L::PanelTitleY + grow, 0.0f}, title, 34,
                Vec2{L::PanelSize.x - 2.0f * L::PanelTitleInset, 48.0f})
         .getComponent<Text>()
-        ->color = PanelInk;
+        ->color = L::PanelInk;
     const float panelTop = L::ScreenCentre.y + L::PanelSize.y * 0.5f + grow;
     addLevelPlate(engine, screen, std::string(name) + " Level", Vec3{L::ScreenCentre.x, panelTop, 0.0f}, plate);
     float y = L::PanelLastRowY + static_cast<float>(rowsBelow + static_cast<int>(buttons.size()) - 1) * L::PanelButtonSpacing;
@@ -109,7 +108,7 @@ Results addResults(Engine& engine, GameObject& screen, const std::string& prefix
     Text& label = line("ScoreLabel", 0.0f, tr("Score"), 22);
     Text& score = line("ScoreText", L::PanelFigureDrop, "0", 32);
     Text& pandas = line("PandaText", L::PanelPandasDrop, "", 22);
-    for (Text* t : {&label, &score, &pandas}) t->color = PanelInk;
+    for (Text* t : {&label, &score, &pandas}) t->color = L::PanelInk;
     return {&score, &pandas};
 }
 
@@ -138,6 +137,7 @@ void addBoosterNote(Engine& engine, GameObject& hud, GameManager& manager) {
 LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     LevelScreens parts;
     GameObject& hud = addCanvas(engine, "HUD", HudCanvasOrder);
+    parts.hud = &hud;
     ButtonUI& buttons = hud.addComponent<ButtonUI>();
     ButtonUI* ui = &buttons;
 
@@ -199,7 +199,7 @@ LevelScreens LevelScreens::Build(Engine& engine, GameManager& manager) {
     parts.newBest = W::AddText(engine, *parts.win, "NewBest", Vec3{L::ScreenCentre.x, L::WinResultsTopY - L::PanelNewBestDrop, 0.0f}, "", 22,
                                Vec2{300.0f, 28.0f})
                         .getComponent<Text>();
-    parts.newBest->color = PanelInk;
+    parts.newBest->color = L::PanelInk;
     parts.gameOver = &addPanelScreen(engine, screens, ObjectNames::GameOverScreen, tr("GAME OVER"), plate,
                                      {{ObjectNames::OverRestartButton, tr("Restart"), [ui] { ui->RestartButton(); }},
                                       {"OverHomeButton", tr("Home"), [ui] { ui->HomeButton(); }},

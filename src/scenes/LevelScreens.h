@@ -23,6 +23,8 @@ struct LevelScreens {
     GameObject* pause = nullptr;
     GameObject* win = nullptr;
     GameObject* gameOver = nullptr;
+    // The score bar's canvas, for what else shows over the play.
+    GameObject* hud = nullptr;
 
     static LevelScreens Build(Engine& engine, GameManager& manager);
 };

@@ -140,14 +140,15 @@ void BuildMyLevel(Engine& engine, const GameConfig& config) {
             BuildUnplayable(engine, finding.text(file.string()));
             return;
         }
-    BuildDesignedLevel(engine, layout, config, std::string(GameSceneNames::MyLevels));
+    // The player's own words, as written.
+    BuildDesignedLevel(engine, layout, config, std::string(GameSceneNames::MyLevels), {layout->name, layout->teaches});
 }
 }  // namespace
 
 void ChooseMyLevel(const std::filesystem::path& file) { *ChosenLevel() = file; }
 
 void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>& layout, const GameConfig& config,
-                        const std::string& nextScene) {
+                        const std::string& nextScene, const BoardIntro& intro) {
     LevelSceneSettings settings;
     settings.profile._timeToPushDown = layout->pushSeconds;
     settings.profile._initRows = layout->rows();
@@ -157,6 +158,7 @@ void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>
     settings.layout = layout;
     settings.starShots = layout->starShots;
     settings.nextScene = nextScene;
+    settings.intro = intro;
     BuildLevelSlot(engine, settings, config);
 }
 
@@ -169,7 +171,8 @@ void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> conf
         const bool last = i + 1 == world.levels.size();
         engine.addScene(GameSceneNames::Puzzle(static_cast<int>(i) + 1), [config, layout = world.levels[i], last](Engine& e) {
             addTracking(e, *config);
-            BuildDesignedLevel(e, layout, *config, last ? std::string(GameSceneNames::PuzzleMenu) : std::string());
+            BuildDesignedLevel(e, layout, *config, last ? std::string(GameSceneNames::PuzzleMenu) : std::string(),
+                               {PuzzleWorld::Translated(layout->name), PuzzleWorld::Translated(layout->teaches)});
         });
     }
     engine.addScene(std::string(GameSceneNames::MyLevels), [config](Engine& e) {

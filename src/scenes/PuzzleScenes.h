@@ -4,6 +4,7 @@
 
 #include "scenes/PuzzleWorld.h"
 
+struct BoardIntro;
 class Engine;
 struct GameConfig;
 
@@ -18,7 +19,7 @@ void RegisterPuzzleScenes(Engine& engine, std::shared_ptr<const GameConfig> conf
 // the editor and the report's workers, which play a board outside that list).
 void ChooseMyLevel(const std::filesystem::path& file);
 
-// A designed board as a level scene, with the adverts every level holds; a win's continue
-// leads to `nextScene` (empty: the next scene of the list).
+// A designed board as a level scene, with the adverts every level holds and its card
+// saying `intro`; a win's continue leads to `nextScene` (empty: the next scene of the list).
 void BuildDesignedLevel(Engine& engine, const std::shared_ptr<const BoardLayout>& layout, const GameConfig& config,
-                        const std::string& nextScene);
+                        const std::string& nextScene, const BoardIntro& intro);

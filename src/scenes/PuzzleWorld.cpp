@@ -1,6 +1,7 @@
 #include "scenes/PuzzleWorld.h"
 
 #include <algorithm>
+#include <set>
 
 PuzzleWorld PuzzleWorld::Load(const std::filesystem::path& folder) {
     PuzzleWorld world;
@@ -24,4 +25,13 @@ std::vector<std::filesystem::path> PuzzleWorld::LayoutFiles(const std::filesyste
         if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+Message PuzzleWorld::Translated(const std::string& text) {
+    if (text.empty()) return {};
+    // A translated message keeps its catalogue key by pointer, as tr() keeps a literal: the
+    // keys live for the run, one a text however often a board is played. Main thread only,
+    // as the translations are.
+    static std::set<std::string, std::less<>> keys;
+    return Message::Translated(keys.insert(text).first->c_str());
 }

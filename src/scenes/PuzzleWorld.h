@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/base/Message.h"
 #include "rules/BoardLayout.h"
 
 // The puzzle world: designed boards played one after another beside the 100 classic
@@ -18,4 +20,9 @@ struct PuzzleWorld {
     static std::filesystem::path FolderBeside(const std::filesystem::path& levelTable);
     // The layouts of `folder` ("*.txt"), sorted by name; none when it does not exist.
     static std::vector<std::filesystem::path> LayoutFiles(const std::filesystem::path& folder);
+    // A shipped board's `name` or `teaches` text as the player's language has it: the
+    // catalogues carry these texts (scripts/catalogues.py takes them from the layouts);
+    // one with no translation reads as written, and an empty one stays empty. A player's
+    // own boards are shown as written, never through this.
+    static Message Translated(const std::string& text);
 };

@@ -22,6 +22,7 @@
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTable.h"
+#include "scenes/PuzzleWorld.h"
 #include "support/EngineTestSupport.h"
 #include "menus/GameLanguages.h"
 
@@ -41,7 +42,8 @@ std::vector<std::string> languages() {
     return list;
 }
 
-// The template's texts that the game draws (the desktop files' own are left out).
+// The template's texts that the game draws: the code's and the shipped puzzles' (the
+// desktop files' own are left out).
 std::set<std::string> drawnTemplateIds() {
     std::ifstream in(Source / "po" / "hexpop.pot");
     std::stringstream whole;
@@ -57,15 +59,20 @@ std::set<std::string> drawnTemplateIds() {
         std::smatch id;
         if (!std::regex_search(block, id, std::regex("\nmsgid \"(.+)\"")) && !std::regex_search(block, id, std::regex("^msgid \"(.+)\"")))
             continue;
-        if (block.find("src/") == std::string::npos) continue;
+        if (block.find("src/") == std::string::npos && block.find("data/layouts/") == std::string::npos) continue;
         ids.insert(id[1]);
     }
     return ids;
 }
 
-// What the game sets into a scene's text after building it, by the text's object.
-std::map<std::string, std::vector<Message>> laterTexts() {
+// What the game sets into a scene's text after building it, by the text's object; every
+// shipped puzzle's card is laid out in the one puzzle's card the test builds.
+std::map<std::string, std::vector<Message>> laterTexts(const PuzzleWorld& puzzles) {
     std::map<std::string, std::vector<Message>> later;
+    for (const auto& layout : puzzles.levels) {
+        later["PuzzleIntroName"].push_back(PuzzleWorld::Translated(layout->name));
+        later["PuzzleIntroTeaching"].push_back(PuzzleWorld::Translated(layout->teaches));
+    }
     later["BoosterNoteText"] = {tr("No bombs left"), tr("No freezes left")};
     later["NewBest"] = {tr("New best!")};
     // A phone's guide: the same hint without the key.
@@ -119,7 +126,7 @@ protected:
 
     // Every text of the scene now built, in every language.
     void checkScene(Engine& engine, const std::string& scene) {
-        const auto later = laterTexts();
+        const auto later = laterTexts(puzzles);
         for (GameObject* object : engine.allObjects()) {
             for (Text* text : object->getComponents<Text>()) {
                 std::vector<Message> shown = bothStates(text->text);
@@ -153,16 +160,17 @@ protected:
 
     TextFitter fitter{FontLocator::sans()};
     std::set<std::string> met;
+    const PuzzleWorld puzzles = PuzzleWorld::Load(Source / "data" / "layouts");
 };
 }  // namespace
 
 TEST_F(TextFit, EveryMessageOfEveryLanguageFitsItsBoxOnEveryScreen) {
     const LevelTable levels = LevelTable::Load(Source / "data" / "levels.csv");
     for (const char* scene : {"_StartMenu", "_LevelMenu", "Main Menu", "Level1", "_GameCompleted", "_PuzzleMenu",
-                              "_MyLevels", "_MyLevel"}) {
+                              "Puzzle1", "_MyLevels", "_MyLevel"}) {
         Engine engine{EngineOptions::Headless(), HeadlessGameDevices()};
         engine.application().setBrowserEnabled(false);
-        RegisterGameScenes(engine, GameConfig{}, levels);
+        RegisterGameScenes(engine, GameConfig{}, levels, puzzles);
         engine.loadSceneNow(scene);
         // The calls a big drop earns are made when one happens.
         if (BoardEffects* effects = engine.findObjectOfType<BoardEffects>())
