@@ -69,7 +69,13 @@ SdlMixerAudio::SdlMixerAudio(std::shared_ptr<const ClipBook> clips, Opener open)
     // that soon after its play, and closing the device waits no longer than that.
     int samples = 256;
     while (samples * 2 * 44100 <= 1024 * rate) samples *= 2;
-    opening_ = std::make_unique<AheadResult<std::string>>([open = std::move(open), rate, samples] { return open(rate, samples); });
+    opening_ = std::make_unique<AheadResult<std::string>>([open = std::move(open), rate, samples] {
+        std::string failure = open(rate, samples);
+        // The opening thread is not SDL's own, so SDL would not free what it keeps for the
+        // thread (its error text) when it ends.
+        if (AheadThread::Runs()) SDL_TLSCleanup();
+        return failure;
+    });
     // The longest first: they take the longest to make, and a scene's theme starts with it.
     std::vector<std::string> order = clips_->names();
     std::stable_sort(order.begin(), order.end(),
