@@ -10,3 +10,5 @@ AheadThread::AheadThread(std::function<void()> work)
     : running_(std::make_unique<Running>(Running{std::thread(std::move(work))})) {}
 
 AheadThread::~AheadThread() { running_->thread.join(); }
+
+bool AheadThread::Runs() { return true; }

@@ -11,6 +11,8 @@ public:
     ~AheadThread();
     AheadThread(const AheadThread&) = delete;
     AheadThread& operator=(const AheadThread&) = delete;
+    // Whether `work` runs at all here (false in the browser).
+    static bool Runs();
 
 private:
     struct Running;

@@ -10,10 +10,14 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace {
+// Lines may come from several threads (a store opened beside the window); each is written
+// whole, in the order the lock is taken. A listener may log or remove itself.
 struct LogState {
+    std::recursive_mutex mutex;
     std::FILE* file = nullptr;
     std::filesystem::path path;  // where `file` was opened
     bool echo = true;
@@ -56,6 +60,7 @@ void reopenIfDeleted(LogState& s) {
 
 void writeLine(std::string_view line, bool toStderr) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     if (toStderr && s.echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
@@ -89,6 +94,7 @@ std::string Log::Stamp(double secondsSinceEpoch) {
 }
 
 bool Log::OpenFile(const std::filesystem::path& path) {
+    std::lock_guard lock(state().mutex);
     CloseFile();
     // One earlier generation is kept, so the log of many runs stays small.
     std::error_code ec;
@@ -103,16 +109,24 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 }
 
 void Log::CloseFile() {
+    std::lock_guard lock(state().mutex);
     if (state().file) std::fclose(state().file);
     state().file = nullptr;
 }
 
-void Log::SetEchoToStderr(bool echo) { state().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    std::lock_guard lock(state().mutex);
+    state().echo = echo;
+}
 
 int Log::AddListener(Listener listener) {
+    std::lock_guard lock(state().mutex);
     int id = state().nextId++;
     state().listeners[id] = std::move(listener);
     return id;
 }
 
-void Log::RemoveListener(int id) { state().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(state().mutex);
+    state().listeners.erase(id);
+}

@@ -15,6 +15,8 @@ void Audio::markStopped(AudioSource& source) {
     source.channel_ = -1;
 }
 
+void Audio::moveToChannel(AudioSource& source, int channel) { source.channel_ = channel; }
+
 bool Audio::marked(const AudioSource& source) { return source.playing_; }
 
 int Audio::channelOf(const AudioSource& source) { return source.channel_; }

@@ -40,8 +40,8 @@ Engine::Engine(EngineOptions options, EngineDevices devices)
       clips_(devices.clips ? std::move(devices.clips) : std::make_shared<const ClipBook>()),
       settings_(devices.settings ? std::move(devices.settings) : std::make_unique<Settings>()),
       physics_(std::make_unique<Physics>(*this)),
-      audio_(devices.audio ? std::move(devices.audio) : std::make_unique<NullAudio>(clips_)),
       display_(devices.display ? std::move(devices.display) : std::make_unique<NullDisplay>()),
+      audio_(devices.audio ? std::move(devices.audio) : std::make_unique<NullAudio>(clips_)),
       services_(std::move(devices.services)) {
     application_.setBrowserEnabled(!options_.headless);
     ScenePool::reserve(ScenePoolAhead);
@@ -470,6 +470,7 @@ void Engine::runFrame(double realSeconds) {
     // Once a frame, however many routines wait on requests: the cost of a frame stays
     // flat in the number of requests in flight.
     services_.poll();
+    audio_->poll();
     stepRoutines();
     runTimedCalls();
     flushDestroys();

@@ -37,7 +37,8 @@ class Audio;
 //     during a step take effect at its end;
 //  3. buttons released this frame (on the button the press began on), then behaviours'
 //     onFrame;
-//  4. routines whose wait is over, each resumed once;
+//  4. the sound device's poll (one that opened in the background takes over), then
+//     routines whose wait is over, each resumed once;
 //  5. delayed calls and delayed destroys whose game time has come;
 //  6. destroys asked for during the frame take effect (their Refs read empty);
 //  7. drawing (in a headless run only when a screenshot is due);
@@ -245,8 +246,10 @@ private:
     std::shared_ptr<const ClipBook> clips_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Physics> physics_;
-    std::unique_ptr<Audio> audio_;
     std::unique_ptr<Display> display_;
+    // Goes before the display: a device may still be opening on a thread of its own, which
+    // must end before the display shuts its part of the platform down.
+    std::unique_ptr<Audio> audio_;
 
     Layers layers_;
     Services services_;

@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
+#include "platform/base/AheadResult.h"
 #include "platform/engine/Application.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FrameWait.h"
@@ -85,11 +87,20 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 void setDrawColor(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
+// Painters beside the thread that draws, a core of its own each where there are cores to
+// spare: a first screen's pictures are painted side by side, and a small machine is not
+// crowded.
+int PainterThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const PictureBook> pictures, std::string icon)
     : book_(std::move(pictures)) {
-    std::filesystem::path font = FontLocator::sans();
+    // Finding the font (fontconfig reads its whole configuration) runs beside opening the window.
+    AheadResult<std::filesystem::path> font([] { return FontLocator::sans(); });
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (offscreen) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -105,13 +116,15 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
         std::vector<std::string> order = book_->names();
         std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return name == icon; });
         auto painter = std::make_unique<SdlPictureCache::Painter>(
-            std::move(order), [book = book_](const std::string& name) { return book->paint(name); });
-        openWindow(fullscreen, icon, *painter);
+            std::move(order), [book = book_](const std::string& name) { return book->paint(name); }, PainterThreads());
+        std::optional<PictureImage> iconImage = openWindow(fullscreen, icon, *painter);
         gamepads_ = std::make_unique<SdlGamepads>();
         pictures_ = std::make_unique<SdlPictureCache>(renderer_, *book_, std::move(painter));
+        // The icon is a picture of the game too: it is not painted twice.
+        if (iconImage) pictures_->adopt(icon, std::move(*iconImage));
     }
     try {
-        texts_ = std::make_unique<SdlTextCache>(renderer_, font);
+        texts_ = std::make_unique<SdlTextCache>(renderer_, font.finish());
     } catch (...) {
         pictures_.reset();
         SDL_DestroyRenderer(renderer_);
@@ -125,7 +138,8 @@ SdlDisplay::SdlDisplay(bool offscreen, bool fullscreen, std::shared_ptr<const Pi
     drawer_ = std::make_unique<SdlSceneDrawer>(renderer_, *pictures_, *texts_);
 }
 
-void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPictureCache::Painter& painter) {
+std::optional<PictureImage> SdlDisplay::openWindow(bool fullscreen, const std::string& icon,
+                                                   SdlPictureCache::Painter& painter) {
     VideoDriverChoice::Choose();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(VideoDriverChoice::NoDisplayLine(SDL_GetError()));
     if (VideoDriverChoice::FellBackToUnseen()) {
@@ -152,7 +166,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
     SDL_FlushEvent(SDL_WINDOWEVENT);
     fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(window_, Screen::Width / 4, Screen::Height / 4);
-    if (!book_->contains(icon)) return;
+    if (!book_->contains(icon)) return std::nullopt;
     std::optional<PictureImage> painted = painter.take(icon);
     PictureImage image = painted ? std::move(*painted) : book_->paint(icon);
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
@@ -160,6 +174,7 @@ void SdlDisplay::openWindow(bool fullscreen, const std::string& icon, SdlPicture
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
     }
+    return image;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -341,6 +356,14 @@ void SdlDisplay::clearScreen() {
 
 void SdlDisplay::render(Engine& engine) {
     lastDrawn_ = &engine;
+    // A scene's first frame: the painters take up what it shows, from the last drawn back,
+    // while the drawing below paints from the first what they have not reached, and the
+    // two meet halfway.
+    if (engine.activeSceneIndex() != paintedFor_) {
+        paintedFor_ = engine.activeSceneIndex();
+        std::vector<std::string> shown = drawer_->picturesShown(engine);
+        pictures_->putFirst({shown.rbegin(), shown.rend()});
+    }
     if (!window_) {
         clearScreen();
         drawer_->draw(engine, 1.0f);

@@ -43,7 +43,8 @@ public:
     bool restoreWindowPlace(const WindowPlace& place) override;
 
 private:
-    void openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
+    // Returns the icon's painted picture (none when the book has no such picture).
+    std::optional<PictureImage> openWindow(bool fullscreen, const std::string& icon, MadeAhead<PictureImage>& painter);
     // F11 and Alt+Enter: the other mode, told to the display's listener.
     void toggleFullscreen();
     void clearScreen();
@@ -75,6 +76,8 @@ private:
     int stillFrames_ = 0;
     Uint64 lastPresent_ = 0;
     PresentTimes presentTimes_;
+    // The scene whose pictures were last put first for the painters (-1: none yet).
+    int paintedFor_ = -1;
     // Where the last screenshot key's picture went, shown for a moment.
     ScreenNote note_;
     std::uint64_t shownNote_ = 0;  // the note's look in the frame on screen

@@ -36,6 +36,15 @@ public:
     // The painted pixels of a picture (or its ring), kept for baking; null for an unknown
     // picture (logged once, as for its texture).
     const PictureImage* pixels(const std::string& name, bool ring);
+    // A picture painted elsewhere (the window's icon) is kept as if painted here.
+    void adopt(const std::string& name, PictureImage painted) {
+        if (painted.width * painted.height <= KeptPixels && !painted_.count(name)) keep(name, std::move(painted));
+    }
+    // The painters take up those of `names` they have not begun next, before the rest of
+    // the book.
+    void putFirst(const std::vector<std::string>& names) {
+        if (painter_) painter_->putFirst(names);
+    }
     // Paints the next picture of the book that has no texture yet, in the book's order, so
     // that a later first draw of it waits for nothing. Returns false, painting nothing,
     // once every picture has its texture.

@@ -101,6 +101,20 @@ bool SdlSceneDrawer::drawChanges(Engine& engine, float detail, SDL_Texture* targ
 
 void SdlSceneDrawer::forgetShown() { shownValid_ = false; }
 
+std::vector<std::string> SdlSceneDrawer::picturesShown(Engine& engine) {
+    std::vector<std::string> names;
+    auto visit = [&names](auto& self, const GameObject& object) -> void {
+        if (!object.activeSelf() || object.destroyRequested()) return;
+        for (const Image* image : object.getComponents<Image>())
+            for (const Picture* picture : {&image->picture, &image->shine, &image->overlay})
+                if (!picture->empty() && std::find(names.begin(), names.end(), picture->name) == names.end())
+                    names.push_back(picture->name);
+        for (const GameObject* child : object.children()) self(self, *child);
+    };
+    forEachRoot(engine, [&](GameObject& root, float, float) { visit(visit, root); });
+    return names;
+}
+
 SdlSceneDrawer::Placement SdlSceneDrawer::placementOf(const GameObject& object, float offsetX, float offsetY) const {
     const RigidBody* body = object.getComponent<RigidBody>();
     Vec3 p = body ? body->drawPosition(stepFraction_) : object.position();

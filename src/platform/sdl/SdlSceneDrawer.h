@@ -39,6 +39,8 @@ public:
     // of it changed or after forgetShown. False when nothing changed (the target is as it
     // was). Leaves the renderer's target at `target`, without clip and scale.
     bool drawChanges(Engine& engine, float detail, SDL_Texture* target, SDL_Color backdrop);
+    // The pictures the scene shows, each once, in the order they are drawn.
+    std::vector<std::string> picturesShown(Engine& engine);
     // The target of drawChanges lost what it showed (made anew, resized): the next call
     // draws it whole.
     void forgetShown();

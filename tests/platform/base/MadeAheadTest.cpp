@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -67,4 +69,61 @@ TEST(MadeAheadThread, StopsWhenDroppedMidway) {
         });
     }
     EXPECT_LT(calls.load(), 50);
+}
+
+// Several threads make each thing once between them, and whatever a put-first list names
+// that they have not begun is begun next, in its order.
+TEST(MadeAheadThread, SeveralThreadsMakeEachThingOnceAndTakeUpAPutFirstListNext) {
+    for (int threads : {1, 3}) {
+        std::mutex mutex;
+        std::condition_variable go;
+        bool held = true;
+        std::vector<std::string> begun, here;
+        std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h"};
+        {
+            MadeAhead<std::string> ahead(
+                names,
+                [&](const std::string& name) {
+                    std::unique_lock lock(mutex);
+                    begun.push_back(name);
+                    go.notify_all();
+                    // The first things in hand hold the threads until the list is put first.
+                    go.wait_for(lock, std::chrono::seconds(30), [&] { return !held; });
+                    return name + " made";
+                },
+                threads);
+            {
+                std::unique_lock lock(mutex);
+                go.wait_for(lock, std::chrono::seconds(30), [&] { return begun.size() == static_cast<std::size_t>(threads); });
+            }
+            ahead.putFirst({"g", "a", "e"});
+            {
+                std::lock_guard lock(mutex);
+                held = false;
+            }
+            go.notify_all();
+            // Nothing is taken before two more are begun, so that no take leaves one to the caller.
+            {
+                std::unique_lock lock(mutex);
+                go.wait_for(lock, std::chrono::seconds(30), [&] { return begun.size() >= static_cast<std::size_t>(threads) + 2; });
+            }
+            // One thread takes things up in a known order; several in one the scheduler mixes.
+            if (threads == 1) {
+                std::lock_guard lock(mutex);
+                EXPECT_EQ((std::vector<std::string>(begun.begin() + 1, begun.begin() + 3)), (std::vector<std::string>{"g", "e"}))
+                    << "a was begun already";
+            }
+            for (const std::string& name : names) {
+                std::optional<std::string> taken = ahead.take(name);
+                std::lock_guard lock(mutex);
+                if (taken)
+                    EXPECT_EQ(*taken, name + " made");
+                else
+                    here.push_back(name);  // not reached: made by the caller
+            }
+        }
+        for (const std::string& name : names)
+            EXPECT_EQ(std::count(begun.begin(), begun.end(), name) + std::count(here.begin(), here.end(), name), 1)
+                << name << ", " << threads << " threads";
+    }
 }

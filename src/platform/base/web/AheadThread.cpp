@@ -6,3 +6,5 @@ struct AheadThread::Running {};
 AheadThread::AheadThread(std::function<void()>) {}
 
 AheadThread::~AheadThread() = default;
+
+bool AheadThread::Runs() { return false; }
