@@ -123,9 +123,13 @@ void BuildLevelMenuScene(Engine& engine, const std::vector<BestScores::StarShots
     addPageDots(engine, canvas, select);
     SceneWidgets::AddSceneryText(engine, canvas, "SlideHint", {225, 104, 0}, tr("Slide sideways for more levels"), 18);
 
-    AddButton(engine, canvas, "MenuButton", {120, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Menu"),
+    // Menu, the puzzle world beside the classic levels, and the options, across the foot.
+    constexpr Vec2 FootButton{138, 64};
+    AddButton(engine, canvas, "MenuButton", {78, 55, 0}, FootButton, ArtBook::picture(ArtNames::Button), tr("Menu"),
               on(selectRef, [](LevelSelect& s) { s.Menu(); }));
-    AddButton(engine, canvas, "OptionButton", {330, 55, 0}, {180, 64}, ArtBook::picture(ArtNames::Button), tr("Options"),
+    AddButton(engine, canvas, "PuzzlesButton", {225, 55, 0}, FootButton, ArtBook::picture(ArtNames::Button), tr("Puzzles"),
+              [&engine] { engine.loadScene(GameSceneNames::PuzzleMenu); });
+    AddButton(engine, canvas, "OptionButton", {372, 55, 0}, FootButton, ArtBook::picture(ArtNames::Button), tr("Options"),
               on(selectRef, [](LevelSelect& s) { s.Option(); }));
     // Made after the buttons, so that it is drawn over them.
     select.OptionObj =

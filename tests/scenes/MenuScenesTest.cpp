@@ -72,6 +72,10 @@ TEST_F(MenuScenes, TheMenuButtonsAndTheBackKeyGoWhereTheySay) {
     EXPECT_EQ(engine.application().lastOpenedUrl(), "https://studio.test/");
     tap("PlayButton");
     EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
+    tap("PuzzlesButton");
+    ASSERT_EQ(engine.activeSceneName(), "_PuzzleMenu") << "the puzzles are a press away from the level select";
+    tap("ClassicButton");
+    EXPECT_EQ(engine.activeSceneName(), "_LevelMenu");
 
     engine.loadSceneNow("_GameCompleted");
     tap("StartMenuButton");
