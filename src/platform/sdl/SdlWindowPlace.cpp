@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowPlace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Screen.h"
 
@@ -27,8 +28,15 @@ bool FitsItsScreen(const Display::WindowPlace& place) {
 std::pair<int, int> FirstSize(int screen) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(screen, &usable) != 0 || usable.h <= 0) return {Screen::Width, Screen::Height};
+    return FirstSizeWithin(usable.w, usable.h);
+}
+
+std::pair<int, int> FirstSizeWithin(int width, int height) {
     // Some room is left beside the window on a screen narrower than the game is tall.
-    const float fit = std::min(usable.h * FirstHeightShare / Screen::Height, usable.w * 0.9f / Screen::Width);
+    float fit = std::min(height * FirstHeightShare / Screen::Height, width * 0.9f / Screen::Width);
+    // Both shares leave more room than the snap can take, so a snapped window still fits.
+    if (const float whole = std::round(fit); whole >= 1.0f && std::abs(fit - whole) <= WholeScaleSnap * whole)
+        fit = whole;
     return {static_cast<int>(Screen::Width * fit), static_cast<int>(Screen::Height * fit)};
 }
 

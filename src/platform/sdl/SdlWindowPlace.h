@@ -16,5 +16,11 @@ bool FitsItsScreen(const Display::WindowPlace& place);
 // screen's usable height, narrower where the screen is too narrow for that.
 std::pair<int, int> FirstSize(int screen);
 constexpr float FirstHeightShare = 0.8f;
+// The same for a usable area of `width` x `height` pixels. A scale within WholeScaleSnap
+// of a whole one is taken whole: the picture is then drawn pixel for pixel (or doubled),
+// where a window a few per cent off the game's size would have every copy scaled, which
+// costs a software renderer twice the time of an idle frame.
+std::pair<int, int> FirstSizeWithin(int width, int height);
+constexpr float WholeScaleSnap = 0.1f;
 
 }  // namespace SdlWindowPlace

@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PictureBook.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlWindowPlace.h"
 
 namespace {
 // The display's window: the one window of this process.
@@ -87,9 +88,20 @@ TEST(DisplayWindow, FirstOpensAtFourFifthsOfTheScreensHeightInTheGamesShape) {
     SdlDisplay display(false, false, std::make_shared<PictureBook>(), "");
     SDL_Rect usable;
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    const auto [w, h] = sizeOf(theWindow());
-    EXPECT_NEAR(h, usable.h * 0.8, 2.0);
-    EXPECT_NEAR(static_cast<double>(w) / h, 450.0 / 800.0, 0.01);
+    EXPECT_EQ(sizeOf(theWindow()), SdlWindowPlace::FirstSizeWithin(usable.w, usable.h));
+    struct Case {
+        int width, height;
+        std::pair<int, int> window;
+        const char* what;
+    };
+    for (const Case& c : {Case{1366, 768, {345, 614}, "four fifths of a small screen's height"},
+                          Case{2560, 1440, {648, 1152}, "and of a large one's"},
+                          Case{1024, 1024, {450, 800}, "a scale of 1.02 is taken whole"},
+                          Case{1920, 1080, {450, 800}, "and 1.08"},
+                          Case{3840, 2160, {900, 1600}, "and 2.16 as 2"},
+                          Case{1920, 1200, {540, 960}, "1.2 is not"},
+                          Case{420, 2000, {378, 672}, "narrower on a narrow screen"}})
+        EXPECT_EQ(SdlWindowPlace::FirstSizeWithin(c.width, c.height), c.window) << c.what;
 }
 
 TEST(DisplayWindow, TakesBackAPlaceThatStillFitsItsScreenAndNoOther) {
