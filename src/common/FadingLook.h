@@ -37,4 +37,6 @@ private:
     Ref<Text> text_;
     float fromAlpha_ = 1.0f;
     float age_ = 0.0f;
+    bool shown_ = false;         // past its delay, placed and shown at least once
+    float appliedShown_ = -1.0f;  // the share of its alpha last applied
 };
