@@ -119,20 +119,15 @@ void EditorDocument::editHeader(const std::function<void(BoardLayout&)>& change)
     changed();
 }
 
-bool EditorDocument::undo() {
-    if (undo_.empty()) return false;
-    redo_.push_back(std::move(canvas_));
-    canvas_ = std::move(undo_.back());
-    undo_.pop_back();
-    changed();
-    return true;
-}
+bool EditorDocument::undo() { return stepBack(undo_, redo_); }
 
-bool EditorDocument::redo() {
-    if (redo_.empty()) return false;
-    undo_.push_back(std::move(canvas_));
-    canvas_ = std::move(redo_.back());
-    redo_.pop_back();
+bool EditorDocument::redo() { return stepBack(redo_, undo_); }
+
+bool EditorDocument::stepBack(std::vector<BoardLayout>& from, std::vector<BoardLayout>& to) {
+    if (from.empty()) return false;
+    to.push_back(std::move(canvas_));
+    canvas_ = std::move(from.back());
+    from.pop_back();
     changed();
     return true;
 }

@@ -80,6 +80,8 @@ private:
 
     std::filesystem::path file_;
     BoardLayout canvas_;
+    // Takes the board back to the newest of `from`, keeping the present one on `to`.
+    bool stepBack(std::vector<BoardLayout>& from, std::vector<BoardLayout>& to);
     std::vector<BoardLayout> undo_;
     std::vector<BoardLayout> redo_;
     bool inStroke_ = false;
